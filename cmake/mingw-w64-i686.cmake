@@ -1,0 +1,11 @@
+# 32-bit Windows build: the shipped engine. Built and linked here, never run (no 32-bit Wine).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+set(TARVO_TRIPLE i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${TARVO_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TARVO_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${TARVO_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${TARVO_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

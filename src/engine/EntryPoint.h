@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+class TUserInterface;
+
+// The whole run after start-up: rights, engine object, then uninstall or install.
+// programPath empty means the running program. Answers the process exit code.
+int RunTarvo(TUserInterface& ui, const std::vector<std::string>& arguments, const std::string& programPath = "");
+
+// Before any library is loaded: libraries come from the system directory only,
+// never from beside the program or the current directory.
+void RestrictLibrarySearch();
+
+}  // namespace tarvo

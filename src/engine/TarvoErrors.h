@@ -1,0 +1,49 @@
+// The engine's exception classes. Every failure carries one user-visible message.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarvo {
+
+class ETarvoError : public std::runtime_error {
+public:
+    explicit ETarvoError(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// The settings document is unusable.
+class ESettingsError : public ETarvoError {
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// The XML engine could not be used to load a document.
+class EXMLEngineError : public ETarvoError {
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// An installation stage failed.
+class EInstallationError : public ETarvoError {
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// A Palm Desktop library or the Conduit Manager refused.
+class EConduitRegistryError : public ETarvoError {
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// The shell link object refused a setting.
+class EShellLinkError : public ETarvoError {
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// Re-raises the error being handled with a prefix in front of its message,
+// keeping its kind. Call only inside a catch block.
+[[noreturn]] void RethrowWithPrefix(const std::string& prefix);
+
+}  // namespace tarvo

@@ -1,0 +1,78 @@
+#include "engine/TarvoTypes.h"
+
+#include "engine/TextUtils.h"
+#include "stages/UninstallRecord.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+std::string RunningProgramPath() {
+    char path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::string(path, length);
+}
+
+void CheckSystemDirectoryWritable(TUserInterface& ui) {
+    const DWORD attributes = GetFileAttributesA(GetSystemFolder().c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) {
+        ui.ShowMessage("read only", "", MB_OK | MB_ICONERROR);
+        throw ETarvoError("Current User does not have appropriate permissions for this installation");
+    }
+}
+
+}  // namespace
+
+TPalmInstaller::TPalmInstaller(TUserInterface& ui, std::vector<std::string> arguments)
+    : UI(ui), Arguments(std::move(arguments)), ProgramPath(RunningProgramPath()) {
+    CheckSystemDirectoryWritable(ui);
+    FUninstallXml = UninstallRecordOpening();
+}
+
+// Members release the libraries (conduit manager, install aide, user data) and the model.
+TPalmInstaller::~TPalmInstaller() = default;
+
+std::string TPalmInstaller::ProgramDirectory() const { return ExtractFilePath(ProgramPath); }
+
+bool TPalmInstaller::UsesPalmDevice() const {
+    for (const auto& file : Settings.InstallerFiles) {
+        if (file->IsHandheldFile()) return true;
+    }
+    return false;
+}
+
+static bool UsesMacro(const TPalmInstaller& installer, const char* macro) {
+    if (ContainsText(installer.InstallDirectory, macro)) return true;
+    for (const auto& file : installer.Settings.InstallerFiles) {
+        if (ContainsText(file->destination, macro)) return true;
+    }
+    return false;
+}
+
+bool TPalmInstaller::UsesHotSyncDirectory() const { return UsesMacro(*this, "$HOTSYNCDIR"); }
+
+bool TPalmInstaller::UsesPalmUserDirectory() const { return UsesMacro(*this, "$PALMUSERDIR"); }
+
+bool TPalmInstaller::UsesHotSyncPaths() const { return UsesHotSyncDirectory() || UsesPalmUserDirectory(); }
+
+bool TPalmInstaller::HasConduits() const {
+    const auto& files = Settings.InstallerFiles;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!files[i]->conduit) continue;
+        if (files[i]->fileGroup == 0) return true;
+        for (const auto& user : InstallerUsers) {
+            // A user whose choices do not reach this file has not chosen it.
+            if (i < user.FileTargets.size() && user.FileTargets[i] >= 1) return true;
+        }
+    }
+    return false;
+}
+
+bool TPalmInstaller::HasNotifiers() const {
+    for (const auto& file : Settings.InstallerFiles) {
+        if (file->registerAsNotifier) return true;
+    }
+    return false;
+}
+
+}  // namespace tarvo

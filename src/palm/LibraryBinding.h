@@ -1,0 +1,23 @@
+// Loading the Palm Desktop libraries and finding the HotSync directory.
+#pragma once
+
+#include <string>
+
+#include "palm/PalmBinding.h"
+
+namespace tarvo {
+
+// Loads a Palm Desktop library by its bare name from where Palm Desktop puts its
+// libraries: the system directory, the Windows directory and the directories of
+// the PATH; never from beside the engine or the current directory.
+HMODULE LoadPalmLibraryByName(const std::string& name);
+// Loads a library by its full path; libraries it needs come from its own
+// directory and the system directory.
+HMODULE LoadPalmLibraryFromPath(const std::string& path);
+
+// Binds CondMgr.dll by name into palm.ConduitManager and asks it for the HotSync
+// program; answers the program's directory with its delimiter. Raises
+// EConduitRegistryError "Problem calling intial library" when it cannot.
+std::string LookUpHotSyncDirectory(TPalmBinding& palm);
+
+}  // namespace tarvo

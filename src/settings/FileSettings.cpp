@@ -1,0 +1,101 @@
+#include "settings/FileSettings.h"
+
+#include <windows.h>
+
+#include "engine/TarvoErrors.h"
+#include "engine/TextUtils.h"
+#include "settings/vlxmlUtils.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo {
+
+TFileGroup::TFileGroup(TXmlNode node) {
+    try {
+        id = static_cast<int16_t>(ChildInt(node, "id"));
+        description = ChildText(node, "description");
+        if (description.empty()) throw ESettingsError("Could not convert variant of type (Null) into type (String)");
+        installByDefault = ReadChildBool(node, "installByDefault", true);
+        hideContents = ReadChildBool(node, "hideContents", false);
+    } catch (...) {
+        RethrowWithPrefix("Error loading File Groups from XML Node: ");
+    }
+}
+
+uint8_t ShortcutModifierByte(const std::string& text) {
+    struct TModifier {
+        const char* text;
+        uint8_t value;
+    };
+    static constexpr TModifier kModifiers[] = {
+        {"SHIFT", 16},   {"CTRL", 17},    {"CTRLSHIFT", 17},    {"ALT", 18},
+        {"ALTSHIFT", 18}, {"CTRLALT", 19}, {"CTRLALTSHIFT", 19},
+    };
+    for (const auto& modifier : kModifiers) {
+        if (text == modifier.text) return modifier.value;
+    }
+    return 0;
+}
+
+int32_t WindowStateValue(const std::string& text) {
+    const std::string lower = LowerCase(text);
+    if (lower == "minimized") return 2;
+    if (lower == "maximized") return 3;
+    return 1;
+}
+
+TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TXmlNode node) {
+    description = ReadChildString(node, "description", installationFileName);
+    parameters = ReadChildString(node, "parameters", "");
+    startupDirectory = ReadChildString(node, "startupDirectory", "");
+    if (HasDescendant(node, "shortCutKey")) {
+        const std::string key = ChildText(node, "shortCutKey");
+        shortCutKey = key.empty() ? 0 : LOBYTE(VkKeyScanA(key[0]));
+    }
+    if (HasDescendant(node, "shortCutKeyModifiers"))
+        shortCutKeyModifiers = ShortcutModifierByte(ChildText(node, "shortCutKeyModifiers"));
+    windowState = WindowStateValue(ReadChildString(node, "windowState", ""));
+    if (HasDescendant(node, "copyToDesktop")) copyToDesktop = ReadChildBool(node, "copyToDesktop", false);
+    if (HasDescendant(node, "copyToQuickLaunch"))
+        copyToQuickLaunch = ReadChildBool(node, "copyToQuickLaunch", false);
+    iconPath = ReadChildString(node, "iconPath", "");
+    iconIndex = ReadChildInt(node, "iconIndex", 0);
+}
+
+TPalmInstallerFile::TPalmInstallerFile(TXmlNode node, bool appendSizeText) {
+    try {
+        fileName = ChildText(node, "fileName");
+        destination = ReadChildString(node, "destination", fileName);
+        if (HasDescendant(node, "conduit"))
+            conduit = std::make_unique<TConduitSettings>(node.ChildElementOrAdd("conduit"));
+        if (destination == "$PALMUSERDIR" && conduit)
+            throw EInstallationError("Conduit Files cannot be installed to $PALMUSERDIR");
+        cardInstallable = ReadChildBool(node, "cardInstallable", false);
+        forceCardInstallation = ReadChildBool(node, "forceCardInstallation", false);
+        registerAsNotifier = ReadChildBool(node, "registerAsNotifier", false);
+        fileGroup = static_cast<int16_t>(ReadChildInt(node, "fileGroup", 0));
+        ungrouped = fileGroup == 0;
+        registerDll = ReadChildBool(node, "registerDll", false);
+        fileDescription = ReadChildString(node, "fileDescription", fileName);
+        if (appendSizeText) {
+            const std::string size = FileSizeText(fileName);
+            if (!size.empty()) fileDescription += " (" + size + ")";
+        }
+        installByDefault = ReadChildBool(node, "installByDefault", true);
+        if (HasDescendant(node, "shortCut"))
+            shortCut = std::make_unique<TShortcutSettings>(fileName, node.ChildElementOrAdd("shortCut"));
+        if (HasDescendant(node, "executeAfterInstallation")) {
+            executeAfterInstallation = true;
+            TXmlNode program = node.ChildElementOrAdd("executeAfterInstallation");
+            postInstall.parameters = ReadChildString(program, "parameters", "");
+            postInstall.doNotInstall = ReadChildBool(program, "doNotInstall", false);
+            postInstall.onlyExecuteIfSelected = ReadChildBool(program, "onlyExecuteIfSelected", false);
+            postInstall.doNotWaitForCompletion = ReadChildBool(program, "doNotWaitForCompletion", false);
+        }
+    } catch (...) {
+        RethrowWithPrefix("Error loading installation file from XML Node: ");
+    }
+}
+
+bool TPalmInstallerFile::IsHandheldFile() const { return UpperCase(destination) == "$PALM_DEVICE"; }
+
+}  // namespace tarvo

@@ -1,0 +1,156 @@
+// LoadSettings: settings.xml into the engine object, with every check and default.
+#include <exception>
+
+#include "engine/PathMacros.h"
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "palm/LibraryBinding.h"
+#include "settings/vlxmlUtils.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+TConduitEngineInstaller ReadConduitEngineInstaller(TXmlNode& root, const char* element, const char* defaultName) {
+    TConduitEngineInstaller installer;
+    if (!HasDescendant(root, element)) return installer;
+    TXmlNode node = root.ChildElementOrAdd(element);
+    installer.fileName = ReadChildString(node, "fileName", defaultName);
+    installer.runHidden = ReadChildBool(node, "runHidden", true);
+    return installer;
+}
+
+void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings) {
+    if (!HasDescendant(root, "preInstallationMessage")) return;
+    TXmlNode node = root.ChildElementOrAdd("preInstallationMessage");
+    auto& message = settings.preInstallationMessage;
+    message.present = true;
+    message.fileName = ReadChildString(node, "fileName", "");
+    if (!FileExists(message.fileName))
+        throw ESettingsError("Unable to locate pre-Install Message file.  Installation archive not complete");
+    message.showLicenseAgreementRadioButtons = ReadChildBool(node, "showLicenseAgreementRadioButtons", false);
+    message.caption = ReadChildString(node, "caption", "");
+    message.title = ReadChildString(node, "title", settings.productName);
+    message.defaultAcceptancePresent = HasDescendant(node, "defaultAcceptanceTo");
+    message.defaultAcceptanceIsAccept = ReadChildString(node, "defaultAcceptanceTo", "DoNotAccept") == "Accept";
+}
+
+void ReadPostInstallationMessage(TXmlNode& root, TSettingsModel& settings) {
+    if (!HasDescendant(root, "postInstallationMessage")) return;
+    TXmlNode node = root.ChildElementOrAdd("postInstallationMessage");
+    auto& message = settings.postInstallationMessage;
+    message.present = true;
+    message.caption = ReadChildString(node, "caption", "");
+    message.title = ReadChildString(node, "title", settings.productName);
+    message.fileName = ReadChildString(node, "fileName", "");
+    if (!FileExists(message.fileName))
+        throw ESettingsError("Unable to locate post-Install Message file.  Installation archive not complete");
+}
+
+void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings) {
+    if (!HasDescendant(root, "silentModeOverrides")) return;
+    TXmlNode node = root.ChildElementOrAdd("silentModeOverrides");
+    settings.showUserSelection = ReadChildBool(node, "showUserSelection", false);
+    settings.showPreInstallationMessage = ReadChildBool(node, "showPreInstallationMessage", false);
+    if (settings.showPreInstallationMessage && !FileExists(settings.preInstallationMessage.fileName))
+        throw ESettingsError("Pre Install Message file not found.\nInstallation Archive not complete");
+    settings.showPostInstallationMessage = ReadChildBool(node, "showPostInstallationMessage", false);
+    if (settings.showPostInstallationMessage && !FileExists(settings.postInstallationMessage.fileName))
+        throw ESettingsError("Post Install Message file not found.\nInstallation Archive not complete");
+}
+
+// The load set asks for the HotSync directory only when the text names it.
+class TLoaderMacroEnvironment : public TInstallerMacroEnvironment {
+public:
+    explicit TLoaderMacroEnvironment(TPalmInstaller& installer)
+        : TInstallerMacroEnvironment(installer), installer_(installer) {}
+    std::string HotSyncDirectory() override {
+        installer_.Palm.HotSyncDirectory = LookUpHotSyncDirectory(installer_.Palm);
+        if (!DirectoryExists(installer_.Palm.HotSyncDirectory))
+            throw ESettingsError(
+                "Unable to locate HotSync installation directory.  Check your Palm software installation.");
+        return installer_.Palm.HotSyncDirectory;
+    }
+
+private:
+    TPalmInstaller& installer_;
+};
+
+void ReadShortcutDefaults(TXmlNode& root, TPalmInstaller& installer) {
+    if (!HasDescendant(root, "shortCutDefaults")) return;
+    TXmlNode node = root.ChildElementOrAdd("shortCutDefaults");
+    installer.ShortcutFolder = ReadChildString(node, "defaultShortCutPath", installer.Settings.productName);
+    installer.Settings.allowUserShortcutPathPrompt = ReadChildBool(node, "allowUserShortcutPathPrompt", true);
+}
+
+void ReadTopLevel(TXmlNode& root, TPalmInstaller& installer) {
+    auto& settings = installer.Settings;
+    settings.genDebugLog = ReadChildBool(root, "genDebugLog", false);
+    if (settings.genDebugLog) installer.StartLog();
+    settings.forceRebootAfterInstall = ReadChildBool(root, "forceRebootAfterInstall", false);
+    settings.jSyncInstaller = ReadConduitEngineInstaller(root, "jSyncInstaller", "JSyncInstaller.exe");
+    settings.COMInstaller = ReadConduitEngineInstaller(root, "COMInstaller", "PalmCOMInstaller.exe");
+    settings.productName = ReadChildString(root, "productName", "");
+    if (settings.productName.empty()) throw ESettingsError("Product Name must be defined.");
+    settings.showFileGroupDetails = ReadChildBool(root, "showFileGroupDetails", false);
+    ReadPreInstallationMessage(root, settings);
+    ReadPostInstallationMessage(root, settings);
+    settings.showFinalThankYouMessage = ReadChildBool(root, "showFinalThankYouMessage", false);
+    settings.silentMode = ReadChildBool(root, "silentMode", false);
+    settings.defaultPCInstallationPath = ReadChildString(root, "defaultPCInstallationPath", "");
+    TLoaderMacroEnvironment environment(installer);
+    installer.InstallDirectory = ExpandPathMacros(settings.defaultPCInstallationPath, TMacroSet::Load, environment);
+    settings.allowUserPathSelection = ReadChildBool(root, "allowUserPathSelection", false);
+    ReadSilentModeOverrides(root, settings);
+    ReadShortcutDefaults(root, installer);
+}
+
+void ReadFileGroups(TXmlNode& root, TSettingsModel& settings) {
+    for (auto& child : root.ChildNodes()) {
+        if (child.IsElement() && child.Name() == "fileGroup")
+            settings.FileGroups.push_back(std::make_unique<TFileGroup>(child));
+    }
+}
+
+void ReadInstallationFiles(TXmlNode& root, TSettingsModel& settings) {
+    root.ChildElementOrAdd("installationFile");
+    for (auto& child : root.ChildNodes()) {
+        if (!child.IsElement() || child.Name() != "installationFile") continue;
+        settings.InstallerFiles.push_back(std::make_unique<TPalmInstallerFile>(child, true));
+        const std::string& name = settings.InstallerFiles.back()->fileName;
+        if (!FileExists(name)) throw ESettingsError("Unable to locate installation file \"" + name + "\"");
+    }
+}
+
+void ReadRegistryChanges(TXmlNode& root, TSettingsModel& settings) {
+    if (!HasDescendant(root, "registryChanges")) return;
+    TXmlNode changes = root.ChildElementOrAdd("registryChanges");
+    for (auto& child : changes.ChildNodes()) {
+        if (child.Name() == "registryFile") {
+            settings.RegistryFiles.push_back(ChildText(child, "fileName"));
+            settings.ConduitReplacementFiles.push_back(ReadChildString(child, "conduitReplacementFilename", ""));
+        } else {
+            settings.RegistryChanges.emplace_back(child);
+        }
+    }
+    if (settings.RegistryFiles.size() != settings.ConduitReplacementFiles.size())
+        throw ESettingsError("Error loading Registry Settings from XML Node: Counts do not match");
+}
+
+}  // namespace
+
+void TPalmInstaller::LoadSettings(const std::string& path) {
+    // The document lives only inside this call: released on every road.
+    TXmlDocument document = TXmlDocument::LoadFromFile(path);
+    try {
+        TXmlNode root = document.Root();
+        ReadTopLevel(root, *this);
+        ReadFileGroups(root, Settings);
+        ReadInstallationFiles(root, Settings);
+        ReadRegistryChanges(root, Settings);
+    } catch (const std::exception& e) {
+        throw ESettingsError(std::string("Error in Installation Settings: ") + e.what());
+    }
+}
+
+}  // namespace tarvo

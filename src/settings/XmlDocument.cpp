@@ -1,0 +1,182 @@
+#include "settings/XmlDocument.h"
+
+#include "engine/TarvoErrors.h"
+#include "engine/TextUtils.h"
+
+namespace tarvo {
+namespace {
+
+const char* const kXmlEngineUnusable = "unable to load xml file";
+
+std::string TakeBstr(BSTR text) {
+    std::string result = text ? FromWide(std::wstring(text, SysStringLen(text))) : std::string();
+    SysFreeString(text);
+    return result;
+}
+
+VARIANT StringVariant(BSTR text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = text;
+    return v;
+}
+
+bool IsTextPiece(DOMNodeType type) { return type == NODE_TEXT || type == NODE_CDATA_SECTION; }
+
+}  // namespace
+
+std::string TXmlNode::Name() const {
+    BSTR name = nullptr;
+    node_->get_nodeName(&name);
+    return TakeBstr(name);
+}
+
+bool TXmlNode::IsElement() const {
+    DOMNodeType type = NODE_INVALID;
+    node_->get_nodeType(&type);
+    return type == NODE_ELEMENT;
+}
+
+bool TXmlNode::HasChildNodes() const {
+    VARIANT_BOOL has = VARIANT_FALSE;
+    node_->hasChildNodes(&has);
+    return has == VARIANT_TRUE;
+}
+
+std::vector<TXmlNode> TXmlNode::ChildNodes() const {
+    std::vector<TXmlNode> result;
+    TComPtr<IXMLDOMNode> child;
+    node_->get_firstChild(child.receive());
+    while (child) {
+        result.emplace_back(child);
+        TComPtr<IXMLDOMNode> next;
+        child->get_nextSibling(next.receive());
+        child = std::move(next);
+    }
+    return result;
+}
+
+std::optional<TXmlNode> TXmlNode::ChildElement(const std::string& name) const {
+    for (auto& child : ChildNodes()) {
+        if (child.IsElement() && child.Name() == name) return child;
+    }
+    return std::nullopt;
+}
+
+TXmlNode TXmlNode::AppendElement(const std::string& name) {
+    TComPtr<IXMLDOMDocument> document;
+    node_->get_ownerDocument(document.receive());
+    if (!document) throw EXMLEngineError(kXmlEngineUnusable);
+    TComPtr<IXMLDOMElement> element;
+    TBstr wideName(ToWide(name).c_str());
+    if (FAILED(document->createElement(wideName.get(), element.receive())))
+        throw EXMLEngineError(kXmlEngineUnusable);
+    TComPtr<IXMLDOMNode> appended;
+    if (FAILED(node_->appendChild(element.get(), appended.receive())))
+        throw EXMLEngineError(kXmlEngineUnusable);
+    return TXmlNode(appended);
+}
+
+TXmlNode TXmlNode::ChildElementOrAdd(const std::string& name) {
+    if (auto child = ChildElement(name)) return *child;
+    return AppendElement(name);
+}
+
+std::string TXmlNode::Text() const {
+    const auto children = ChildNodes();
+    if (children.empty()) return {};
+    DOMNodeType type = NODE_INVALID;
+    children.front().node_->get_nodeType(&type);
+    if (children.size() > 1 || !IsTextPiece(type))
+        throw ESettingsError("Element \"" + Name() + "\" does not contain a single text node");
+    VARIANT value;
+    VariantInit(&value);
+    children.front().node_->get_nodeValue(&value);
+    std::string text = value.vt == VT_BSTR ? FromWide(std::wstring(value.bstrVal, SysStringLen(value.bstrVal)))
+                                           : std::string();
+    VariantClear(&value);
+    return text;
+}
+
+std::optional<std::string> TXmlNode::Attribute(const std::string& name) const {
+    TComPtr<IXMLDOMElement> element;
+    if (FAILED(node_->QueryInterface(IID_IXMLDOMElement, element.receiveVoid())) || !element)
+        return std::nullopt;
+    TBstr wideName(ToWide(name).c_str());
+    VARIANT value;
+    VariantInit(&value);
+    if (element->getAttribute(wideName.get(), &value) != S_OK || value.vt != VT_BSTR) {
+        VariantClear(&value);
+        return std::nullopt;
+    }
+    std::string text = FromWide(std::wstring(value.bstrVal, SysStringLen(value.bstrVal)));
+    VariantClear(&value);
+    return text;
+}
+
+TComPtr<IXMLDOMDocument> TXmlDocument::CreateEngine() {
+    CLSID engineClass;
+    if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument.3.0", &engineClass))) throw EXMLEngineError(kXmlEngineUnusable);
+    TComPtr<IXMLDOMDocument> document;
+    if (FAILED(CoCreateInstance(engineClass, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
+                                document.receiveVoid())) ||
+        !document)
+        throw EXMLEngineError(kXmlEngineUnusable);
+    document->put_async(VARIANT_FALSE);
+    document->put_validateOnParse(VARIANT_FALSE);
+    document->put_resolveExternals(VARIANT_FALSE);
+    return document;
+}
+
+void TXmlDocument::RaiseParseError(IXMLDOMDocument* document) {
+    TComPtr<IXMLDOMParseError> error;
+    document->get_parseError(error.receive());
+    std::string reason;
+    if (error) {
+        BSTR text = nullptr;
+        error->get_reason(&text);
+        reason = Trim(TakeBstr(text));
+    }
+    if (reason.empty()) throw EXMLEngineError(kXmlEngineUnusable);
+    throw ESettingsError(reason);
+}
+
+TXmlDocument TXmlDocument::LoadFromFile(const std::string& path) {
+    TXmlDocument result;
+    result.document_ = CreateEngine();
+    TBstr widePath(ToWide(path).c_str());
+    VARIANT source = StringVariant(widePath.get());
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    if (FAILED(result.document_->load(source, &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
+    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get());
+    return result;
+}
+
+TXmlDocument TXmlDocument::LoadFromText(const std::wstring& text) {
+    TXmlDocument result;
+    result.document_ = CreateEngine();
+    TBstr wideText(text.c_str());
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    if (FAILED(result.document_->loadXML(wideText.get(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
+    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get());
+    return result;
+}
+
+TXmlNode TXmlDocument::Root() const {
+    TComPtr<IXMLDOMElement> root;
+    document_->get_documentElement(root.receive());
+    if (!root) throw ESettingsError("The document has no root element");
+    TComPtr<IXMLDOMNode> node;
+    root->QueryInterface(IID_IXMLDOMNode, node.receiveVoid());
+    return TXmlNode(node);
+}
+
+void TXmlDocument::SaveToFile(const std::string& path) const {
+    TBstr widePath(ToWide(path).c_str());
+    VARIANT target = StringVariant(widePath.get());
+    const HRESULT hr = document_->save(target);
+    if (FAILED(hr)) throw ETarvoError("Unable to save " + path);
+}
+
+}  // namespace tarvo
