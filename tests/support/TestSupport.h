@@ -1,0 +1,66 @@
+// Shared pieces of the test suites.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/UserInterface.h"
+
+namespace tarvo::test {
+
+// Records every box and restart; answers boxes from a script (IDOK when it runs out).
+class TScriptedUserInterface : public TUserInterface {
+public:
+    struct TBox {
+        std::string text;
+        std::string caption;
+        unsigned flags;
+    };
+
+    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
+    void RestartSystem() override { ++restarts; }
+
+    std::deque<int> answers;
+    std::vector<TBox> boxes;
+    int restarts = 0;
+};
+
+// A fresh directory under the prefix's temporary folder, removed with everything in it.
+class TScratchDirectory {
+public:
+    TScratchDirectory();
+    ~TScratchDirectory();
+    TScratchDirectory(const TScratchDirectory&) = delete;
+    TScratchDirectory& operator=(const TScratchDirectory&) = delete;
+
+    const std::string& path() const { return path_; }  // ends with a delimiter
+    // Writes a file below the directory (creating subdirectories) and answers its full path.
+    std::string Write(const std::string& relativeName, const std::string& content) const;
+
+private:
+    std::string path_;
+};
+
+// The directory holding the test executables and every helper program they use.
+std::string BinaryDirectory();
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+void RemoveTree(const std::string& path);
+
+// Starts a program and waits for it; answers its exit code (or -1 when it cannot start).
+struct TProcessResult {
+    DWORD exitCode = static_cast<DWORD>(-1);
+    bool started = false;
+};
+TProcessResult RunProgram(const std::string& commandLine, const std::string& workingDirectory = "",
+                          DWORD timeoutMs = 60000);
+
+// Registry helpers for checks.
+bool RegistryKeyExists(HKEY root, const std::string& key);
+std::string ReadRegistryString(HKEY root, const std::string& key, const std::string& name);
+void DeleteRegistryTree(HKEY root, const std::string& key);
+
+}  // namespace tarvo::test
