@@ -1,0 +1,171 @@
+#include "support/DialogDriver.h"
+
+namespace tarvo::test {
+namespace {
+
+std::string WindowText(HWND window) {
+    char text[4096] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string ClassName(HWND window) {
+    char name[256] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+struct TFindBox {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindBoxOfProcess(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<TFindBox*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->processId && IsWindowVisible(window) && ClassName(window) == "#32770") {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The standard icons are shared, so the box shows the very handle LoadIcon gives.
+// Icon handles belong to their process, so the picture on the screen is compared
+// with each standard icon where that icon is opaque.
+std::vector<COLORREF> IconPixels(HICON icon, COLORREF background) {
+    const int size = 32;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all{0, 0, size, size};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) pixels.push_back(GetPixel(memory, x, y));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+std::vector<COLORREF> ShownPixels(HWND control) {
+    std::vector<COLORREF> pixels;
+    RECT place{};
+    GetWindowRect(control, &place);
+    HDC screen = GetDC(nullptr);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) pixels.push_back(GetPixel(screen, place.left + x, place.top + y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+bool LooksLike(const std::vector<COLORREF>& shown, LPCSTR standardIcon) {
+    HICON icon = LoadIconA(nullptr, standardIcon);
+    const auto onWhite = IconPixels(icon, RGB(255, 255, 255));
+    const auto onBlack = IconPixels(icon, RGB(0, 0, 0));
+    size_t opaque = 0;
+    size_t matching = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (onWhite[i] != onBlack[i]) continue;
+        ++opaque;
+        if (shown[i] == onWhite[i]) ++matching;
+    }
+    return opaque > 0 && matching * 10 >= opaque * 9;
+}
+
+BOOL CALLBACK FindIconControl(HWND window, LPARAM context) {
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    if (ClassName(window) == "Static" && (style & SS_TYPEMASK) == SS_ICON && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(context) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::string IconKind(HWND box) {
+    HWND iconControl = nullptr;
+    EnumChildWindows(box, FindIconControl, reinterpret_cast<LPARAM>(&iconControl));
+    if (!iconControl || !SendMessageA(iconControl, STM_GETICON, 0, 0)) return "none";
+    const auto shown = ShownPixels(iconControl);
+    if (LooksLike(shown, IDI_HAND)) return "error";
+    if (LooksLike(shown, IDI_ASTERISK)) return "information";
+    if (LooksLike(shown, IDI_QUESTION)) return "question";
+    if (LooksLike(shown, IDI_EXCLAMATION)) return "warning";
+    return "other";
+}
+
+BOOL CALLBACK CollectButtons(HWND window, LPARAM context) {
+    if (ClassName(window) == "Button" && IsWindowVisible(window))
+        reinterpret_cast<std::vector<std::string>*>(context)->push_back(WindowText(window));
+    return TRUE;
+}
+
+}  // namespace
+
+TProgramUnderTest::TProgramUnderTest(const std::string& commandLine, const std::string& workingDirectory) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    std::string line = commandLine;
+    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &info)) {
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+        processId_ = info.dwProcessId;
+    }
+}
+
+TProgramUnderTest::~TProgramUnderTest() {
+    if (!process_) return;
+    if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) TerminateProcess(process_, 999);
+    CloseHandle(process_);
+}
+
+std::optional<TSeenBox> TProgramUnderTest::WaitForBox(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (process_ && GetTickCount() - start < timeoutMs) {
+        TFindBox search{processId_, nullptr};
+        EnumWindows(FindBoxOfProcess, reinterpret_cast<LPARAM>(&search));
+        if (search.found && search.found != box_) {
+            Sleep(100);  // let the box finish drawing its controls
+            box_ = search.found;
+            TSeenBox seen;
+            seen.caption = WindowText(box_);
+            seen.text = WindowText(GetDlgItem(box_, 0xFFFF));
+            seen.icon = IconKind(box_);
+            EnumChildWindows(box_, CollectButtons, reinterpret_cast<LPARAM>(&seen.buttons));
+            return seen;
+        }
+        if (WaitForSingleObject(process_, 50) == WAIT_OBJECT_0) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void TProgramUnderTest::Press(const std::string& buttonCaption) {
+    HWND button = FindWindowExA(box_, nullptr, "Button", buttonCaption.c_str());
+    if (button) PostMessageA(button, BM_CLICK, 0, 0);
+    // A closed box's handle may be reused by the next one; wait until it is gone.
+    const DWORD start = GetTickCount();
+    while (IsWindow(box_) && IsWindowVisible(box_) && GetTickCount() - start < 5000) Sleep(20);
+    box_ = nullptr;
+}
+
+long TProgramUnderTest::WaitForExit(DWORD timeoutMs) {
+    if (!process_) return -1;
+    if (WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process_, 999);
+        return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process_, &code);
+    return static_cast<long>(code);
+}
+
+}  // namespace tarvo::test
