@@ -51,3 +51,13 @@ TFileVersion GetFileVersion(const std::string& path) {
 }
 
 }  // namespace tarvo
+
+namespace tarvo {
+
+bool IsNewerVersion(const std::string& source, const std::string& target) {
+    if (!FileExists(target)) return true;
+    // Compared field by field: major, minor, release, build.
+    return GetFileVersion(source) > GetFileVersion(target);
+}
+
+}  // namespace tarvo

@@ -1,9 +1,16 @@
+// Path tests and path arithmetic.
 #include "stages/vlInstallUtilities.h"
 
 #include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
 
 namespace tarvo {
+namespace {
+
+bool StartsWithDrive(const std::string& path) {
+    return path.size() >= 2 && path[1] == ':' && IsCharAlphaA(path[0]);
+}
+
+}  // namespace
 
 bool FileExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -15,31 +22,35 @@ bool DirectoryExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::string GetWindowsFolder() {
-    char path[MAX_PATH] = {};
-    const UINT length = GetWindowsDirectoryA(path, MAX_PATH);
-    return std::string(path, length < MAX_PATH ? length : 0);
+std::string NormalizeRegistryKey(const std::string& key) {
+    if (key.empty()) return key;
+    std::string result = key.front() == '\\' ? key : "\\" + key;
+    return IncludeTrailingPathDelimiter(result);
 }
 
-std::string GetSystemFolder() {
-    char path[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryA(path, MAX_PATH);
-    return std::string(path, length < MAX_PATH ? length : 0);
+std::string TopmostMissingDirectory(const std::string& path) {
+    const std::string directory = ExcludeTrailingPathDelimiter(path);
+    if (directory.size() < 3 || DirectoryExists(directory)) return directory;
+    const std::string parent = ExtractFilePath(directory);
+    if (parent == directory || DirectoryExists(parent)) return directory;
+    return TopmostMissingDirectory(parent);
 }
 
-std::string GetProgramFilesFolder() {
-    TRegistryKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", 0, KEY_READ,
-                      key.receive()) != ERROR_SUCCESS)
-        return {};
-    char value[MAX_PATH] = {};
-    DWORD size = sizeof value - 1;
-    DWORD type = 0;
-    if (RegQueryValueExA(key.get(), "ProgramFilesDir", nullptr, &type, reinterpret_cast<BYTE*>(value), &size) !=
-            ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ))
-        return {};
-    return std::string(value);
+std::string NearestExistingDir(const std::string& path) {
+    std::string directory = path;
+    while (!directory.empty() && !DirectoryExists(directory)) {
+        const std::string parent = ExtractFilePath(ExcludeTrailingPathDelimiter(directory));
+        // A bare drive that does not exist ("Q:") is its own directory part.
+        if (parent == directory) return {};
+        directory = parent;
+    }
+    return directory;
+}
+
+bool HasInvalidPathChars(const std::string& path) {
+    // The colon of a leading drive is the one place a colon belongs.
+    const std::string::size_type start = StartsWithDrive(path) ? 2 : 0;
+    return path.find_first_of("/:*?<>|\"", start) != std::string::npos;
 }
 
 }  // namespace tarvo
