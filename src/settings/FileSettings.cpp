@@ -13,7 +13,7 @@ TFileGroup::TFileGroup(TXmlNode node) {
     try {
         id = static_cast<int16_t>(ChildInt(node, "id"));
         description = ChildText(node, "description");
-        if (description.empty()) throw ESettingsError("Could not convert variant of type (Null) into type (String)");
+        if (description.empty()) throw ESettingsError("A file group needs a description");
         installByDefault = ReadChildBool(node, "installByDefault", true);
         hideContents = ReadChildBool(node, "hideContents", false);
     } catch (...) {

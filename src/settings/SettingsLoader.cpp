@@ -59,21 +59,25 @@ void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings) {
         throw ESettingsError("Post Install Message file not found.\nInstallation Archive not complete");
 }
 
-// The load set asks for the HotSync directory only when the text names it.
+// The load set asks for the HotSync directory only when the text names it; it is
+// looked up once, however often the text names it.
 class TLoaderMacroEnvironment : public TInstallerMacroEnvironment {
 public:
     explicit TLoaderMacroEnvironment(TPalmInstaller& installer)
         : TInstallerMacroEnvironment(installer), installer_(installer) {}
     std::string HotSyncDirectory() override {
+        if (lookedUp_) return installer_.Palm.HotSyncDirectory;
         installer_.Palm.HotSyncDirectory = LookUpHotSyncDirectory(installer_.Palm);
         if (!DirectoryExists(installer_.Palm.HotSyncDirectory))
             throw ESettingsError(
                 "Unable to locate HotSync installation directory.  Check your Palm software installation.");
+        lookedUp_ = true;
         return installer_.Palm.HotSyncDirectory;
     }
 
 private:
     TPalmInstaller& installer_;
+    bool lookedUp_ = false;
 };
 
 void ReadShortcutDefaults(TXmlNode& root, TPalmInstaller& installer) {

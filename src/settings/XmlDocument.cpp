@@ -24,6 +24,44 @@ VARIANT StringVariant(BSTR text) {
 
 bool IsTextPiece(DOMNodeType type) { return type == NODE_TEXT || type == NODE_CDATA_SECTION; }
 
+bool IsWhitespaceOnly(const BSTR text) {
+    for (UINT i = 0; text && i < SysStringLen(text); ++i) {
+        if (text[i] != L' ' && text[i] != L'\t' && text[i] != L'\r' && text[i] != L'\n') return false;
+    }
+    return true;
+}
+
+bool IsWhitespaceText(IXMLDOMNode* node) {
+    DOMNodeType type = NODE_INVALID;
+    node->get_nodeType(&type);
+    if (type != NODE_TEXT) return false;
+    VARIANT value;
+    VariantInit(&value);
+    node->get_nodeValue(&value);
+    const bool blank = value.vt == VT_BSTR && IsWhitespaceOnly(value.bstrVal);
+    VariantClear(&value);
+    return blank;
+}
+
+// The document is loaded with all whitespace kept, so that element texts arrive
+// unchanged (Wine's msxml3 drops a trailing line break otherwise); the layout
+// between elements is then removed here, as it is no content.
+void DropWhitespaceText(IXMLDOMNode* node) {
+    TComPtr<IXMLDOMNode> child;
+    node->get_firstChild(child.receive());
+    while (child) {
+        TComPtr<IXMLDOMNode> next;
+        child->get_nextSibling(next.receive());
+        if (IsWhitespaceText(child.get())) {
+            TComPtr<IXMLDOMNode> removed;
+            node->removeChild(child.get(), removed.receive());
+        } else {
+            DropWhitespaceText(child.get());
+        }
+        child = std::move(next);
+    }
+}
+
 }  // namespace
 
 std::string TXmlNode::Name() const {
@@ -89,7 +127,7 @@ std::string TXmlNode::Text() const {
     DOMNodeType type = NODE_INVALID;
     children.front().node_->get_nodeType(&type);
     if (children.size() > 1 || !IsTextPiece(type))
-        throw ESettingsError("Element \"" + Name() + "\" does not contain a single text node");
+        throw ESettingsError("The element \"" + Name() + "\" holds more than plain text");
     VARIANT value;
     VariantInit(&value);
     children.front().node_->get_nodeValue(&value);
@@ -126,6 +164,7 @@ TComPtr<IXMLDOMDocument> TXmlDocument::CreateEngine() {
     document->put_async(VARIANT_FALSE);
     document->put_validateOnParse(VARIANT_FALSE);
     document->put_resolveExternals(VARIANT_FALSE);
+    document->put_preserveWhiteSpace(VARIANT_TRUE);
     return document;
 }
 
@@ -150,6 +189,7 @@ TXmlDocument TXmlDocument::LoadFromFile(const std::string& path) {
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (FAILED(result.document_->load(source, &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
     if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get());
+    DropWhitespaceText(result.document_.get());
     return result;
 }
 
@@ -160,6 +200,7 @@ TXmlDocument TXmlDocument::LoadFromText(const std::wstring& text) {
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (FAILED(result.document_->loadXML(wideText.get(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
     if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get());
+    DropWhitespaceText(result.document_.get());
     return result;
 }
 

@@ -36,7 +36,8 @@ private:
 class TXmlDocument {
 public:
     // A document that is not well-formed raises ESettingsError with the engine's
-    // description; an unusable engine raises EXMLEngineError.
+    // description; an unusable engine raises EXMLEngineError. Element texts are
+    // kept as written; whitespace-only text nodes (the layout) are left out.
     static TXmlDocument LoadFromFile(const std::string& path);
     static TXmlDocument LoadFromText(const std::wstring& text);
 

@@ -40,19 +40,28 @@ int32_t ReadChildInt(TXmlNode& node, const std::string& name, int32_t defaultVal
     return HasDescendant(node, name) ? ChildInt(node, name) : defaultValue;
 }
 
-static bool TryTextToInt(const std::string& text, int32_t& value) {
-    if (text.empty()) return false;
-    std::string::size_type i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size()) return false;
-    for (auto j = i; j < text.size(); ++j) {
-        if (text[j] < '0' || text[j] > '9') return false;
+namespace {
+
+// An optional sign and at least one decimal digit, nothing else.
+bool IsWholeNumber(const std::string& text) {
+    const std::string::size_type first = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    if (first == text.size()) return false;
+    for (auto i = first; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
     }
+    return true;
+}
+
+bool TryTextToInt(const std::string& text, int32_t& value) {
+    if (!IsWholeNumber(text)) return false;
     errno = 0;
     const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
     if (errno == ERANGE || parsed < INT32_MIN || parsed > INT32_MAX) return false;
     value = static_cast<int32_t>(parsed);
     return true;
 }
+
+}  // namespace
 
 int32_t TextToInt(const std::string& text) {
     int32_t value = 0;
@@ -63,8 +72,8 @@ int32_t TextToInt(const std::string& text) {
 bool TextToBool(const std::string& text) {
     if (SameText(text, "true")) return true;
     if (SameText(text, "false")) return false;
-    int32_t number = 0;
-    if (TryTextToInt(text, number)) return number != 0;
+    // Any number counts, however long: only zero is false.
+    if (IsWholeNumber(text)) return text.find_first_not_of("+-0") != std::string::npos;
     throw ESettingsError("'" + text + "' is not a valid boolean value");
 }
 
