@@ -1,0 +1,222 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/TextUtils.h"
+#include "helpers/FileHolder.h"
+#include "stages/vlInstallUtilities.h"
+#include "support/TestSupport.h"
+
+namespace tarvo {
+namespace {
+
+DWORD Attributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+
+bool IsReadOnly(const std::string& path) {
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+std::string MissingDrive() {
+    const DWORD drives = GetLogicalDrives();
+    for (char letter = 'Q'; letter <= 'Y'; ++letter)
+        if (!(drives & (1u << (letter - 'A')))) return std::string(1, letter) + ":";
+    return "";
+}
+
+std::string WininitPath() { return JoinPath(GetWindowsFolder(), "Wininit.ini"); }
+
+std::string WininitEntry(const std::string& name) {
+    char value[MAX_PATH] = {};
+    GetPrivateProfileStringA("rename", name.c_str(), "", value, MAX_PATH, WininitPath().c_str());
+    return value;
+}
+
+// The prefix's next start: Wine carries out the moves and deletions waiting for it.
+void RestartPrefix() {
+    const test::TProcessResult result = test::RunProgram(JoinPath(GetSystemFolder(), "wineboot.exe") + " -r");
+    ASSERT_TRUE(result.started);
+    ASSERT_EQ(result.exitCode, 0u);
+}
+
+// The names of a directory's entries.
+std::vector<std::string> Entries(const std::string& directory) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    TFindHandle find(FindFirstFileA(JoinPath(directory, "*").c_str(), &entry));
+    if (!find) return names;
+    do {
+        const std::string name = entry.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(find.get(), &entry));
+    return names;
+}
+
+class FileOperations : public testing::Test {
+protected:
+    void TearDown() override {
+        // The scratch directory cannot go while read-only files are in it.
+        for (const auto& name : Entries(scratch.path())) SetFileAttributesA((scratch.path() + name).c_str(), 0);
+    }
+    test::TScratchDirectory scratch;
+};
+
+TEST_F(FileOperations, FileInUseOnlyWhileAnotherProcessHoldsIt) {
+    const std::string file = scratch.Write("busy.txt", "content");
+    EXPECT_FALSE(IsFileInUse(scratch.path() + "missing.txt"));
+    EXPECT_FALSE(IsFileInUse(file));
+    {
+        test::TFileHolder holder(file);
+        ASSERT_TRUE(holder.held);
+        EXPECT_TRUE(IsFileInUse(file));
+    }
+    EXPECT_FALSE(IsFileInUse(file));
+    // Read-only is no use: nobody has the file open.
+    SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(IsFileInUse(file));
+    test::TFileHolder holder(file);
+    ASSERT_TRUE(holder.held);
+    EXPECT_TRUE(IsFileInUse(file));
+}
+
+TEST_F(FileOperations, ShellCopyFileCopiesIntoNewDirectories) {
+    const std::string source = scratch.Write("source.txt", "new content");
+    const std::string target = scratch.path() + "Sub\\Deeper\\target.txt";
+    ShellCopyFile(source, target);
+    EXPECT_EQ(test::ReadFile(target), "new content");
+}
+
+TEST_F(FileOperations, ShellCopyFilePassesOverItsOwnTarget) {
+    const std::string source = scratch.Write("Same.txt", "kept");
+    EXPECT_NO_THROW(ShellCopyFile(source, UpperCase(source)));
+    EXPECT_EQ(test::ReadFile(source), "kept");
+}
+
+TEST_F(FileOperations, ShellCopyFileRaisesTheSystemError) {
+    EXPECT_THROW(ShellCopyFile(scratch.path() + "missing.txt", scratch.path() + "target.txt"), ETarvoError);
+}
+
+TEST_F(FileOperations, CopyInstallFileOntoFreeOrMissingTargetsCopiesNow) {
+    const std::string source = scratch.Write("source.txt", "new");
+    const std::string missing = scratch.path() + "Missing\\target.txt";
+    const std::string free = scratch.Write("free.txt", "old");
+    EXPECT_EQ(CopyInstallFile(source, missing), kDoneNow);
+    EXPECT_EQ(test::ReadFile(missing), "new");
+    EXPECT_EQ(CopyInstallFile(source, free), kDoneNow);
+    EXPECT_EQ(test::ReadFile(free), "new");
+    // A read-only target that nobody holds is replaced now as well.
+    const std::string readOnly = scratch.Write("readonly.txt", "old");
+    SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(CopyInstallFile(source, readOnly), kDoneNow);
+    EXPECT_EQ(test::ReadFile(readOnly), "new");
+    EXPECT_FALSE(IsReadOnly(readOnly));
+}
+
+TEST_F(FileOperations, CopiedFileNeverKeepsReadOnly) {
+    const std::string source = scratch.Write("source.txt", "new");
+    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    const std::string target = scratch.path() + "target.txt";
+    EXPECT_EQ(CopyInstallFile(source, target), kDoneNow);
+    EXPECT_FALSE(IsReadOnly(target));
+    // Other attributes stay as the copy brought them.
+    EXPECT_TRUE(Attributes(target) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+TEST_F(FileOperations, FailingCopyAnswersFailed) {
+    const std::string source = scratch.Write("source.txt", "new");
+    const std::string target = scratch.Write("target.txt", "old");
+    EXPECT_EQ(CopyInstallFile(scratch.path() + "missing.txt", target), kFailed);
+    EXPECT_EQ(test::ReadFile(target), "old");
+    const std::string drive = MissingDrive();
+    ASSERT_FALSE(drive.empty());
+    EXPECT_EQ(CopyInstallFile(source, drive + "\\Vendor\\target.txt"), kFailed);
+}
+
+TEST_F(FileOperations, DeleteFileOrDeferDeletesFreeAndMissingFiles) {
+    const std::string file = scratch.Write("old.txt", "x");
+    EXPECT_EQ(DeleteFileOrDefer(file), kDoneNow);
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_EQ(DeleteFileOrDefer(file), kDoneNow);
+    EXPECT_EQ(DeleteFileOrDefer(""), kDoneNow);
+}
+
+TEST_F(FileOperations, RemoveEmptyDirectoryLeavesDirectoriesWithEntries) {
+    const std::string empty = scratch.path() + "Empty";
+    ASSERT_TRUE(CreateDirectoryA(empty.c_str(), nullptr));
+    const std::string full = ExtractFilePath(scratch.Write("Full\\file.txt", "x"));
+    RemoveEmptyDirectory(empty);
+    RemoveEmptyDirectory(full);
+    RemoveEmptyDirectory(scratch.path() + "Missing");
+    EXPECT_FALSE(DirectoryExists(empty));
+    EXPECT_TRUE(FileExists(full + "file.txt"));
+}
+
+// Runs the prefix's restart: everything deferred must be carried out, nothing else touched.
+class RestartWork : public FileOperations {
+protected:
+    void SetUp() override {
+        hadWininit = FileExists(WininitPath());
+        hadWininitBackup = FileExists(JoinPath(GetWindowsFolder(), "wininit.bak"));
+    }
+    void TearDown() override {
+        WritePrivateProfileStringA("rename", nullptr, nullptr, WininitPath().c_str());
+        if (!hadWininit) DeleteFileA(WininitPath().c_str());
+        if (!hadWininitBackup) DeleteFileA(JoinPath(GetWindowsFolder(), "wininit.bak").c_str());
+        FileOperations::TearDown();
+    }
+    bool hadWininit = false;
+    bool hadWininitBackup = false;
+};
+
+TEST_F(RestartWork, FilesInUseAreReplacedAndDeletedAtTheNextStart) {
+    const std::string source = scratch.Write("Source\\library.dll", "new content");
+    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string target = scratch.Write("Target\\library.dll", "old content");
+    const std::string doomed = scratch.Write("Target\\doomed.dll", "to be deleted");
+    {
+        test::TFileHolder targetHolder(target);
+        test::TFileHolder doomedHolder(doomed);
+        ASSERT_TRUE(targetHolder.held);
+        ASSERT_TRUE(doomedHolder.held);
+        EXPECT_EQ(CopyInstallFile(source, target), kDeferredToRestart);
+        EXPECT_EQ(DeleteFileOrDefer(doomed), kDeferredToRestart);
+    }
+    EXPECT_EQ(test::ReadFile(target), "old content");
+    EXPECT_TRUE(FileExists(doomed));
+
+    RestartPrefix();
+
+    EXPECT_EQ(test::ReadFile(target), "new content");
+    EXPECT_FALSE(IsReadOnly(target));
+    EXPECT_FALSE(FileExists(doomed));
+    // The installation's own file stays where it was, and nothing is left beside the target.
+    EXPECT_EQ(test::ReadFile(source), "new content");
+    EXPECT_EQ(Entries(ExtractFilePath(target)), std::vector<std::string>{"library.dll"});
+}
+
+TEST_F(RestartWork, ReplaceFileAtRestartGoesThroughWininit) {
+    const std::string source = scratch.Write("Source\\newer.dll", "new content");
+    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string target = scratch.Write("Target\\older.dll", "old content");
+    char shortTarget[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameA(target.c_str(), shortTarget, MAX_PATH), 0u);
+
+    ASSERT_TRUE(ReplaceFileAtRestart(source, target));
+    const std::string copy = WininitEntry(shortTarget);
+    EXPECT_TRUE(StartsWith(copy, GetTempFolder())) << copy;
+    EXPECT_EQ(test::ReadFile(copy), "new content");
+    EXPECT_FALSE(IsReadOnly(copy));
+    EXPECT_EQ(test::ReadFile(target), "old content");
+
+    RestartPrefix();
+
+    EXPECT_EQ(test::ReadFile(target), "new content");
+    EXPECT_FALSE(FileExists(copy));
+}
+
+TEST_F(RestartWork, ReplaceFileAtRestartFailsQuietly) {
+    EXPECT_FALSE(ReplaceFileAtRestart(scratch.path() + "missing.dll", scratch.Write("target.dll", "old")));
+}
+
+}  // namespace
+}  // namespace tarvo
