@@ -1,0 +1,301 @@
+// File groups, installation files, shortcuts, conduits and registry changes as the loader reads them.
+#include <gtest/gtest.h>
+
+#include "SettingsFixture.h"
+#include "engine/TextUtils.h"
+#include "settings/vlxmlUtils.h"
+
+namespace tarvo::test {
+namespace {
+
+using TRecordTest = TSettingsTest;
+
+std::string FileRecord(const std::string& children) {
+    return "<installationFile><fileName>tide.prc</fileName>" + children + "</installationFile>";
+}
+
+const std::string kConduit = "<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID>"
+                             "<priority>2</priority></conduit>";
+
+// Each record breaks one rule; the messages nest from the loader inwards.
+TEST_F(TRecordTest, RecordErrorsNestTheirPrefixes) {
+    const std::string loader = "Error in Installation Settings: ";
+    const std::string group = loader + "Error loading File Groups from XML Node: ";
+    const std::string file = loader + "Error loading installation file from XML Node: ";
+    const std::string conduit = file + "Error loading Conduit settings from XML Node: ";
+    const std::string registry = loader + "Error loading registry settings from XML Node: ";
+    struct TCase {
+        std::string body;
+        std::string message;
+    } const cases[] = {
+        {"<fileGroup><description>Games</description></fileGroup>", group + "'' is not a valid integer value"},
+        {"<fileGroup><id>one</id><description>Games</description></fileGroup>",
+         group + "'one' is not a valid integer value"},
+        {"<fileGroup><id>1</id></fileGroup>", group + "A file group needs a description"},
+        {"<fileGroup><id>1</id><description/></fileGroup>", group + "A file group needs a description"},
+        {"<fileGroup><id>1</id><description>G</description><hideContents>no</hideContents></fileGroup>",
+         group + "'no' is not a valid boolean value"},
+        {FileRecord("<fileGroup>first</fileGroup>"), file + "'first' is not a valid integer value"},
+        {FileRecord("<cardInstallable>maybe</cardInstallable>"), file + "'maybe' is not a valid boolean value"},
+        {FileRecord("<destination>$PALMUSERDIR</destination>" + kConduit),
+         file + "Conduit Files cannot be installed to $PALMUSERDIR"},
+        {FileRecord("<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID></conduit>"),
+         conduit + "'' is not a valid integer value"},
+        {FileRecord("<conduit><priority>high</priority></conduit>"), conduit + "'high' is not a valid integer value"},
+        {FileRecord("<conduit><priority>1</priority><JavaSettings><ClassPath>a<b/></ClassPath></JavaSettings>"
+                    "</conduit>"),
+         conduit + "Error loading Java settings from XML Node: The element \"ClassPath\" holds more than plain text"},
+        {FileRecord("<conduit><priority>1</priority><COMSettings><COMClient><x/></COMClient></COMSettings></conduit>"),
+         conduit + "Error loading COM settings from XML Node: The element \"COMClient\" holds more than plain text"},
+        // Shortcut errors carry no prefix of their own.
+        {FileRecord("<shortCut><iconIndex>first</iconIndex></shortCut>"), file + "'first' is not a valid integer value"},
+        {FileRecord("<shortCut><copyToDesktop/></shortCut>"), file + "'' is not a valid boolean value"},
+        {FileRecord("<executeAfterInstallation><doNotInstall>y</doNotInstall></executeAfterInstallation>"),
+         file + "'y' is not a valid boolean value"},
+        // installByDefault found only inside the shortcut: the file's own reads as present and empty.
+        {FileRecord("<shortCut><installByDefault>true</installByDefault></shortCut>"),
+         file + "'' is not a valid boolean value"},
+        {kFile + "<registryChanges><value><Name>n</Name></value></registryChanges>",
+         registry + "'' is not a valid integer value"},
+        {kFile + "<registryChanges><value><valueType>stringvalue</valueType><stringValue>s</stringValue></value>"
+                 "</registryChanges>",
+         registry + "'' is not a valid integer value"},
+        {kFile + "<registryChanges><value><integerValue>12a</integerValue></value></registryChanges>",
+         registry + "'12a' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        const std::string body = kProduct + c.body;
+        EXPECT_EQ(LoadError(body.find("installationFile") == std::string::npos ? body + kFile : body), c.message)
+            << c.body;
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+TEST_F(TRecordTest, FileGroupsInDocumentOrder) {
+    Load(kProduct + "<fileGroup><id>2</id><description>Charts</description></fileGroup>" + kFile +
+         "<fileGroup><id>-1</id><description> Extras </description><installByDefault>false</installByDefault>"
+         "<hideContents>true</hideContents></fileGroup>");
+    const auto& groups = Settings().FileGroups;
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0]->id, 2);
+    EXPECT_EQ(groups[0]->description, "Charts");
+    EXPECT_TRUE(groups[0]->installByDefault);
+    EXPECT_FALSE(groups[0]->hideContents);
+    EXPECT_EQ(groups[1]->id, -1);
+    EXPECT_EQ(groups[1]->description, " Extras ");
+    EXPECT_FALSE(groups[1]->installByDefault);
+    EXPECT_TRUE(groups[1]->hideContents);
+}
+
+TEST_F(TRecordTest, InstallationFileDefaults) {
+    Load(kProduct + kFile);
+    const auto& f = File(0);
+    EXPECT_EQ(f.fileName, "tide.prc");
+    EXPECT_EQ(f.destination, "tide.prc");
+    EXPECT_EQ(f.fileDescription, "tide.prc (10 bytes)");
+    EXPECT_FALSE(f.conduit);
+    EXPECT_FALSE(f.shortCut);
+    EXPECT_FALSE(f.executeAfterInstallation);
+    EXPECT_FALSE(f.cardInstallable);
+    EXPECT_FALSE(f.forceCardInstallation);
+    EXPECT_FALSE(f.registerAsNotifier);
+    EXPECT_FALSE(f.registerDll);
+    EXPECT_EQ(f.fileGroup, 0);
+    EXPECT_TRUE(f.ungrouped);
+    EXPECT_TRUE(f.installByDefault);
+}
+
+TEST_F(TRecordTest, FileGroupNumberIsKeptIn16Bits) {
+    struct TCase {
+        std::string element;
+        int16_t group;
+        bool ungrouped;
+    } const cases[] = {
+        {"", 0, true},           {"<fileGroup>0</fileGroup>", 0, true},          {"<fileGroup>3</fileGroup>", 3, false},
+        {"<fileGroup>-2</fileGroup>", -2, false}, {"<fileGroup>65536</fileGroup>", 0, true},
+        {"<fileGroup>65537</fileGroup>", 1, false},
+    };
+    for (const auto& c : cases) {
+        Load(kProduct + FileRecord(c.element));
+        EXPECT_EQ(File(0).fileGroup, c.group) << c.element;
+        EXPECT_EQ(File(0).ungrouped, c.ungrouped) << c.element;
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+TEST_F(TRecordTest, DescriptionGetsTheSizeText) {
+    scratch.Write("chart.pdb", std::string(1536, 'c'));
+    Load(kProduct + "<installationFile><fileName>chart.pdb</fileName></installationFile>" +
+         FileRecord("<fileDescription>Tide tables</fileDescription>"));
+    EXPECT_EQ(File(0).fileDescription, "chart.pdb (1.5 KB)");
+    EXPECT_EQ(File(1).fileDescription, "Tide tables (10 bytes)");
+}
+
+// The loader always asks for the size text; the record itself leaves it out for a missing file.
+TEST(TRecordDirect, MissingFileHasNoSizeText) {
+    auto document = TXmlDocument::LoadFromText(
+        L"<installationFile><fileName>no such file.prc</fileName><fileDescription>Tides</fileDescription>"
+        L"</installationFile>");
+    const TPalmInstallerFile withSize(document.Root(), true);
+    EXPECT_EQ(withSize.fileDescription, "Tides");
+    auto present = TXmlDocument::LoadFromText(ToWide("<installationFile><fileName>" + BinaryDirectory() +
+                                                     "Tarvo.exe</fileName></installationFile>"));
+    const TPalmInstallerFile withoutSize(present.Root(), false);
+    EXPECT_EQ(withoutSize.fileDescription, BinaryDirectory() + "Tarvo.exe");
+}
+
+// Only the exact value is refused for a conduit; the macro check is case-sensitive.
+TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
+    for (const char* destination : {"$PALMUSERDIR\\Tides", "$palmuserdir", "$PALMUSERDIR ", "$PALM_DEVICE"}) {
+        Load(kProduct + FileRecord(std::string("<destination>") + destination + "</destination>" + kConduit));
+        EXPECT_EQ(File(0).destination, destination);
+        EXPECT_TRUE(File(0).conduit);
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+TEST_F(TRecordTest, DestinationFoundOnlyDeeperReadsEmpty) {
+    Load(kProduct + FileRecord("<shortCut><destination>elsewhere</destination></shortCut>"));
+    EXPECT_EQ(File(0).destination, "");
+}
+
+TEST_F(TRecordTest, NativeConduitHasEmptyOptionalTexts) {
+    Load(kProduct + FileRecord(kConduit));
+    const auto& c = *File(0).conduit;
+    EXPECT_EQ(c.fileName, "tide.dll");
+    EXPECT_EQ(c.creatorID, "TIDE");
+    EXPECT_EQ(c.priority, 2);
+    for (const auto* text : {&c.file, &c.directory, &c.remote, &c.name, &c.user, &c.info}) EXPECT_EQ(*text, "");
+    EXPECT_FALSE(c.COMSettings);
+    EXPECT_FALSE(c.JavaSettings);
+}
+
+TEST_F(TRecordTest, ConduitEngineSettings) {
+    Load(kProduct + FileRecord("<conduit><priority>-3</priority><JavaSettings><ClassPath>$SYSDIR\\x.jar</ClassPath>"
+                               "</JavaSettings><COMSettings><COMClient>Tide.Sync</COMClient><name>inner</name>"
+                               "</COMSettings></conduit>"));
+    const auto& c = *File(0).conduit;
+    // Texts without a presence test read empty when missing.
+    EXPECT_EQ(c.fileName, "");
+    EXPECT_EQ(c.creatorID, "");
+    EXPECT_EQ(c.priority, -3);
+    // name exists only inside the COM settings: present, and empty.
+    EXPECT_EQ(c.name, "");
+    ASSERT_TRUE(c.JavaSettings);
+    EXPECT_EQ(c.JavaSettings->ClassPath, "$SYSDIR\\x.jar");
+    EXPECT_EQ(c.JavaSettings->ClassName, "");
+    ASSERT_TRUE(c.COMSettings);
+    EXPECT_EQ(c.COMSettings->COMClient, "Tide.Sync");
+}
+
+TEST(ShortcutSettings, ModifierBytes) {
+    struct TCase {
+        const char* text;
+        uint8_t value;
+    } const cases[] = {
+        {"SHIFT", 16},    {"CTRL", 17},     {"CTRLSHIFT", 17}, {"ALT", 18}, {"ALTSHIFT", 18}, {"CTRLALT", 19},
+        {"CTRLALTSHIFT", 19}, {"ctrl", 0}, {"SHIFTCTRL", 0},  {"", 0},    {" ALT", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortcutModifierByte(c.text), c.value) << c.text;
+}
+
+TEST(ShortcutSettings, WindowStates) {
+    struct TCase {
+        const char* text;
+        int32_t value;
+    } const cases[] = {
+        {"minimized", 2}, {"MINIMIZED", 2}, {"Maximized", 3}, {"maximized", 3},
+        {"normal", 1},    {"", 1},          {"maximised", 1}, {" maximized", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowStateValue(c.text), c.value) << c.text;
+}
+
+TEST_F(TRecordTest, ShortcutDefaultsAndPresenceOnlyFlags) {
+    Load(kProduct + FileRecord("<shortCut><copyToQuickLaunch>true</copyToQuickLaunch><shortCutKey></shortCutKey>"
+                               "<windowState>Maximized</windowState></shortCut>"));
+    const auto& s = *File(0).shortCut;
+    EXPECT_EQ(s.description, "tide.prc");
+    EXPECT_EQ(s.parameters, "");
+    EXPECT_EQ(s.startupDirectory, "");
+    EXPECT_FALSE(s.copyToDesktop);
+    EXPECT_TRUE(s.copyToQuickLaunch);
+    EXPECT_EQ(s.shortCutKey, 0);
+    EXPECT_EQ(s.shortCutKeyModifiers, 0);
+    EXPECT_EQ(s.windowState, 3);
+    EXPECT_EQ(s.iconPath, "");
+    EXPECT_EQ(s.iconIndex, 0);
+    EXPECT_EQ(s.target, "");
+    EXPECT_EQ(s.linkFolder, "");
+}
+
+TEST_F(TRecordTest, ShortcutHotKeyFromTheFirstCharacter) {
+    Load(kProduct + FileRecord("<shortCut><shortCutKey>tides</shortCutKey>"
+                               "<shortCutKeyModifiers>CTRLALTSHIFT</shortCutKeyModifiers></shortCut>"));
+    EXPECT_EQ(File(0).shortCut->shortCutKey, LOBYTE(VkKeyScanA('t')));
+    EXPECT_EQ(File(0).shortCut->shortCutKey, 'T');
+    EXPECT_EQ(File(0).shortCut->shortCutKeyModifiers, 19);
+}
+
+TEST_F(TRecordTest, PostInstallationProgram) {
+    Load(kProduct + FileRecord("<executeAfterInstallation/>") +
+         "<installationFile><fileName>tide.prc</fileName><executeAfterInstallation><parameters>/q {?username?}"
+         "</parameters><doNotWaitForCompletion>true</doNotWaitForCompletion></executeAfterInstallation>"
+         "</installationFile>");
+    EXPECT_TRUE(File(0).executeAfterInstallation);
+    EXPECT_EQ(File(0).postInstall.parameters, "");
+    EXPECT_FALSE(File(0).postInstall.doNotInstall);
+    EXPECT_FALSE(File(0).postInstall.onlyExecuteIfSelected);
+    EXPECT_FALSE(File(0).postInstall.doNotWaitForCompletion);
+    EXPECT_TRUE(File(1).executeAfterInstallation);
+    EXPECT_EQ(File(1).postInstall.parameters, "/q {?username?}");
+    EXPECT_TRUE(File(1).postInstall.doNotWaitForCompletion);
+}
+
+TEST_F(TRecordTest, RegistryFilesAndValuesKeepTheirOrder) {
+    Load(kProduct + kFile +
+         "<registryChanges>\r\n"
+         "  <registryFile><fileName>one.reg</fileName><conduitReplacementFilename>tide.dll"
+         "</conduitReplacementFilename></registryFile>\r\n"
+         "  <value><rootKey>HKEY_LOCAL_MACHINE</rootKey><hivePath>Software\\Tides</hivePath><Name>Level</Name>"
+         "<valueType>stringValue</valueType><stringValue> high </stringValue><integerValue>x</integerValue></value>\r\n"
+         "  <registryFile><fileName>two.reg</fileName></registryFile>\r\n"
+         "  <anyName><hivePath>Software\\Tides</hivePath><integerValue>-5</integerValue>"
+         "<stringValue>ignored</stringValue></anyName>\r\n"
+         "</registryChanges>\r\n");
+    const auto& s = Settings();
+    EXPECT_EQ(s.RegistryFiles, (std::vector<std::string>{"one.reg", "two.reg"}));
+    EXPECT_EQ(s.ConduitReplacementFiles, (std::vector<std::string>{"tide.dll", ""}));
+    ASSERT_EQ(s.RegistryChanges.size(), 2u);
+    const auto& text = s.RegistryChanges[0];
+    EXPECT_EQ(text.rootKey, HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(text.hivePath, "Software\\Tides");
+    EXPECT_EQ(text.Name, "Level");
+    EXPECT_TRUE(text.isStringValue);
+    EXPECT_EQ(text.stringValue, " high ");
+    EXPECT_EQ(text.integerValue, 0);
+    const auto& number = s.RegistryChanges[1];
+    EXPECT_EQ(number.rootKey, HKEY_CURRENT_USER);
+    EXPECT_EQ(number.Name, "");
+    EXPECT_FALSE(number.isStringValue);
+    EXPECT_EQ(number.integerValue, -5);
+    EXPECT_EQ(number.stringValue, "");
+}
+
+TEST(RegistryChangeSettings, RootKeys) {
+    struct TCase {
+        const char* text;
+        HKEY root;
+    } const cases[] = {
+        {"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT},
+        {"HKEY_USERS", HKEY_USERS},
+        {"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
+        {"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
+        {"hkey_local_machine", HKEY_CURRENT_USER},
+        {"HKLM", HKEY_CURRENT_USER},
+        {"", HKEY_CURRENT_USER},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RootKeyFromText(c.text), c.root) << c.text;
+}
+
+}  // namespace
+}  // namespace tarvo::test

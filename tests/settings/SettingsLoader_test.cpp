@@ -1,0 +1,270 @@
+// LoadSettings: top-level settings, their defaults and checks, and the wrapping of errors.
+#include <gtest/gtest.h>
+
+#include "engine/TextUtils.h"
+#include "SettingsFixture.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo::test {
+namespace {
+
+using TLoaderTest = TSettingsTest;
+
+TEST_F(TLoaderTest, MinimalDocumentTakesEveryDefault) {
+    Load(kProduct + kFile);
+    const auto& s = Settings();
+    EXPECT_FALSE(s.genDebugLog);
+    EXPECT_FALSE(s.forceRebootAfterInstall);
+    EXPECT_EQ(s.jSyncInstaller.fileName, "");
+    EXPECT_FALSE(s.jSyncInstaller.runHidden);
+    EXPECT_EQ(s.COMInstaller.fileName, "");
+    EXPECT_FALSE(s.COMInstaller.runHidden);
+    EXPECT_EQ(s.productName, "Tide Tables");
+    EXPECT_FALSE(s.showFileGroupDetails);
+    EXPECT_FALSE(s.preInstallationMessage.present);
+    EXPECT_FALSE(s.postInstallationMessage.present);
+    EXPECT_FALSE(s.showFinalThankYouMessage);
+    EXPECT_FALSE(s.silentMode);
+    EXPECT_EQ(s.defaultPCInstallationPath, "");
+    EXPECT_EQ(installer->InstallDirectory, "");
+    EXPECT_FALSE(s.allowUserPathSelection);
+    EXPECT_FALSE(s.showUserSelection);
+    EXPECT_FALSE(s.showPreInstallationMessage);
+    EXPECT_FALSE(s.showPostInstallationMessage);
+    EXPECT_EQ(installer->ShortcutFolder, "");
+    EXPECT_FALSE(s.allowUserShortcutPathPrompt);
+    EXPECT_TRUE(s.FileGroups.empty());
+    ASSERT_EQ(s.InstallerFiles.size(), 1u);
+    EXPECT_TRUE(s.RegistryChanges.empty());
+    EXPECT_TRUE(s.RegistryFiles.empty());
+    EXPECT_TRUE(s.ConduitReplacementFiles.empty());
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// Each document breaks one rule; the message comes after the loader's own prefix.
+TEST_F(TLoaderTest, ErrorsCarryTheLoaderPrefix) {
+    scratch.Write("pre.txt", "pre");
+    scratch.Write("post.txt", "post");
+    const std::string pre = "<preInstallationMessage><fileName>pre.txt</fileName></preInstallationMessage>";
+    const std::string post = "<postInstallationMessage><fileName>post.txt</fileName></postInstallationMessage>";
+    struct TCase {
+        std::string body;
+        std::string message;
+    } const cases[] = {
+        {kFile, "Product Name must be defined."},
+        {"<productName></productName>" + kFile, "Product Name must be defined."},
+        {"<productName>   </productName>" + kFile, "Product Name must be defined."},
+        {kProduct + "<preInstallationMessage><title>t</title></preInstallationMessage>" + kFile,
+         "Unable to locate pre-Install Message file.  Installation archive not complete"},
+        {kProduct + "<preInstallationMessage><fileName>nothere.txt</fileName></preInstallationMessage>" + kFile,
+         "Unable to locate pre-Install Message file.  Installation archive not complete"},
+        {kProduct + "<postInstallationMessage><fileName>nothere.txt</fileName></postInstallationMessage>" + kFile,
+         "Unable to locate post-Install Message file.  Installation archive not complete"},
+        {kProduct + post + "<silentModeOverrides><showPreInstallationMessage>true</showPreInstallationMessage>"
+                           "</silentModeOverrides>" + kFile,
+         "Pre Install Message file not found.\nInstallation Archive not complete"},
+        {kProduct + pre + "<silentModeOverrides><showPostInstallationMessage>1</showPostInstallationMessage>"
+                          "</silentModeOverrides>" + kFile,
+         "Post Install Message file not found.\nInstallation Archive not complete"},
+        {kProduct, "Unable to locate installation file \"\""},
+        {kProduct + "<installationFile><destination>x</destination></installationFile>",
+         "Unable to locate installation file \"\""},
+        {kProduct + "<silentMode></silentMode>" + kFile, "'' is not a valid boolean value"},
+        {kProduct + "<silentMode>yes</silentMode>" + kFile, "'yes' is not a valid boolean value"},
+        {kProduct + "<forceRebootAfterInstall>on</forceRebootAfterInstall>" + kFile,
+         "'on' is not a valid boolean value"},
+        {kProduct + "<jSyncInstaller><runHidden>x</runHidden></jSyncInstaller>" + kFile,
+         "'x' is not a valid boolean value"},
+        {"<productName>Tide<b/>Tables</productName>" + kFile, "The element \"productName\" holds more than plain text"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadError(c.body), "Error in Installation Settings: " + c.message) << c.body;
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+TEST_F(TLoaderTest, FirstMissingInstallationFileStopsTheLoad) {
+    const std::string body = kProduct + kFile + "<installationFile><fileName>gone.prc</fileName></installationFile>" +
+                             "<installationFile><fileName>lost.prc</fileName></installationFile>";
+    EXPECT_EQ(LoadError(body), "Error in Installation Settings: Unable to locate installation file \"gone.prc\"");
+    EXPECT_EQ(Settings().InstallerFiles.size(), 2u);
+}
+
+TEST_F(TLoaderTest, InstallationFilesAreFoundFromTheWorkingDirectory) {
+    scratch.Write("sub\\deep.prc", "d");
+    Load(kProduct + "<installationFile><fileName>sub\\deep.prc</fileName></installationFile>" +
+         "<installationFile><fileName>" + scratch.path() + "tide.prc</fileName></installationFile>");
+    ASSERT_EQ(Settings().InstallerFiles.size(), 2u);
+    EXPECT_EQ(File(0).fileName, "sub\\deep.prc");
+}
+
+TEST_F(TLoaderTest, NotWellFormedDocumentIsASettingsErrorWithoutPrefix) {
+    for (const char* text : {"", "<settings>", "<settings><productName>P</settings>", "<a/><b/>"}) {
+        try {
+            installer->LoadSettings(scratch.Write("settings.xml", text));
+            ADD_FAILURE() << "loaded: " << text;
+        } catch (const ESettingsError& e) {
+            EXPECT_FALSE(StartsWith(e.what(), "Error in Installation Settings")) << e.what();
+            EXPECT_STRNE(e.what(), "");
+        }
+    }
+}
+
+TEST_F(TLoaderTest, RootNameIsNotChecked) {
+    installer->LoadSettings(scratch.Write("settings.xml", "<anything>" + kProduct + kFile + "</anything>"));
+    EXPECT_EQ(Settings().productName, "Tide Tables");
+}
+
+TEST_F(TLoaderTest, ConduitEngineInstallers) {
+    Load(kProduct + "<jSyncInstaller/>" +
+         "<COMInstaller><fileName>com.exe</fileName><runHidden>false</runHidden></COMInstaller>" + kFile);
+    EXPECT_EQ(Settings().jSyncInstaller.fileName, "JSyncInstaller.exe");
+    EXPECT_TRUE(Settings().jSyncInstaller.runHidden);
+    EXPECT_EQ(Settings().COMInstaller.fileName, "com.exe");
+    EXPECT_FALSE(Settings().COMInstaller.runHidden);
+}
+
+// A name found only deeper counts as present: the root gets an empty element of it.
+TEST_F(TLoaderTest, InstallerNamedOnlyDeeperTakesTheRecordDefaults) {
+    Load(kProduct + "<COMInstaller><jSyncInstaller><fileName>inner.exe</fileName></jSyncInstaller></COMInstaller>" +
+         kFile);
+    EXPECT_EQ(Settings().jSyncInstaller.fileName, "JSyncInstaller.exe");
+    EXPECT_TRUE(Settings().jSyncInstaller.runHidden);
+    // The COM installer's own fileName is the inner one, found deeper: it reads empty.
+    EXPECT_EQ(Settings().COMInstaller.fileName, "");
+}
+
+TEST_F(TLoaderTest, PreInstallationMessage) {
+    scratch.Write("licence.rtf", "{\\rtf1 x}");
+    struct TCase {
+        std::string children;
+        std::string title;
+        bool acceptancePresent;
+        bool accept;
+    } const cases[] = {
+        {"", "Tide Tables", false, false},
+        {"<title>Licence</title><defaultAcceptanceTo>Accept</defaultAcceptanceTo>", "Licence", true, true},
+        {"<defaultAcceptanceTo>accept</defaultAcceptanceTo>", "Tide Tables", true, false},
+        {"<defaultAcceptanceTo>DoNotAccept</defaultAcceptanceTo>", "Tide Tables", true, false},
+        {"<defaultAcceptanceTo></defaultAcceptanceTo>", "Tide Tables", true, false},
+    };
+    for (const auto& c : cases) {
+        Load(kProduct + "<preInstallationMessage><fileName>licence.rtf</fileName>" + c.children +
+             "</preInstallationMessage>" + kFile);
+        const auto& m = Settings().preInstallationMessage;
+        EXPECT_TRUE(m.present);
+        EXPECT_EQ(m.fileName, "licence.rtf");
+        EXPECT_EQ(m.title, c.title) << c.children;
+        EXPECT_EQ(m.caption, "");
+        EXPECT_FALSE(m.showLicenseAgreementRadioButtons);
+        EXPECT_EQ(m.defaultAcceptancePresent, c.acceptancePresent) << c.children;
+        EXPECT_EQ(m.defaultAcceptanceIsAccept, c.accept) << c.children;
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+// The missing file is reported before a bad value of a later child is read.
+TEST_F(TLoaderTest, PreInstallationFileIsCheckedBeforeTheOtherChildren) {
+    EXPECT_EQ(LoadError(kProduct + "<preInstallationMessage><showLicenseAgreementRadioButtons>x" +
+                        "</showLicenseAgreementRadioButtons><fileName>none.rtf</fileName></preInstallationMessage>" +
+                        kFile),
+              "Error in Installation Settings: Unable to locate pre-Install Message file.  Installation archive not "
+              "complete");
+}
+
+TEST_F(TLoaderTest, PostInstallationMessageTitleDefaultsToProductName) {
+    scratch.Write("done.txt", "done");
+    Load(kProduct + "<postInstallationMessage><caption>Done</caption><fileName>done.txt</fileName>" +
+         "</postInstallationMessage>" + kFile);
+    const auto& m = Settings().postInstallationMessage;
+    EXPECT_TRUE(m.present);
+    EXPECT_EQ(m.caption, "Done");
+    EXPECT_EQ(m.title, "Tide Tables");
+    EXPECT_EQ(m.fileName, "done.txt");
+}
+
+TEST_F(TLoaderTest, ShortcutDefaults) {
+    struct TCase {
+        std::string element;
+        std::string folder;
+        bool prompt;
+    } const cases[] = {
+        {"", "", false},
+        {"<shortCutDefaults/>", "Tide Tables", true},
+        {"<shortCutDefaults><defaultShortCutPath>Vendor\\Tides</defaultShortCutPath>"
+         "<allowUserShortcutPathPrompt>false</allowUserShortcutPathPrompt></shortCutDefaults>",
+         "Vendor\\Tides", false},
+    };
+    for (const auto& c : cases) {
+        Load(kProduct + c.element + kFile);
+        EXPECT_EQ(installer->ShortcutFolder, c.folder) << c.element;
+        EXPECT_EQ(Settings().allowUserShortcutPathPrompt, c.prompt) << c.element;
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+TEST_F(TLoaderTest, InstallationPathIsExpandedWithTheLoadSet) {
+    Load(kProduct + "<defaultPCInstallationPath>$ProgFilesDir\\Vendor\\$USERINSTALLDIR$SYSDIR" +
+         "</defaultPCInstallationPath>" + kFile);
+    EXPECT_EQ(Settings().defaultPCInstallationPath, "$ProgFilesDir\\Vendor\\$USERINSTALLDIR$SYSDIR");
+    EXPECT_EQ(installer->InstallDirectory, IncludeTrailingPathDelimiter(GetProgramFilesFolder()) +
+                                               "Vendor\\$USERINSTALLDIR" +
+                                               IncludeTrailingPathDelimiter(GetSystemFolder()));
+}
+
+// Without Palm Desktop the HotSync directory cannot be looked up.
+TEST_F(TLoaderTest, HotSyncDirectoryNeedsTheConduitManager) {
+    if (HMODULE present = LoadLibraryA("CondMgr.dll")) {
+        FreeLibrary(present);
+        GTEST_SKIP() << "a CondMgr.dll is installed in this prefix";
+    }
+    for (const char* path : {"$hotsyncdir\\X", "$HOTSYNCDIR", "C:\\$HotSyncDirApp"}) {
+        EXPECT_EQ(LoadError(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile),
+                  "Error in Installation Settings: Problem calling intial library")
+            << path;
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+class TDebugLogTest : public TSettingsTest {
+protected:
+    void SetUp() override {
+        TSettingsTest::SetUp();
+        DeleteFileA(installer->LogPath.c_str());
+    }
+    void TearDown() override {
+        DeleteFileA(installer->LogPath.c_str());
+        TSettingsTest::TearDown();
+    }
+    static std::string Header() {
+        return "Beginning Install\r\n" + std::string(TARVO_VERSION_TEXT) + "\r\n" + std::string(55, '_') + "\r\n";
+    }
+};
+
+TEST_F(TDebugLogTest, LogIsStartedAsSoonAsItIsSwitchedOnAndKeptOnALaterError) {
+    ASSERT_EQ(installer->LogPath, "c:\\vlinstall.log");
+    EXPECT_EQ(LoadError("<genDebugLog>TRUE</genDebugLog>" + kFile), "Error in Installation Settings: Product Name must be defined.");
+    EXPECT_EQ(ReadFile("c:\\vlinstall.log"), Header());
+}
+
+TEST_F(TDebugLogTest, LogReplacesAnEarlierOne) {
+    WriteFile("c:\\vlinstall.log", "old run\r\n");
+    Load("<genDebugLog>1</genDebugLog>" + kProduct + kFile);
+    EXPECT_TRUE(Settings().genDebugLog);
+    EXPECT_EQ(ReadFile("c:\\vlinstall.log"), Header());
+}
+
+TEST_F(TDebugLogTest, NoLogWhenSwitchedOff) {
+    Load("<genDebugLog>false</genDebugLog>" + kProduct + kFile);
+    EXPECT_FALSE(FileExists("c:\\vlinstall.log"));
+}
+
+TEST_F(TDebugLogTest, HeaderWithoutAVersionIsASettingsError) {
+    installer->ProgramPath = scratch.Write("noversion.exe", "MZ");
+    const std::string message = LoadError("<genDebugLog>true</genDebugLog>" + kProduct + kFile);
+    EXPECT_TRUE(StartsWith(message, "Error in Installation Settings: Can't get file version information for "))
+        << message;
+}
+
+}  // namespace
+}  // namespace tarvo::test
