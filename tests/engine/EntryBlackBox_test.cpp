@@ -34,5 +34,60 @@ TEST_F(TarvoProgram, WithoutSettingsShowsTheAbortBoxAndEnds) {
     EXPECT_EQ(program.WaitForExit(), 0);
 }
 
+TEST_F(TarvoProgram, SettingsProblemsShowTheirExactBoxes) {
+    const std::string loadFailure = "The installer setting file was unable to load.  \n\r";
+    struct {
+        const char* name;
+        const char* document;
+        std::string text;
+    } cases[] = {
+        {"no product name", "<s><installationFile><fileName>a</fileName></installationFile></s>",
+         loadFailure + "Error in Installation Settings: Product Name must be defined."},
+        {"missing installation file",
+         "<s><productName>P</productName><installationFile><fileName>game.prc</fileName></installationFile></s>",
+         loadFailure + "Error in Installation Settings: Unable to locate installation file \"game.prc\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        product_.Write("settings.xml", c.document);
+        TProgramUnderTest program(Command(), product_.path());
+        auto box = program.WaitForBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->caption, "Installation Aborted");
+        EXPECT_EQ(box->text, c.text);
+        EXPECT_EQ(box->icon, "error");
+        program.Press("OK");
+        EXPECT_EQ(program.WaitForExit(), 0);
+    }
+}
+
+TEST_F(TarvoProgram, ADocumentThatDoesNotParseIsReportedAsASettingsError) {
+    product_.Write("settings.xml", "<s><productName>P</productName>");
+    TProgramUnderTest program(Command(), product_.path());
+    auto box = program.WaitForBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Installation Aborted");
+    EXPECT_EQ(box->text.rfind("The installer setting file was unable to load.  \n\r", 0), 0u) << box->text;
+    program.Press("OK");
+    EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+TEST_F(TarvoProgram, ForceAdminWarnsThenContinues) {
+    TProgramUnderTest program(Command("/forceadmin"), product_.path());
+    auto warning = program.WaitForBox();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->caption, "Tarvo");
+    EXPECT_EQ(warning->text,
+              "Warning: Forcing administrative install.\n\rIf you do not have administrative privileges on this "
+              "machine\n\rthe installation may fail.");
+    EXPECT_EQ(warning->icon, "information");
+    program.Press("OK");
+    auto next = program.WaitForBox();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->text, "The installer was unable to load a settings file.");
+    program.Press("OK");
+    EXPECT_EQ(program.WaitForExit(), 0);
+}
+
 }  // namespace
 }  // namespace tarvo::test

@@ -1,0 +1,3 @@
+#include <windows.h>
+
+extern "C" __declspec(dllexport) int PlantedMarker() { return 42; }
