@@ -1,5 +1,7 @@
 #include "settings/XmlDocument.h"
 
+#include <algorithm>
+
 #include "engine/TarvoErrors.h"
 #include "engine/TextUtils.h"
 
@@ -60,6 +62,44 @@ void DropWhitespaceText(IXMLDOMNode* node) {
         }
         child = std::move(next);
     }
+}
+
+// A byte array variant for the engine's load; the engine finds the encoding itself.
+class TByteArray {
+public:
+    explicit TByteArray(const std::string& bytes) {
+        VariantInit(&variant_);
+        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+        if (!array) throw EXMLEngineError(kXmlEngineUnusable);
+        void* data = nullptr;
+        if (SUCCEEDED(SafeArrayAccessData(array, &data))) {
+            std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
+            SafeArrayUnaccessData(array);
+        }
+        variant_.vt = VT_ARRAY | VT_UI1;
+        variant_.parray = array;
+    }
+    ~TByteArray() { VariantClear(&variant_); }
+    TByteArray(const TByteArray&) = delete;
+    TByteArray& operator=(const TByteArray&) = delete;
+    const VARIANT& variant() const { return variant_; }
+
+private:
+    VARIANT variant_;
+};
+
+std::string ReadDocumentBytes(const std::string& path) {
+    const std::string failure = "Unable to read " + path;
+    TFileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF) throw ESettingsError(failure);
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
+                           read != bytes.size()))
+        throw ESettingsError(failure);
+    return bytes;
 }
 
 }  // namespace
@@ -184,10 +224,11 @@ void TXmlDocument::RaiseParseError(IXMLDOMDocument* document) {
 TXmlDocument TXmlDocument::LoadFromFile(const std::string& path) {
     TXmlDocument result;
     result.document_ = CreateEngine();
-    TBstr widePath(ToWide(path).c_str());
-    VARIANT source = StringVariant(widePath.get());
+    // The engine gets the bytes, not the path: it would read a path as a URL and
+    // decode "%20" and the like in folder names.
+    TByteArray bytes(ReadDocumentBytes(path));
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    if (FAILED(result.document_->load(source, &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
+    if (FAILED(result.document_->load(bytes.variant(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
     if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get());
     DropWhitespaceText(result.document_.get());
     return result;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/TextUtils.h"
+#include "engine/WinHandles.h"
 #include "SettingsFixture.h"
 #include "stages/vlInstallUtilities.h"
 
@@ -108,6 +109,41 @@ TEST_F(TLoaderTest, NotWellFormedDocumentIsASettingsErrorWithoutPrefix) {
             EXPECT_STRNE(e.what(), "");
         }
     }
+}
+
+// The path is a file name, not a URL: "%20" in a folder name stays as it is.
+TEST_F(TLoaderTest, DocumentPathIsTakenLiterally) {
+    for (const char* folder : {"Tides%20Setup\\", "Tides#1\\", "Tides 100%\\"}) {
+        installer->LoadSettings(scratch.Write(std::string(folder) + "settings.xml", Document(kProduct + kFile)));
+        EXPECT_EQ(Settings().productName, "Tide Tables") << folder;
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+// The document's own encoding decides; texts arrive in the system code page.
+TEST_F(TLoaderTest, DocumentEncodings) {
+    if (GetACP() != 1252) GTEST_SKIP() << "expects code page 1252";
+    const std::string body = "<s><productName>Caf\xc3\xa9</productName>" + kFile + "</s>";
+    std::string utf16 = "\xff\xfe";
+    for (char ch : ReplaceText(body, "Caf\xc3\xa9", "Caf\xe9")) utf16.append({ch, '\0'});
+    const std::string documents[] = {
+        body,
+        "\xef\xbb\xbf" + body,
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + ReplaceText(body, "Caf\xc3\xa9", "Caf\xe9"),
+        utf16,
+    };
+    for (const auto& document : documents) {
+        installer->LoadSettings(scratch.Write("settings.xml", document));
+        EXPECT_EQ(Settings().productName, "Caf\xe9");
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+TEST_F(TLoaderTest, UnreadableDocumentIsASettingsError) {
+    const std::string path = scratch.Write("settings.xml", Document(kProduct + kFile));
+    TFileHandle locked(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(locked);
+    EXPECT_THROW(installer->LoadSettings(path), ESettingsError);
 }
 
 TEST_F(TLoaderTest, RootNameIsNotChecked) {
