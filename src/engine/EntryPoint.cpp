@@ -61,7 +61,7 @@ void RestrictLibrarySearch() {
     if (auto setDirectory = GetEntryPoint<TSetDllDirectoryA>(kernel, "SetDllDirectoryA")) setDirectory("");
 }
 
-int RunTarvo(TUserInterface& ui, const std::vector<std::string>& arguments, const std::string& programPath) {
+static int RunRoads(TUserInterface& ui, const std::vector<std::string>& arguments, const std::string& programPath) {
     if (!CheckInstallRights(ui, arguments)) {
         ui.ShowMessage("You must have Power User or Administrative privileges\n\rto run this installation",
                        "Insufficient rights", kErrorBox);
@@ -85,6 +85,14 @@ int RunTarvo(TUserInterface& ui, const std::vector<std::string>& arguments, cons
     if (NeedsPalmDesktop(*installer)) installer->InitializeLibraries();
     installer->ExecuteInstallation();
     return 0;
+}
+
+int RunTarvo(TUserInterface& ui, const std::vector<std::string>& arguments, const std::string& programPath) {
+    try {
+        return RunRoads(ui, arguments, programPath);
+    } catch (const ERunEnded&) {
+        return 0;
+    }
 }
 
 }  // namespace tarvo

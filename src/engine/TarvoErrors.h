@@ -42,6 +42,13 @@ public:
     using ETarvoError::ETarvoError;
 };
 
+// The run has ended after telling the user why (the binding's closing boxes).
+// Not an error of its own: the entry point ends the program quietly.
+class ERunEnded : public std::exception {
+public:
+    const char* what() const noexcept override { return "the run has ended"; }
+};
+
 // Re-raises the error being handled with a prefix in front of its message,
 // keeping its kind. Call only inside a catch block.
 [[noreturn]] void RethrowWithPrefix(const std::string& prefix);

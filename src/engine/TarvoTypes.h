@@ -113,6 +113,11 @@ public:
     bool AllUsersHaveCards();
     bool AllUsersHaveCardNamed(const std::string& name);
     bool IsInstallerUser(int32_t userIndex) const;
+    // The offered card slots, last of Palm Desktop's list first; a card position
+    // (CardChoices, the wizard's popup) indexes this list.
+    std::vector<uint32_t> OfferedCardSlots(int32_t userIndex);
+    uint32_t CardSlotAt(int32_t userIndex, int16_t cardPosition);
+    uint32_t PalmUserId(int32_t userIndex);
     int CountFilesInGroup(int16_t groupId) const;
     bool IsFileWanted(size_t fileIndex) const;
 

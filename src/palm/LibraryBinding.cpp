@@ -68,3 +68,4 @@ std::string LookUpHotSyncDirectory(TPalmBinding& palm) {
 }
 
 }  // namespace tarvo
+
