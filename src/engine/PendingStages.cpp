@@ -8,7 +8,6 @@ namespace tarvo {
     throw ETarvoError(std::string(operation) + " is not available in this build of Tarvo");
 }
 
-void TPalmInstaller::ExecuteInstallation() { NotAvailable("The installation run"); }
 void TPalmInstaller::Uninstall() { NotAvailable("Removing a product"); }
 
 }  // namespace tarvo

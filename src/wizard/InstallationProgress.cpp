@@ -1,0 +1,100 @@
+// The progress page: where the installation happens.
+#include <set>
+
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "stages/vlInstallUtilities.h"
+#include "wizard/installationWizardForm.h"
+
+namespace tarvo {
+namespace {
+
+struct TLessIgnoringCase {
+    bool operator()(const std::string& a, const std::string& b) const { return UpperCase(a) < UpperCase(b); }
+};
+
+constexpr int kDefaultShowMode = SW_SHOWDEFAULT;
+
+void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInstaller& installer) {
+    ShellExecuteAndWait("", engine.ProgramDirectory() + installer.fileName, installer.runHidden ? "/s -a /s" : "",
+                        "", kDefaultShowMode, true);
+}
+
+}  // namespace
+
+void TfrmInstallationWizard::RunInstallation() {
+    auto& engine = Engine();
+    const auto& settings = engine.Settings;
+    const auto& files = settings.InstallerFiles;
+    engine.WriteLog("initializing progress form");
+    btnNext.Enabled = false;
+    btnBack.Enabled = false;
+    ResetPages();
+    pnlWizard.Visible = true;
+    BringToFront(pnlWizard);
+    pnlProgress.Visible = true;
+    ProcessMessages();
+
+    pbrInstallation.Max = static_cast<int>(files.size());
+    pbrInstallation.Position = 0;
+    std::set<std::string, TLessIgnoringCase> installedNames;
+    lblTitle.Caption = "Installation Progress";
+
+    if (!settings.jSyncInstaller.fileName.empty()) {
+        lblQuestion.Caption = "Now installing the Palm Java Conduit engine";
+        RunConduitEngineInstaller(engine, settings.jSyncInstaller);
+    }
+    if (!settings.COMInstaller.fileName.empty()) {
+        lblQuestion.Caption = "Now installing the Palm COM Conduit engine";
+        RunConduitEngineInstaller(engine, settings.COMInstaller);
+    }
+
+    lblQuestion.Caption = "Now installing " + settings.productName + ".";
+    engine.WriteLog("progress form: about to install files");
+    for (size_t i = 0; i < files.size(); ++i) {
+        ProcessMessages();
+        const auto& file = *files[i];
+        const bool runOnly = file.executeAfterInstallation && file.postInstall.doNotInstall;
+        const bool unwanted = file.fileGroup != 0 && !engine.IsFileWanted(i);
+        if (!runOnly && !unwanted) {
+            lblStatus.Caption = "Installing " + file.fileName + "... ";
+            ProcessMessages();
+            if (file.IsHandheldFile()) {
+                for (size_t k = 0; k < engine.InstallerUsers.size(); ++k) {
+                    const auto& user = engine.InstallerUsers[k];
+                    if (file.fileGroup != 0 && !user.IsFileTargeted(i)) continue;
+                    lblStatus.Caption = "Installing " + file.fileName + " for " + user.UserName + "... ";
+                    ProcessMessages();
+                    engine.InstallFiles(i, k);
+                }
+            } else if (installedNames.insert(file.fileName).second) {
+                engine.InstallFiles(i, 0);
+            }
+        }
+        pbrInstallation.StepIt();
+    }
+
+    engine.WriteLog("progress form: about to apply registry changes");
+    lblStatus.Caption = "Applying registry settings... ";
+    engine.ApplyRegistryChanges();
+    if (engine.HasConduits()) {
+        engine.WriteLog("progress form: about to restart HotSync");
+        lblStatus.Caption = "Restarting HotSync";
+        engine.RestartHotSync();
+    }
+    lblStatus.Caption = "Applying custom installation additions... ";
+    engine.WriteLog("progress form: about to execute postInstall exe");
+    engine.ExecutePostInstall();
+    engine.WriteLog("progress form: generating uninstaller");
+    engine.GenerateUninstaller();
+    lblStatus.Caption = "Installation Complete";
+
+    if (settings.silentMode && !settings.showPostInstallationMessage) {
+        Close();
+        return;
+    }
+    btnNext.Enabled = true;
+    ShowPage(NextPage());
+}
+
+}  // namespace tarvo
