@@ -13,10 +13,10 @@ constexpr int kDefaultShow = 10;
 
 std::string ExitWith() { return test::BinaryDirectory() + "exit_with.exe"; }
 
-// Waits until a file has appeared, for programs started without waiting.
+// Waits until a program started without waiting has written and closed a file.
 bool AwaitFile(const std::string& path) {
     for (int i = 0; i < 300; ++i) {
-        if (FileExists(path)) return true;
+        if (FileExists(path) && !IsFileInUse(path)) return true;
         Sleep(100);
     }
     return false;
@@ -33,7 +33,9 @@ TEST(ShellExecuteAndWait, AnswersTheExitCode) {
 TEST(ShellExecuteAndWait, HandsOverParametersAndDirectory) {
     test::TScratchDirectory scratch;
     const std::string record = scratch.path() + "record.txt";
-    const std::string directory = ExcludeTrailingPathDelimiter(scratch.path());
+    // Not the scratch directory: Wine lets go of a finished program's working
+    // directory only a moment after the program has ended.
+    const std::string directory = ExcludeTrailingPathDelimiter(test::BinaryDirectory());
     EXPECT_EQ(ShellExecuteAndWait("", ExitWith(), "--record \"" + record + "\" 4 first \"second one\"", directory,
                                   kDefaultShow, true),
               4);
