@@ -72,8 +72,9 @@ void TPalmInstaller::LoadLibraryFunctions() {
     HMODULE installAide = Palm.InstallAide.get();
     HMODULE userData = Palm.UserData.get();
 
-    SetLastError(0);
+    // Cleared after the log line: writing the log may leave a last error of its own.
     WriteLog("loading dll functions");
+    SetLastError(0);
     BindRequired(conduitManager, "CmInstallCreator", f.CmInstallCreator);
     BindRequired(conduitManager, "CmSetCreatorName", f.CmSetCreatorName);
     BindRequired(conduitManager, "CmSetCreatorPriority", f.CmSetCreatorPriority);
@@ -93,8 +94,8 @@ void TPalmInstaller::LoadLibraryFunctions() {
             "Unable to register notifiers with this version of the Palm Desktop.  Please upgrade your Palm Desktop "
             "before installing this product.");
 
-    SetLastError(0);
     WriteLog("loading install aide functions");
+    SetLastError(0);
     BindRequired(installAide, "PltInstallFile", f.PltInstallFile);
     BindRequired(installAide, "PltGetUserCount", f.PltGetUserCount);
     BindRequired(installAide, "PltGetUser", f.PltGetUser);
