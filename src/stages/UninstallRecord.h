@@ -1,11 +1,36 @@
-// The uninstall record: an XML text that grows while the installation runs.
+// The uninstall record: an XML text that grows while the installation runs,
+// and the document file it becomes.
 #pragma once
 
 #include <string>
 
 namespace tarvo {
 
+// The values of deletionType the engine writes.
+constexpr const char* kDeletionFile = "File";
+constexpr const char* kDeletionDirectory = "Directory";
+constexpr const char* kDeletionRegistryKey = "RegistryKey";
+
 // The XML declaration and the root's open tag.
 std::string UninstallRecordOpening();
+
+// Entries, appended at the end of the record. Values are escaped for XML, so a
+// path holding & or < still gives a document the uninstaller can read.
+void AppendDeletion(std::string& record, const std::string& deletionType, const std::string& path);
+void AppendRemoveConduit(std::string& record, const std::string& conduitPath, const std::string& creatorId);
+void AppendUnRegisterDll(std::string& record, const std::string& dllPath);
+void AppendUnNotify(std::string& record, const std::string& notifierPath);
+void AppendHotSyncPath(std::string& record, const std::string& hotSyncDirectory);
+void CloseUninstallRecord(std::string& record);
+
+// &, <, > and " replaced by their entities; everything else as it stands.
+std::string XmlEscaped(const std::string& text);
+
+// The document's bytes: a UTF-16 little-endian byte-order mark and the record
+// converted from the system code page.
+std::string UninstallDocumentBytes(const std::string& record);
+// Writes those bytes to path; a file that cannot be written raises ETarvoError.
+// The XML engine is to have accepted the record first.
+void WriteUninstallDocument(const std::string& record, const std::string& path);
 
 }  // namespace tarvo

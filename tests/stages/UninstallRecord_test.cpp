@@ -1,0 +1,128 @@
+// The uninstall record's entries, their exact text and escaping, and the bytes
+// of the document file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/TarvoErrors.h"
+#include "engine/TextUtils.h"
+#include "settings/XmlDocument.h"
+#include "stages/UninstallRecord.h"
+#include "support/TestSupport.h"
+
+namespace tarvo {
+namespace {
+
+const std::string kOpening =
+    "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
+    "<TarvoRemoval xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xsi:noNamespaceSchemaLocation=\"https://tarvo.example/schemas/TarvoRemoval.xsd\">";
+
+// The text as UTF-16 little-endian, for texts of 7-bit characters.
+std::string AsciiUtf16(const std::string& text) {
+    std::string bytes;
+    for (char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TEST(UninstallRecord, EntriesFollowEachOtherWithoutSpaceInTheirAttributeOrder) {
+    std::string record = UninstallRecordOpening();
+    AppendDeletion(record, kDeletionDirectory, "C:\\Program Files\\Game");
+    AppendDeletion(record, kDeletionFile, "C:\\Program Files\\Game\\game.dll");
+    AppendRemoveConduit(record, "C:\\Program Files\\Game\\game.dll", "GAME");
+    AppendUnRegisterDll(record, "C:\\Program Files\\Game\\server.dll");
+    AppendUnNotify(record, "C:\\Program Files\\Game\\notify.dll");
+    AppendDeletion(record, kDeletionRegistryKey, "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Game");
+    AppendHotSyncPath(record, "C:\\Palm\\");
+    CloseUninstallRecord(record);
+
+    EXPECT_EQ(record,
+              kOpening +
+                  "<deletion deletionType=\"Directory\" deletionPath=\"C:\\Program Files\\Game\"/>"
+                  "<deletion deletionType=\"File\" deletionPath=\"C:\\Program Files\\Game\\game.dll\"/>"
+                  "<removeConduit conduitPath=\"C:\\Program Files\\Game\\game.dll\" creatorID=\"GAME\"/>"
+                  "<unRegisterDll dllPath=\"C:\\Program Files\\Game\\server.dll\"/>"
+                  "<unNotify notifierPath=\"C:\\Program Files\\Game\\notify.dll\"/>"
+                  "<deletion deletionType=\"RegistryKey\" "
+                  "deletionPath=\"\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Game\"/>"
+                  "<hotSyncPath>C:\\Palm\\</hotSyncPath>"
+                  "</TarvoRemoval>");
+    // The finished record is a document the XML engine accepts.
+    EXPECT_NO_THROW(TXmlDocument::LoadFromText(ToWide(record)));
+}
+
+TEST(UninstallRecord, SpecialCharactersAreEscapedAndReadBackUnchanged) {
+    const std::string path = "C:\\Tom & Jerry <\"Best\">\\game.dll";
+    const std::string creator = "G<&>";
+    const std::string hotSync = "C:\\Palm & Co <1>\\";
+    std::string record = UninstallRecordOpening();
+    AppendDeletion(record, kDeletionFile, path);
+    AppendRemoveConduit(record, path, creator);
+    AppendUnRegisterDll(record, path);
+    AppendUnNotify(record, path);
+    AppendHotSyncPath(record, hotSync);
+    CloseUninstallRecord(record);
+
+    const std::string escapedPath = "C:\\Tom &amp; Jerry &lt;&quot;Best&quot;&gt;\\game.dll";
+    EXPECT_EQ(record, kOpening + "<deletion deletionType=\"File\" deletionPath=\"" + escapedPath + "\"/>" +
+                          "<removeConduit conduitPath=\"" + escapedPath + "\" creatorID=\"G&lt;&amp;&gt;\"/>" +
+                          "<unRegisterDll dllPath=\"" + escapedPath + "\"/>" + "<unNotify notifierPath=\"" +
+                          escapedPath + "\"/>" + "<hotSyncPath>C:\\Palm &amp; Co &lt;1&gt;\\</hotSyncPath>" +
+                          "</TarvoRemoval>");
+
+    const TXmlDocument document = TXmlDocument::LoadFromText(ToWide(record));
+    const auto entries = document.Root().ChildNodes();
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[0].Attribute("deletionPath"), path);
+    EXPECT_EQ(entries[1].Attribute("conduitPath"), path);
+    EXPECT_EQ(entries[1].Attribute("creatorID"), creator);
+    EXPECT_EQ(entries[2].Attribute("dllPath"), path);
+    EXPECT_EQ(entries[3].Attribute("notifierPath"), path);
+    EXPECT_EQ(entries[4].Text(), hotSync);
+}
+
+TEST(UninstallRecord, DocumentIsUtf16LittleEndianWithByteOrderMark) {
+    const std::string record = kOpening + "</TarvoRemoval>";
+    EXPECT_EQ(UninstallDocumentBytes(record), "\xFF\xFE" + AsciiUtf16(record));
+}
+
+TEST(UninstallRecord, DocumentConvertsFromTheSystemCodePage) {
+    if (GetACP() != 1252) GTEST_SKIP() << "expectations are for code page 1252";
+    // e acute is U+00E9; 0x80 is the euro sign U+20AC in this code page, not U+0080.
+    EXPECT_EQ(UninstallDocumentBytes("<a>\xE9\x80</a>"),
+              "\xFF\xFE" + AsciiUtf16("<a>") + std::string("\xE9\x00\xAC\x20", 4) + AsciiUtf16("</a>"));
+}
+
+TEST(UninstallRecord, WrittenDocumentHoldsExactlyTheBytes) {
+    test::TScratchDirectory scratch;
+    std::string record = UninstallRecordOpening();
+    AppendDeletion(record, kDeletionFile, "C:\\A & B\\b.txt");
+    CloseUninstallRecord(record);
+    const std::string path = scratch.path() + "Product.un0";
+    WriteUninstallDocument(record, path);
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(record));
+    // The uninstaller's reader takes it as it stands.
+    const TXmlDocument document = TXmlDocument::LoadFromFile(path);
+    EXPECT_EQ(document.Root().ChildNodes().at(0).Attribute("deletionPath"), "C:\\A & B\\b.txt");
+
+    // An existing file is replaced whole.
+    WriteUninstallDocument(kOpening + "</TarvoRemoval>", path);
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(kOpening + "</TarvoRemoval>"));
+}
+
+TEST(UninstallRecord, UnwritableDocumentRaises) {
+    test::TScratchDirectory scratch;
+    const std::string path = scratch.path() + "missing\\Product.un0";
+    try {
+        WriteUninstallDocument(kOpening + "</TarvoRemoval>", path);
+        FAIL() << "no error";
+    } catch (const ETarvoError& e) {
+        EXPECT_EQ(e.Message(), "Unable to write " + path);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
