@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "ConduitStore.h"
 #include "StandInState.h"
 #include "engine/TextUtils.h"
 #include "engine/WinHandles.h"
