@@ -1,0 +1,301 @@
+// TShellLink over the shell's link object, and CreateShortcut. Every link made
+// here is read back through the shell's own IShellLinkA.
+#include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "engine/WinHandles.h"
+#include "stages/ShellLinks.h"
+#include "stages/vlInstallUtilities.h"
+#include "support/TestSupport.h"
+
+namespace tarvo {
+namespace {
+
+struct TLinkProperties {
+    bool loaded = false;
+    std::string path;
+    std::string arguments;
+    std::string workingDirectory;
+    std::string description;
+    WORD hotKey = 0xFFFF;
+    int showCmd = -1;
+    std::string iconPath;
+    int iconIndex = -1;
+};
+
+// The ShowCommand field of the link file's header (offset 0x3C of the shell link
+// format). Wine's link object writes it but does not read it back on load.
+int ShowCommandInFile(const std::string& file) {
+    const std::string bytes = test::ReadFile(file);
+    if (bytes.size() < 0x40) return -1;
+    int value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[0x3C + i]);
+    return value;
+}
+
+TLinkProperties ReadLink(const std::string& file) {
+    TLinkProperties result;
+    TComPtr<IShellLinkA> link;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                link.receiveVoid())))
+        return result;
+    TComPtr<IPersistFile> persist;
+    link->QueryInterface(IID_IPersistFile, persist.receiveVoid());
+    if (persist->Load(ToWide(file).c_str(), STGM_READ) != S_OK) return result;
+    result.loaded = true;
+    char text[1024] = {};
+    link->GetPath(text, sizeof text, nullptr, SLGP_RAWPATH);
+    result.path = text;
+    text[0] = 0;
+    link->GetArguments(text, sizeof text);
+    result.arguments = text;
+    text[0] = 0;
+    link->GetWorkingDirectory(text, sizeof text);
+    result.workingDirectory = text;
+    text[0] = 0;
+    link->GetDescription(text, sizeof text);
+    result.description = text;
+    link->GetHotkey(&result.hotKey);
+    result.showCmd = ShowCommandInFile(file);
+    text[0] = 0;
+    link->GetIconLocation(text, sizeof text, &result.iconIndex);
+    result.iconPath = text;
+    return result;
+}
+
+class ShellLinkTest : public testing::Test {
+protected:
+    test::TScratchDirectory scratch;
+    const std::string target = scratch.Write("Game\\game.exe", "program");
+    const std::string linkFile = scratch.path() + "Game.lnk";
+};
+
+TEST_F(ShellLinkTest, SettersReachTheSavedLink) {
+    {
+        TShellLink link(linkFile);
+        link.SetDescription("Play the game");
+        link.SetPath(target);
+        link.SetArguments("-level 3 \"saved game\"");
+        link.SetWorkingDirectory(scratch.path() + "Game");
+        link.SetHotKey(0x47, HOTKEYF_CONTROL | HOTKEYF_ALT);
+        link.SetShowCmd(SW_SHOWMAXIMIZED);
+        link.SetIconPath(scratch.path() + "game.ico");
+        link.SetIconIndex(4);
+        EXPECT_TRUE(link.Save());
+        EXPECT_EQ(link.GetIconPath(), scratch.path() + "game.ico");
+        EXPECT_EQ(link.GetIconIndex(), 4);
+    }
+    const TLinkProperties read = ReadLink(linkFile);
+    ASSERT_TRUE(read.loaded);
+    EXPECT_EQ(read.description, "Play the game");
+    EXPECT_TRUE(SameText(read.path, target)) << read.path;
+    EXPECT_EQ(read.arguments, "-level 3 \"saved game\"");
+    EXPECT_EQ(read.workingDirectory, scratch.path() + "Game");
+    EXPECT_EQ(read.hotKey, 0x0647);
+    EXPECT_EQ(read.showCmd, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(read.iconPath, scratch.path() + "game.ico");
+    EXPECT_EQ(read.iconIndex, 4);
+}
+
+TEST_F(ShellLinkTest, IconPathAndIndexEachKeepTheOtherPart) {
+    TShellLink link(linkFile);
+    EXPECT_EQ(link.GetIconPath(), "");
+    EXPECT_EQ(link.GetIconIndex(), 0);
+    link.SetIconIndex(7);
+    EXPECT_EQ(link.GetIconPath(), "");
+    EXPECT_EQ(link.GetIconIndex(), 7);
+    link.SetIconPath("C:\\icons\\a.ico");
+    EXPECT_EQ(link.GetIconIndex(), 7);
+    link.SetIconIndex(2);
+    EXPECT_EQ(link.GetIconPath(), "C:\\icons\\a.ico");
+    EXPECT_EQ(link.GetIconIndex(), 2);
+}
+
+TEST_F(ShellLinkTest, ExistingLinkIsLoadedAndSaveAsLeavesItsOwnName) {
+    {
+        TShellLink link(linkFile);
+        link.SetPath(target);
+        link.SetDescription("first");
+        ASSERT_TRUE(link.Save());
+    }
+    TShellLink link(linkFile);
+    link.SetDescription("second");
+    const std::string copy = scratch.path() + "Copy.lnk";
+    EXPECT_TRUE(link.SaveAs(copy));
+    EXPECT_EQ(ReadLink(linkFile).description, "first");
+    EXPECT_EQ(ReadLink(copy).description, "second");
+    EXPECT_TRUE(SameText(ReadLink(copy).path, target));
+    // The link still saves to its own file after SaveAs.
+    link.SetDescription("third");
+    EXPECT_TRUE(link.Save());
+    EXPECT_EQ(ReadLink(linkFile).description, "third");
+    EXPECT_EQ(ReadLink(copy).description, "second");
+}
+
+TEST_F(ShellLinkTest, SavingWhereNoFolderIsAnswersFalse) {
+    TShellLink link(scratch.path() + "missing\\Game.lnk");
+    link.SetPath(target);
+    EXPECT_FALSE(link.Save());
+    EXPECT_FALSE(link.SaveAs(scratch.path() + "also missing\\Game.lnk"));
+    EXPECT_FALSE(FileExists(scratch.path() + "missing\\Game.lnk"));
+}
+
+TEST_F(ShellLinkTest, RefusedSettingRaisesItsMessage) {
+    TShellLink link(linkFile);
+    try {
+        // A double quote inside a path is no path the shell accepts.
+        link.SetPath(scratch.path() + "a\"b.exe");
+        FAIL() << "no error";
+    } catch (const EShellLinkError& e) {
+        EXPECT_EQ(e.Message(), "A COM Error was returned while setting the Path of the Shell Link Object");
+    }
+}
+
+// CreateShortcut fills one link from the shortcut settings.
+class CreateShortcutTest : public ShellLinkTest {
+protected:
+    TShortcutSettings Settings(const std::string& folder) const {
+        TShortcutSettings shortcut;
+        shortcut.target = target;
+        shortcut.linkFolder = folder;
+        shortcut.description = "Tarvo Records Game";
+        return shortcut;
+    }
+
+    test::TScriptedUserInterface ui;
+    TPalmInstaller installer{ui, {}};
+};
+
+TEST_F(CreateShortcutTest, CreatesEveryMissingLevelOfTheLinkFolder) {
+    TShortcutSettings shortcut = Settings(scratch.path() + "Start\\Vendor\\Game");
+    shortcut.parameters = " -fast ";
+    shortcut.startupDirectory = scratch.path() + "Game";
+    shortcut.shortCutKey = 0x47;
+    shortcut.shortCutKeyModifiers = HOTKEYF_SHIFT | HOTKEYF_CONTROL;
+    shortcut.windowState = SW_SHOWMINIMIZED;
+    shortcut.iconPath = scratch.path() + "Game\\game.ico";
+    shortcut.iconIndex = 1;
+    installer.CreateShortcut(shortcut);
+
+    const TLinkProperties read = ReadLink(scratch.path() + "Start\\Vendor\\Game\\Tarvo Records Game.lnk");
+    ASSERT_TRUE(read.loaded);
+    EXPECT_EQ(read.description, "Tarvo Records Game");
+    EXPECT_TRUE(SameText(read.path, target)) << read.path;
+    EXPECT_EQ(read.arguments, " -fast ");  // as they stand
+    EXPECT_EQ(read.workingDirectory, scratch.path() + "Game");
+    EXPECT_EQ(read.hotKey, 0x0347);
+    EXPECT_EQ(read.showCmd, SW_SHOWMINIMIZED);
+    EXPECT_EQ(read.iconPath, scratch.path() + "Game\\game.ico");
+    EXPECT_EQ(read.iconIndex, 1);
+}
+
+TEST_F(CreateShortcutTest, NewLinkWithBlankParametersAndIconIndexOnly) {
+    TShortcutSettings shortcut = Settings(scratch.path());
+    shortcut.parameters = "   ";
+    shortcut.iconIndex = 3;
+    installer.CreateShortcut(shortcut);
+
+    const TLinkProperties read = ReadLink(scratch.path() + "Tarvo Records Game.lnk");
+    ASSERT_TRUE(read.loaded);
+    EXPECT_EQ(read.arguments, "");
+    EXPECT_EQ(read.workingDirectory, "");
+    EXPECT_EQ(read.hotKey, 0);
+    EXPECT_EQ(read.showCmd, SW_SHOWNORMAL);
+    EXPECT_EQ(read.iconPath, "");
+    EXPECT_EQ(read.iconIndex, 3);
+}
+
+TEST_F(CreateShortcutTest, ExistingLinkIsUpdatedInPlace) {
+    const std::string linkPath = scratch.path() + "Tarvo Records Game.lnk";
+    {
+        TShellLink old(linkPath);
+        old.SetPath(target);
+        old.SetArguments("-old");
+        old.SetWorkingDirectory("C:\\old");
+        old.SetHotKey(0x41, HOTKEYF_ALT);
+        old.SetIconPath("C:\\old\\old.ico");
+        old.SetIconIndex(5);
+        old.SetDescription("old");
+        ASSERT_TRUE(old.Save());
+    }
+    const std::string newTarget = scratch.Write("Game\\game2.exe", "program");
+    TShortcutSettings shortcut = Settings(scratch.path());
+    shortcut.target = newTarget;
+    shortcut.iconIndex = 2;
+    shortcut.windowState = SW_SHOWMAXIMIZED;
+    installer.CreateShortcut(shortcut);
+
+    const TLinkProperties read = ReadLink(linkPath);
+    ASSERT_TRUE(read.loaded);
+    EXPECT_EQ(read.description, "Tarvo Records Game");
+    EXPECT_TRUE(SameText(read.path, newTarget)) << read.path;
+    EXPECT_EQ(read.hotKey, 0);  // set always, so the old hot key goes
+    EXPECT_EQ(read.showCmd, SW_SHOWMAXIMIZED);
+    // Settings that are left out keep what the link had.
+    EXPECT_EQ(read.arguments, "-old");
+    EXPECT_EQ(read.workingDirectory, "C:\\old");
+    EXPECT_EQ(read.iconPath, "C:\\old\\old.ico");
+    EXPECT_EQ(read.iconIndex, 2);
+}
+
+TEST_F(CreateShortcutTest, RefusedTargetStopsBeforeAnythingIsSaved) {
+    TShortcutSettings shortcut = Settings(scratch.path() + "Links");
+    shortcut.target = scratch.path() + "a\"b.exe";
+    EXPECT_THROW(installer.CreateShortcut(shortcut), EShellLinkError);
+    EXPECT_TRUE(DirectoryExists(scratch.path() + "Links"));
+    EXPECT_FALSE(FileExists(scratch.path() + "Links\\Tarvo Records Game.lnk"));
+}
+
+// Copies on the desktop and in the Quick Launch bar; the Quick Launch folder is
+// made for the test when the prefix has none, and removed again.
+class LinkCopies : public CreateShortcutTest, public testing::WithParamInterface<std::pair<bool, bool>> {
+protected:
+    void SetUp() override {
+        quickLaunch = GetQuickLaunchFolder();
+        if (!DirectoryExists(quickLaunch)) {
+            madeQuickLaunch = TopmostMissingDirectory(quickLaunch);
+            SHCreateDirectoryExA(nullptr, quickLaunch.c_str(), nullptr);
+        }
+        ASSERT_TRUE(DirectoryExists(quickLaunch));
+    }
+    void TearDown() override {
+        DeleteFileA(desktopLink.c_str());
+        DeleteFileA(quickLaunchLink.c_str());
+        if (!madeQuickLaunch.empty()) test::RemoveTree(madeQuickLaunch);
+    }
+
+    std::string quickLaunch;
+    std::string madeQuickLaunch;
+    const std::string desktopLink = JoinPath(GetDesktopFolder(), "Tarvo Records Game.lnk");
+    std::string quickLaunchLink = JoinPath(GetQuickLaunchFolder(), "Tarvo Records Game.lnk");
+};
+
+TEST_P(LinkCopies, EachCopyOnlyWhenAskedFor) {
+    const auto [toDesktop, toQuickLaunch] = GetParam();
+    TShortcutSettings shortcut = Settings(scratch.path());
+    shortcut.copyToDesktop = toDesktop;
+    shortcut.copyToQuickLaunch = toQuickLaunch;
+    shortcut.parameters = "-copy";
+    installer.CreateShortcut(shortcut);
+
+    EXPECT_TRUE(FileExists(scratch.path() + "Tarvo Records Game.lnk"));
+    EXPECT_EQ(FileExists(desktopLink), toDesktop);
+    EXPECT_EQ(FileExists(quickLaunchLink), toQuickLaunch);
+    for (const auto& copy : {desktopLink, quickLaunchLink}) {
+        if (!FileExists(copy)) continue;
+        const TLinkProperties read = ReadLink(copy);
+        EXPECT_TRUE(SameText(read.path, target)) << copy;
+        EXPECT_EQ(read.arguments, "-copy") << copy;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LinkCopies,
+                         testing::Values(std::pair{true, false}, std::pair{false, true}, std::pair{true, true}));
+
+}  // namespace
+}  // namespace tarvo
