@@ -1,0 +1,125 @@
+// GenerateUninstaller: closes the uninstall record, writes the document, enters
+// the product in the list of installed programs and leaves the engine copy that
+// removes it again.
+#include <windows.h>
+
+#include <vector>
+
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "settings/XmlDocument.h"
+#include "stages/UninstallRecord.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+constexpr UINT kConduitManagerKeyResource = 30060;
+constexpr int kResourceBufferSize = 256;
+constexpr unsigned kErrorBox = MB_OK | MB_ICONERROR;
+
+// As the record names it; the registry functions take it without the leading backslash.
+const char* const kUninstallListKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+std::string ConduitManagerBaseKey(HMODULE installAide) {
+    char buffer[kResourceBufferSize] = {};
+    const int length = LoadStringA(installAide, kConduitManagerKeyResource, buffer, kResourceBufferSize);
+    return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+// The Conduit Manager key of every conduit of the settings, chosen or not, in file order.
+std::vector<std::string> FindConduitKeys(const TSettingsModel& settings, const std::string& baseKey) {
+    std::vector<std::string> keys;
+    for (const auto& file : settings.InstallerFiles) {
+        if (!file->conduit) continue;
+        const TConduitSettings& conduit = *file->conduit;
+        std::string key;
+        if (conduit.JavaSettings)
+            key = FindConduitKey(baseKey, conduit.JavaSettings->ClassName, kJavaConduit);
+        else if (conduit.COMSettings)
+            key = FindConduitKey(baseKey, conduit.COMSettings->COMClient, kComConduit);
+        else
+            key = FindConduitKey(baseKey, conduit.fileName, kNativeConduit);
+        if (!key.empty()) keys.push_back(key);
+    }
+    return keys;
+}
+
+// The product name followed by ".un0", or the next ".un" number that is free.
+std::string FreeDocumentPath(const std::string& productName) {
+    const std::string stem = JoinPath(GetSystemFolder(), productName) + ".un";
+    for (unsigned number = 0;; ++number) {
+        const std::string path = stem + std::to_string(number);
+        if (!FileExists(path)) return path;
+    }
+}
+
+void WriteStringValue(HKEY key, const char* name, const std::string& value) {
+    if (RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() + 1)) != ERROR_SUCCESS)
+        throw ETarvoError(std::string("Unable to write the registry value ") + name);
+}
+
+void WriteUninstallListEntry(const std::string& productName, const std::string& uninstallString) {
+    const std::string key = std::string(kUninstallListKey).substr(1) + productName;
+    TRegistryKey entry;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                        nullptr, entry.receive(), nullptr) != ERROR_SUCCESS)
+        throw ETarvoError("Unable to open the registry key " + key);
+    WriteStringValue(entry.get(), "UninstallString", uninstallString);
+    WriteStringValue(entry.get(), "DisplayName", productName);
+}
+
+}  // namespace
+
+bool TPalmInstaller::HasDesktopFiles() const {
+    const auto& files = Settings.InstallerFiles;
+    for (size_t i = 0; i < files.size(); ++i) {
+        // Compared with regard to case, unlike the handheld test of the installation.
+        if (files[i]->destination != "$PALM_DEVICE" && IsFileWanted(i)) return true;
+    }
+    return false;
+}
+
+void TPalmInstaller::GenerateUninstaller() {
+    if (!HasDesktopFiles()) return;
+    const std::string& productName = Settings.productName;
+
+    WriteLog("loading registry for uninstall init.");
+    // Without Palm Desktop bound the product has no conduits, so there are no keys to look for.
+    std::vector<std::string> conduitKeys;
+    if (Palm.InstallAide)
+        conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm.InstallAide.get()));
+    for (const auto& key : conduitKeys) AppendDeletion(FUninstallXml, kDeletionRegistryKey, key);
+    AppendDeletion(FUninstallXml, kDeletionRegistryKey, kUninstallListKey + productName);
+    if (HasConduits()) AppendHotSyncPath(FUninstallXml, Palm.HotSyncDirectory);
+    CloseUninstallRecord(FUninstallXml);
+
+    const std::string documentPath = FreeDocumentPath(productName);
+    // The XML engine must accept the record: one that is not well-formed stops here.
+    TXmlDocument::LoadFromText(ToWide(FUninstallXml));
+    try {
+        WriteUninstallDocument(FUninstallXml, documentPath);
+    } catch (const std::exception& e) {
+        WriteLog(std::string("Error saving uninstall info: ") + e.what());
+        UI.ShowMessage("Unable to save uninstall information", "Tarvo Error", kErrorBox);
+    }
+
+    const std::string programName = ExtractFileName(ProgramPath);
+    const std::string engineCopy = JoinPath(GetSystemFolder(), programName);
+    const std::string uninstallString =
+        IncludeTrailingPathDelimiter(GetSystemFolder()) + programName + " /u \"" + documentPath + "\"";
+
+    WriteLog("Applying uninstall string to registry");
+    try {
+        WriteUninstallListEntry(productName, uninstallString);
+    } catch (const std::exception&) {
+        UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
+    }
+
+    WriteLog("copying installer to system directory");
+    if (!FileExists(engineCopy) || IsNewerVersion(ProgramPath, engineCopy)) ShellCopyFile(ProgramPath, engineCopy);
+    AddSharedDllReference(engineCopy);
+}
+
+}  // namespace tarvo
