@@ -7,7 +7,8 @@ namespace tarvo {
 namespace {
 
 bool StartsWithDrive(const std::string& path) {
-    return path.size() >= 2 && path[1] == ':' && IsCharAlphaA(path[0]);
+    const char letter = static_cast<char>(path.empty() ? 0 : path[0] | 0x20);
+    return path.size() >= 2 && path[1] == ':' && letter >= 'a' && letter <= 'z';
 }
 
 }  // namespace
