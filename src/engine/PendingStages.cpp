@@ -8,6 +8,5 @@ namespace tarvo {
     throw ETarvoError(std::string(operation) + " is not available in this build of Tarvo");
 }
 
-void TPalmInstaller::Uninstall() { NotAvailable("Removing a product"); }
 
 }  // namespace tarvo

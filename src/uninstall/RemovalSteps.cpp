@@ -1,0 +1,70 @@
+#include "uninstall/RemovalSteps.h"
+
+#include <windows.h>
+
+#include "engine/TarvoErrors.h"
+#include "engine/TextUtils.h"
+#include "palm/LibraryBinding.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+constexpr char kConduitManagerLibrary[] = "CondMgr.dll";
+
+using TDllUnregisterServer = HRESULT(STDAPICALLTYPE*)();
+
+// The registry functions take a key's path without the leading backslash the
+// document writes (Wine refuses it). Empty when the path names no key of its
+// own: the root itself, or a path ending in a delimiter, which would address
+// its parent ("\Software\...\Uninstall\" for a product without a name).
+std::string MachineKeyName(const std::string& keyPath) {
+    std::string name = StartsWith(keyPath, "\\") ? keyPath.substr(1) : keyPath;
+    if (name.empty() || name.front() == '\\' || name.back() == '\\') return {};
+    return name;
+}
+
+}  // namespace
+
+bool ConduitManagerPresent(const std::string& hotSyncDirectory) {
+    return !hotSyncDirectory.empty() && DirectoryExists(hotSyncDirectory) &&
+           FileExists(JoinPath(hotSyncDirectory, kConduitManagerLibrary));
+}
+
+TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory) {
+    TLibraryHandle library(LoadPalmLibraryFromPath(JoinPath(hotSyncDirectory, kConduitManagerLibrary)));
+    if (!library) throw EConduitRegistryError("Problem calling Conduit Manager library");
+    return library;
+}
+
+void UnregisterSelfRegisteredDll(const std::string& dllPath) {
+    // What the library needs comes from its own directory and the system's.
+    const TLibraryHandle library(
+        LoadLibraryExA(dllPath.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!library) return;
+    if (const auto unregisterServer = GetEntryPoint<TDllUnregisterServer>(library.get(), "DllUnregisterServer"))
+        unregisterServer();
+}
+
+void DeleteMachineRegistryKey(const std::string& keyPath) {
+    const std::string name = MachineKeyName(keyPath);
+    if (name.empty()) return;
+    TRegistryKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, name.c_str(), 0, KEY_READ | KEY_WRITE, key.receive()) != ERROR_SUCCESS)
+        return;
+    key.reset();
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, name.c_str());
+}
+
+void RemoveRecordedDirectory(const std::string& path) {
+    if (path.empty()) return;
+    WIN32_FIND_DATAA found;
+    // Finds at least "." in every existing directory. The search holds the
+    // directory open, so it is closed before the removal.
+    TFindHandle search(FindFirstFileA(JoinPath(path, "*.*").c_str(), &found));
+    if (!search) return;
+    search.reset();
+    RemoveEmptyDirectory(IncludeTrailingPathDelimiter(path));
+}
+
+}  // namespace tarvo

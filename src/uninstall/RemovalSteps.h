@@ -1,0 +1,29 @@
+// The removal run's work on single entries: the Conduit Manager of the recorded
+// HotSync directory, self-registered libraries, registry keys and directories.
+#pragma once
+
+#include <string>
+
+#include "engine/WinHandles.h"
+
+namespace tarvo {
+
+// Whether the HotSync directory is known and CondMgr.dll lies in it.
+bool ConduitManagerPresent(const std::string& hotSyncDirectory);
+// Loads CondMgr.dll from the HotSync directory for one entry; raises
+// EConduitRegistryError "Problem calling Conduit Manager library" when it will not load.
+TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory);
+
+// Calls the library's DllUnregisterServer; a library that does not load, has no
+// such entry point or reports a failure is passed over.
+void UnregisterSelfRegisteredDll(const std::string& dllPath);
+
+// Deletes the key with everything below it under HKEY_LOCAL_MACHINE. The path
+// begins with a backslash; a path that names no key, or a key that does not
+// exist, is passed over.
+void DeleteMachineRegistryKey(const std::string& keyPath);
+
+// Removes the directory when it exists and is empty.
+void RemoveRecordedDirectory(const std::string& path);
+
+}  // namespace tarvo

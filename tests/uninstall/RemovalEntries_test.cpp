@@ -1,0 +1,154 @@
+// Single kinds of uninstall entries: notifiers, self-registered libraries,
+// registry keys, directories and deletion types the run does not know.
+#include <gtest/gtest.h>
+
+#include "PalmSetup.h"
+#include "RemovalFixture.h"
+#include "engine/TextUtils.h"
+#include "engine/WinHandles.h"
+
+namespace tarvo::test {
+namespace {
+
+using RemovalEntries = Removal;
+
+// NmUnregister only for a notifier that NmFind knows: not for -1021 (others are
+// registered) nor -1013 (none is).
+TEST_F(RemovalEntries, UnregistersOnlyANotifierTheConduitManagerFinds) {
+    const std::string known = scratch_.path() + "known.dll";
+    const std::string palm = InstallPalmDesktop({}, {known});
+    const TLibraryHandle conduitManager(LoadLibraryA((palm + "CondMgr.dll").c_str()));
+    ASSERT_TRUE(conduitManager);
+    TPalmInstaller installer(ui_, {});
+
+    installer.UnregisterNotifier(conduitManager.get(), scratch_.path() + "other.dll");
+    installer.UnregisterNotifier(conduitManager.get(), known);
+    installer.UnregisterNotifier(conduitManager.get(), known);
+    // A library without the notifier functions: nothing to call.
+    installer.UnregisterNotifier(GetModuleHandleA("kernel32.dll"), known);
+
+    EXPECT_EQ(standin::ReadJournal(),
+              (std::vector<std::string>{"NmFind(\"" + scratch_.path() + "other.dll\") = -1021",
+                                        "NmFind(\"" + known + "\") = 0", "NmUnregister(\"" + known + "\") = 0",
+                                        "NmFind(\"" + known + "\") = -1013"}));
+    EXPECT_EQ(standin::RegisteredNotifiers(), std::vector<std::string>{});
+}
+
+// A library that is missing, has no DllUnregisterServer or reports a failure is
+// passed over; the libraries after it are still unregistered.
+TEST_F(RemovalEntries, PassesOverLibrariesThatCannotUnregister) {
+    InstallPalmDesktop({}, {});  // its journal records the libraries' calls
+    const std::string failing = scratch_.path() + "unregistering-fails.dll";
+    const std::string noEntry = scratch_.path() + "notunregistering.dll";
+    const std::string working = scratch_.path() + "unregistering.dll";
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "unregistering.dll").c_str(), failing.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "notunregistering.dll").c_str(), noEntry.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "unregistering.dll").c_str(), working.c_str(), FALSE));
+
+    Run(WriteDocument(UnRegisterDllEntry(scratch_.path() + "missing.dll") + UnRegisterDllEntry(failing) +
+                      UnRegisterDllEntry(noEntry) + UnRegisterDllEntry(scratch_.path() + "readme.txt") +
+                      UnRegisterDllEntry(working) + DeletionEntry("File", failing) + DeletionEntry("File", noEntry) +
+                      DeletionEntry("File", working)));
+
+    EXPECT_EQ(standin::ReadJournal(),
+              (std::vector<std::string>{"DllUnregisterServer(\"" + failing + "\") = " + std::to_string(E_FAIL),
+                                        "DllUnregisterServer(\"" + working + "\") = 0"}));
+    for (const auto& path : {failing, noEntry, working}) EXPECT_FALSE(PathExists(path)) << path;
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+}
+
+// Registry keys go with everything below them, under HKEY_LOCAL_MACHINE only.
+// A conduit's key recorded at installation is found under HKEY_CURRENT_USER,
+// but the Conduit Manager removes the conduit itself, and the recorded name may
+// by now belong to another conduit: that entry stays.
+TEST_F(RemovalEntries, DeletesRegistryKeysUnderTheMachineRootOnly) {
+    const std::string palm = InstallPalmDesktop({"Tst1", "Oth1"}, {});
+    const std::string otherConduitKey = standin::ConduitEntryKey("Oth1");
+    ASSERT_NE(otherConduitKey, "");
+    const std::string machineKey = std::string(kMachineTestKey) + "\\Product";
+    CreateMachineKey(machineKey + "\\Deeper\\Deepest");
+    CreateMachineKey(otherConduitKey + "\\Below");
+    CreateMachineKey(kProductKey);
+
+    Run(WriteDocument(RemoveConduitEntry("c.dll", "Tst1") + DeletionEntry("RegistryKey", RootedKey(otherConduitKey)) +
+                      DeletionEntry("RegistryKey", RootedKey(machineKey)) +
+                      DeletionEntry("RegistryKey", RootedKey(kProductKey)) +
+                      DeletionEntry("RegistryKey", RootedKey(std::string(kMachineTestKey) + "\\Missing")) +
+                      DeletionEntry("RegistryKey", "") + HotSyncPathEntry(palm)));
+
+    EXPECT_EQ(standin::ConduitEntryKey("Tst1"), "");
+    EXPECT_EQ(standin::ConduitEntryKey("Oth1"), otherConduitKey);
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, otherConduitKey));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, machineKey));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kProductKey));
+    EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kMachineTestKey));
+}
+
+// A key path that names no key of its own would address the whole root or the
+// key above it (the list of installed programs, for a product without a name):
+// such entries are passed over.
+TEST_F(RemovalEntries, PassesOverKeyPathsThatNameNoKey) {
+    CreateMachineKey(std::string(kMachineTestKey) + "\\Product");
+    for (const auto& path : {std::string("\\"), RootedKey(std::string(kMachineTestKey) + "\\"),
+                             RootedKey(RootedKey(kMachineTestKey))}) {
+        SCOPED_TRACE(path);
+        ui_ = TScriptedUserInterface{};
+        SetEngineCount(2);
+
+        Run(WriteDocument(DeletionEntry("RegistryKey", path)));
+
+        EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, std::string(kMachineTestKey) + "\\Product"));
+        EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Microsoft"));
+        EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+    }
+}
+
+// Directories go only when empty at their turn, in document order, after every
+// file: an inner directory recorded before its parent takes the parent with it;
+// a parent whose new subdirectory was not recorded stays, and so does that.
+TEST_F(RemovalEntries, RemovesOnlyDirectoriesThatAreEmptyAtTheirTurn) {
+    const std::string shortcuts = scratch_.path() + "Shortcuts";  // one new level: goes once its link is gone
+    const std::string link = scratch_.Write("Shortcuts\\Product.lnk", "link");
+    const std::string upper = scratch_.path() + "Upper";  // two new levels, only the upper recorded
+    ASSERT_TRUE(CreateDirectoryA(upper.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA((upper + "\\Lower").c_str(), nullptr));
+    const std::string outer = scratch_.path() + "Outer";
+    const std::string inner = outer + "\\Inner";
+    ASSERT_TRUE(CreateDirectoryA(outer.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(inner.c_str(), nullptr));
+    const std::string kept = scratch_.path() + "Kept";
+    scratch_.Write("Kept\\someone-elses.txt", "theirs");
+
+    Run(WriteDocument(DeletionEntry("Directory", shortcuts) + DeletionEntry("Directory", upper) +
+                      DeletionEntry("Directory", inner) + DeletionEntry("Directory", outer + "\\") +
+                      DeletionEntry("Directory", kept) + DeletionEntry("Directory", scratch_.path() + "Missing") +
+                      DeletionEntry("Directory", "") + DeletionEntry("File", link)));
+
+    EXPECT_FALSE(PathExists(shortcuts));
+    EXPECT_TRUE(PathExists(upper + "\\Lower"));
+    EXPECT_FALSE(PathExists(outer));
+    EXPECT_TRUE(PathExists(kept + "\\someone-elses.txt"));
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+}
+
+// Deletion types other than file, registry key and directory, or none, remove nothing.
+TEST_F(RemovalEntries, IgnoresOtherDeletionTypes) {
+    const std::string file = scratch_.Write("readme.txt", "text");
+    const std::string directory = scratch_.path() + "Empty";
+    ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
+    const std::string key = std::string(kMachineTestKey) + "\\Product";
+    CreateMachineKey(key);
+
+    Run(WriteDocument(DeletionEntry("registryvalue", RootedKey(key)) + DeletionEntry("RegistryValue", file) +
+                      DeletionEntry("Folder", directory) + DeletionEntry("Files", file) +
+                      DeletionEntry("", file) + "<deletion deletionPath=\"" + file + "\"/>" +
+                      "<remove deletionType=\"File\" deletionPath=\"" + file + "\"/>"));
+
+    EXPECT_TRUE(PathExists(file));
+    EXPECT_TRUE(PathExists(directory));
+    EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, key));
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -1,0 +1,290 @@
+// The removal run as a whole: the order of its passes, its outcomes and boxes,
+// the engine copy, and the failures that stop it.
+#include <gtest/gtest.h>
+
+#include "helpers/FileHolder.h"
+#include "PalmSetup.h"
+#include "RemovalFixture.h"
+#include "engine/TextUtils.h"
+
+namespace tarvo::test {
+namespace {
+
+constexpr unsigned kQuestion = MB_YESNO | MB_ICONQUESTION;
+constexpr char kRestartQuestion[] =
+    "Uninstall successful.  Your computer needs to be rebooted for the files to be removed.  Do you want to restart "
+    "now?";
+
+// Deletions scheduled for the next start; the prefix gets its list back as it was.
+class PendingRenamesKept {
+public:
+    PendingRenamesKept() {
+        DWORD size = 0;
+        had_ = RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) ==
+               ERROR_SUCCESS;
+        if (!had_) return;
+        saved_.resize(size);
+        RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, saved_.data(), &size);
+        saved_.resize(size);
+    }
+    ~PendingRenamesKept() {
+        TRegistryKey key;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS) return;
+        if (had_)
+            RegSetValueExA(key.get(), kValue, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(saved_.data()),
+                           static_cast<DWORD>(saved_.size()));
+        else
+            RegDeleteValueA(key.get(), kValue);
+    }
+    PendingRenamesKept(const PendingRenamesKept&) = delete;
+    PendingRenamesKept& operator=(const PendingRenamesKept&) = delete;
+
+    static bool Holds(const std::string& path) {
+        DWORD size = 0;
+        if (RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) !=
+            ERROR_SUCCESS)
+            return false;
+        std::string list(size, '\0');
+        RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, list.data(), &size);
+        return ContainsText(list, path);
+    }
+
+private:
+    static constexpr char kKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
+    static constexpr char kValue[] = "PendingFileRenameOperations";
+    bool had_ = false;
+    std::string saved_;
+};
+
+using Uninstall = Removal;
+
+// A product as the engine records it: a conduit, a self-registered library and a
+// notifier in a new directory with a new subdirectory, its list entry, and the
+// HotSync directory last. Each kind must be undone before the next: the journal
+// shows the notifier before the conduit before the library, although the
+// document lists them the other way round; the library still loaded although its
+// file entry comes first; the subdirectory went before its parent's turn had
+// passed, so the parent stays.
+TEST_F(Uninstall, UndoesEveryKindInItsOwnPass) {
+    const std::string palm = InstallPalmDesktop({"Tst1"}, {scratch_.path() + "Product\\notify.dll"});
+    const std::string product = scratch_.path() + "Product";
+    const std::string conduits = product + "\\Conduits";
+    const std::string conduit = scratch_.Write("Product\\Conduits\\tstconduit.dll", "conduit");
+    const std::string library = product + "\\unregistering.dll";
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "unregistering.dll").c_str(), library.c_str(), FALSE));
+    const std::string notifier = scratch_.Write("Product\\notify.dll", "notifier");
+    CreateMachineKey(std::string(kProductKey) + "\\Details");
+    const std::string conduitKey = standin::ConduitEntryKey("Tst1");
+    ASSERT_NE(conduitKey, "");
+    const std::string document = WriteDocument(
+        DeletionEntry("Directory", product) + DeletionEntry("Directory", conduits) +
+        DeletionEntry("File", conduit) + RemoveConduitEntry(conduit, "Tst1") + DeletionEntry("File", library) +
+        UnRegisterDllEntry(library) + DeletionEntry("File", notifier) + UnNotifyEntry(notifier) +
+        DeletionEntry("RegistryKey", RootedKey(conduitKey)) +
+        DeletionEntry("RegistryKey", RootedKey(kProductKey)) + HotSyncPathEntry(palm));
+
+    Run(document);
+
+    EXPECT_EQ(JournalCalls(), (std::vector<std::string>{"NmFind(\"" + notifier + "\")",
+                                                        "NmUnregister(\"" + notifier + "\")",
+                                                        "CmRemoveConduitByCreatorID(\"Tst1\")",
+                                                        "DllUnregisterServer(\"" + library + "\")"}));
+    EXPECT_EQ(standin::ConduitEntryKey("Tst1"), "");
+    EXPECT_EQ(standin::RegisteredNotifiers(), std::vector<std::string>{});
+    for (const auto& path : {conduit, library, notifier, conduits, document}) EXPECT_FALSE(PathExists(path)) << path;
+    EXPECT_TRUE(PathExists(product));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kProductKey));
+    EXPECT_EQ(EngineCount(), 1u);
+    EXPECT_TRUE(PathExists(engineCopy_));
+    const auto box = OnlyBox();
+    EXPECT_EQ(box.text, "Please restart HotSync to complete the removal of this product");
+    EXPECT_EQ(box.caption, "Tarvo removal");
+    EXPECT_EQ(box.flags, unsigned(MB_OK | MB_ICONINFORMATION));
+}
+
+// Element names and deletion types in any letter case; attributes as written.
+TEST_F(Uninstall, AcceptsElementNamesInAnyLetterCase) {
+    const std::string palm = InstallPalmDesktop({"Tst1"}, {scratch_.path() + "notify.dll"});
+    const std::string file = scratch_.Write("readme.txt", "text");
+    const std::string directory = scratch_.path() + "Empty";
+    ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
+    CreateMachineKey(kProductKey);
+    const std::string document = WriteDocument(
+        "<UNNOTIFY notifierPath=\"" + scratch_.path() + "notify.dll\"/>" +
+        "<RemoveConduit conduitPath=\"c.dll\" creatorID=\"Tst1\"/>" +
+        "<DELETION deletionType=\"FILE\" deletionPath=\"" + file + "\"/>" +
+        "<Deletion deletionType=\"registryKey\" deletionPath=\"\\" + kProductKey + "\"/>" +
+        "<deletion deletionType=\"DIRECTORY\" deletionPath=\"" + directory + "\"/>" +
+        "<HOTSYNCPATH>" + palm + "</HOTSYNCPATH>");
+
+    Run(document);
+
+    EXPECT_EQ(JournalCalls(), (std::vector<std::string>{"NmFind(\"" + scratch_.path() + "notify.dll\")",
+                                                        "NmUnregister(\"" + scratch_.path() + "notify.dll\")",
+                                                        "CmRemoveConduitByCreatorID(\"Tst1\")"}));
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_FALSE(PathExists(directory));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kProductKey));
+    EXPECT_EQ(OnlyBox().caption, "Tarvo removal");
+}
+
+TEST_F(Uninstall, ReadsAUtf8DocumentAsWell) {
+    const std::string file = scratch_.Write("Product\\readme.txt", "text");
+    const std::string document =
+        WriteDocument(DeletionEntry("File", file) + DeletionEntry("Directory", scratch_.path() + "Product"),
+                      TDocumentEncoding::Utf8);
+
+    Run(document);
+
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_FALSE(PathExists(scratch_.path() + "Product"));
+    EXPECT_FALSE(PathExists(document));
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+}
+
+TEST_F(Uninstall, EndsWithSuccessWhenEverythingWentAtOnce) {
+    const std::string file = scratch_.Write("readme.txt", "text");
+    Run(WriteDocument(DeletionEntry("File", file) + DeletionEntry("File", scratch_.path() + "never-there.txt")));
+
+    EXPECT_FALSE(PathExists(file));
+    const auto box = OnlyBox();
+    EXPECT_EQ(box.text, "Uninstall Successful.");
+    EXPECT_EQ(box.caption, "Complete");
+    EXPECT_EQ(box.flags, unsigned(MB_OK));
+    EXPECT_EQ(ui_.restarts, 0);
+}
+
+// A file in use goes at the next start; the question comes before the HotSync
+// advice, and only Yes restarts.
+TEST_F(Uninstall, AsksForARestartWhenAFileIsInUse) {
+    const PendingRenamesKept pending;
+    const std::string palm = InstallPalmDesktop({"Tst1"}, {});
+    for (const int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        ui_ = TScriptedUserInterface{};
+        ui_.answers = {answer};
+        const std::string held = scratch_.Write(answer == IDYES ? "busy-yes.dll" : "busy-no.dll", "busy");
+        const std::string free = scratch_.Write("free.txt", "free");
+        TFileHolder holder(held);
+        ASSERT_TRUE(holder.held);
+
+        Run(WriteDocument(RemoveConduitEntry("c.dll", "Tst1") + DeletionEntry("File", held) +
+                          DeletionEntry("File", free) + HotSyncPathEntry(palm)));
+
+        EXPECT_TRUE(PathExists(held));
+        EXPECT_TRUE(PendingRenamesKept::Holds(held));
+        EXPECT_FALSE(PathExists(free));
+        const auto box = OnlyBox();
+        EXPECT_EQ(box.text, kRestartQuestion);
+        EXPECT_EQ(box.caption, "Reboot Needed");
+        EXPECT_EQ(box.flags, kQuestion);
+        EXPECT_EQ(ui_.restarts, answer == IDYES ? 1 : 0);
+    }
+}
+
+// The engine copy goes with its last product; its own going is no reason to ask
+// for a restart.
+TEST_F(Uninstall, ReleasesTheEngineCopy) {
+    struct TCase {
+        std::optional<uint32_t> count;
+        std::optional<uint32_t> countAfter;
+        bool copyStays;
+    };
+    for (const TCase& c : {TCase{3, 2, true}, TCase{2, 1, true}, TCase{1, std::nullopt, false},
+                           TCase{std::nullopt, std::nullopt, false}}) {
+        SCOPED_TRACE(c.count ? std::to_string(*c.count) : "no count");
+        ui_ = TScriptedUserInterface{};
+        ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engineCopy_.c_str(), FALSE));
+        SetEngineCount(c.count);
+
+        Run(WriteDocument(""));
+
+        EXPECT_EQ(EngineCount(), c.countAfter);
+        EXPECT_EQ(PathExists(engineCopy_), c.copyStays);
+        EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+    }
+}
+
+TEST_F(Uninstall, WithoutItsDocumentChangesNothing) {
+    const std::string file = scratch_.Write("readme.txt", "text");
+    for (const auto& arguments : {std::vector<std::string>{"/u"},
+                                  std::vector<std::string>{"/u", scratch_.path() + "missing.un0"},
+                                  std::vector<std::string>{"/u", ""}}) {
+        SCOPED_TRACE(arguments.size() > 1 ? arguments[1] : "no document path");
+        ui_ = TScriptedUserInterface{};
+
+        RunWithArguments(arguments);
+
+        const auto box = OnlyBox();
+        EXPECT_EQ(box.text, "Unable to locate uninstaller data");
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.flags, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(EngineCount(), 2u);
+        EXPECT_TRUE(PathExists(engineCopy_));
+        EXPECT_TRUE(PathExists(file));
+    }
+}
+
+TEST_F(Uninstall, StopsOnADocumentTheXmlEngineCannotRead) {
+    const std::string file = scratch_.Write("readme.txt", "text");
+    const std::string document = scratch_.Write(
+        "broken.un0", "<?xml version=\"1.0\"?><TarvoRemoval>" + DeletionEntry("File", file) + "<deletion");
+
+    EXPECT_THROW(Run(document), ETarvoError);
+
+    EXPECT_TRUE(PathExists(document));
+    EXPECT_TRUE(PathExists(file));
+    EXPECT_EQ(EngineCount(), 2u);
+    EXPECT_TRUE(PathExists(engineCopy_));
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+// A Conduit Manager that is there but does not load stops the run: what is not
+// yet undone, the engine copy and the document stay.
+TEST_F(Uninstall, StopsWhenTheConduitManagerDoesNotLoad) {
+    const std::string palm = ExtractFilePath(scratch_.Write("Palm\\CondMgr.dll", "not a library"));
+    for (const auto& entry : {UnNotifyEntry(palm + "notify.dll"), RemoveConduitEntry("c.dll", "Tst1")}) {
+        SCOPED_TRACE(entry);
+        const std::string file = scratch_.Write("readme.txt", "text");
+        const std::string document = WriteDocument(DeletionEntry("File", file) + entry + HotSyncPathEntry(palm));
+
+        try {
+            Run(document);
+            ADD_FAILURE() << "the run went on";
+        } catch (const EConduitRegistryError& e) {
+            EXPECT_STREQ(e.what(), "Problem calling Conduit Manager library");
+        }
+
+        EXPECT_TRUE(PathExists(file));
+        EXPECT_TRUE(PathExists(document));
+        EXPECT_EQ(EngineCount(), 2u);
+        EXPECT_TRUE(PathExists(engineCopy_));
+        EXPECT_TRUE(ui_.boxes.empty());
+    }
+}
+
+// Without a known HotSync directory holding CondMgr.dll there is nothing to call:
+// notifier and conduit entries are passed over and the removal goes on. (A
+// product with a notifier but no conduit records no HotSync directory.)
+TEST_F(Uninstall, PassesOverPalmEntriesWithoutAConduitManager) {
+    const std::string emptyPalm = scratch_.path() + "EmptyPalm\\";
+    ASSERT_TRUE(CreateDirectoryA(emptyPalm.c_str(), nullptr));
+    for (const auto& hotSyncPath :
+         {std::string(), HotSyncPathEntry(scratch_.path() + "NoPalm\\"), HotSyncPathEntry(emptyPalm)}) {
+        for (const auto& entry : {UnNotifyEntry(scratch_.path() + "notify.dll"), RemoveConduitEntry("c.dll", "Tst1")}) {
+            SCOPED_TRACE(hotSyncPath + entry);
+            ui_ = TScriptedUserInterface{};
+            SetEngineCount(2);
+            const std::string file = scratch_.Write("readme.txt", "text");
+
+            Run(WriteDocument(entry + DeletionEntry("File", file) + hotSyncPath));
+
+            EXPECT_FALSE(PathExists(file));
+            EXPECT_EQ(EngineCount(), 1u);
+            EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
