@@ -33,7 +33,8 @@ TShellLink::TShellLink(const std::string& fileName)
         CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, link_.receiveVoid());
     if (FAILED(created) || !link_) throw ETarvoError(ComErrorText("Unable to create a shell link object", created));
     const HRESULT persist = link_->QueryInterface(IID_IPersistFile, persistFile_.receiveVoid());
-    if (FAILED(persist) || !persistFile_) throw ETarvoError(ComErrorText("Unable to use the shell link object", persist));
+    if (FAILED(persist) || !persistFile_)
+        throw ETarvoError(ComErrorText("Unable to use the shell link object", persist));
     // A missing file is no error: the link simply starts empty.
     persistFile_->Load(wideFileName_.get(), STGM_READ);
     const HRESULT shellLink = link_->QueryInterface(IID_IShellLinkA, shellLink_.receiveVoid());
@@ -99,7 +100,8 @@ void TShellLink::SetIconPath(const std::string& path) {
 }
 
 void TShellLink::SetPath(const std::string& path) {
-    Check(shellLink_->SetPath(path.c_str()), "A COM Error was returned while setting the Path of the Shell Link Object");
+    Check(shellLink_->SetPath(path.c_str()),
+          "A COM Error was returned while setting the Path of the Shell Link Object");
 }
 
 void TShellLink::SetShowCmd(int showCommand) {

@@ -81,11 +81,13 @@ TPalmInstallerFile& AddFile(TPalmInstaller& installer, const std::string& destin
 }
 
 TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
+    // The document holds a handheld file, then the file of the case; each user's
+    // FileTargets cover both.
     struct TCase {
         const char* name;
         const char* destination;
         int16_t group;
-        std::vector<std::vector<int16_t>> userTargets;
+        std::vector<std::vector<int16_t>> fileTargets;
         bool expected;
     };
     const TCase cases[] = {
@@ -93,25 +95,20 @@ TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
         {"ungrouped desktop file", "$USERINSTALLDIR", 0, {}, true},
         {"handheld marker in small letters", "$palm_device", 0, {}, true},
         {"grouped, no installer user", "$USERINSTALLDIR", 1, {}, false},
-        {"grouped, chosen by nobody", "$USERINSTALLDIR", 1, {{-1}, {-1}}, false},
-        {"grouped, chosen by the second user", "$USERINSTALLDIR", 1, {{-1}, {1}}, true},
-        {"grouped, choices too short", "$USERINSTALLDIR", 1, {{}}, false},
-        {"grouped handheld file chosen", "$PALM_DEVICE", 1, {{1}}, false},
+        {"grouped, chosen by nobody", "$USERINSTALLDIR", 1, {{1, -1}, {1, -1}}, false},
+        {"grouped, chosen by the second user", "$USERINSTALLDIR", 1, {{1, -1}, {1, 1}}, true},
+        {"grouped, choices too short", "$USERINSTALLDIR", 1, {{1}}, false},
+        {"grouped handheld file chosen", "$PALM_DEVICE", 1, {{1, 1}}, false},
     };
     for (const auto& c : cases) {
         test::TScriptedUserInterface ui;
         TPalmInstaller installer(ui, {});
         AddFile(installer, "$PALM_DEVICE");
         AddFile(installer, c.destination, c.group);
-        int32_t index = 0;
-        for (const auto& targets : c.userTargets) {
+        for (const auto& targets : c.fileTargets) {
+            const auto index = static_cast<int32_t>(installer.InstallerUsers.size());
             installer.InstallerUsers.emplace_back(index, "User" + std::to_string(index));
-            ++index;
-            // The handheld file comes first in the document.
-            installer.InstallerUsers.back().FileTargets = {1};
-            installer.InstallerUsers.back().FileTargets.insert(installer.InstallerUsers.back().FileTargets.end(),
-                                                               targets.begin(), targets.end());
-            if (targets.empty()) installer.InstallerUsers.back().FileTargets.clear();
+            installer.InstallerUsers.back().FileTargets = targets;
         }
         EXPECT_EQ(installer.HasDesktopFiles(), c.expected) << c.name;
     }
@@ -320,7 +317,8 @@ protected:
     void SetUp() override {
         GenerateUninstallerTest::SetUp();
         hadStandIn = test::RegistryKeyExists(HKEY_CURRENT_USER, kStandInVendorKey);
-        installer.Palm.InstallAide.reset(LoadPalmLibraryFromPath(test::BinaryDirectory() + "palmdesktop\\InstAide.dll"));
+        const std::string installAide = test::BinaryDirectory() + "palmdesktop\\InstAide.dll";
+        installer.Palm.InstallAide.reset(LoadPalmLibraryFromPath(installAide));
         ASSERT_TRUE(installer.Palm.InstallAide);
     }
     void TearDown() override {
