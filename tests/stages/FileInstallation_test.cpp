@@ -1,0 +1,391 @@
+// Installing files: handheld queues and cards, desktop destinations (single and
+// per user), files in use, conduits, self-registration, notifiers, shortcuts,
+// the debug log and the uninstall record, against the stand-in Palm Desktop.
+#include <gtest/gtest.h>
+
+#include "PalmStageFixture.h"
+#include <shlobj.h>
+
+#include "helpers/FileHolder.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+const char* const kSelfRegistrationKey = "Software\\TarvoTests\\SelfRegistration";
+
+std::string Deletion(const std::string& type, const std::string& path) {
+    return "<deletion deletionType=\"" + type + "\" deletionPath=\"" + path + "\"/>";
+}
+std::string RemoveConduit(const std::string& path, const std::string& creatorId) {
+    return "<removeConduit conduitPath=\"" + path + "\" creatorID=\"" + creatorId + "\"/>";
+}
+std::string UnRegisterDll(const std::string& path) { return "<unRegisterDll dllPath=\"" + path + "\"/>"; }
+std::string UnNotify(const std::string& path) { return "<unNotify notifierPath=\"" + path + "\"/>"; }
+
+std::string SelfRegistrationCalls() {
+    return ReadRegistryString(HKEY_CURRENT_USER, kSelfRegistrationKey, "Calls");
+}
+
+void MakeSelfRegistrationFail() {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSelfRegistrationKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                              nullptr),
+              ERROR_SUCCESS);
+    const DWORD fail = 1;
+    RegSetValueExA(key, "Fail", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&fail), sizeof fail);
+    RegCloseKey(key);
+}
+
+bool IsLoaded(const std::string& path) { return GetModuleHandleA(path.c_str()) != nullptr; }
+
+// Deferred replacements are recorded for the next start; the prefix gets its
+// list back as it was.
+class PendingRenamesKept {
+public:
+    PendingRenamesKept() {
+        DWORD size = 0;
+        had_ = RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) ==
+               ERROR_SUCCESS;
+        if (!had_) return;
+        saved_.resize(size);
+        RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, saved_.data(), &size);
+        saved_.resize(size);
+    }
+    ~PendingRenamesKept() {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+        if (had_)
+            RegSetValueExA(key, kValue, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(saved_.data()),
+                           static_cast<DWORD>(saved_.size()));
+        else
+            RegDeleteValueA(key, kValue);
+        RegCloseKey(key);
+    }
+
+private:
+    static constexpr char kKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
+    static constexpr char kValue[] = "PendingFileRenameOperations";
+    bool had_ = false;
+    std::string saved_;
+};
+
+class FileInstallation : public PalmStage {
+protected:
+    void TearDown() override {
+        DeleteRegistryTree(HKEY_CURRENT_USER, kSelfRegistrationKey);
+        PalmStage::TearDown();
+    }
+
+    // A product file in the engine's folder and its settings entry.
+    TPalmInstallerFile& AddFile(const std::string& name, const std::string& destination,
+                                const std::string& content = "content") {
+        product_.Write(name, content);
+        auto file = std::make_unique<TPalmInstallerFile>();
+        file->fileName = name;
+        file->destination = destination;
+        installer_->Settings.InstallerFiles.push_back(std::move(file));
+        return *installer_->Settings.InstallerFiles.back();
+    }
+    TPalmInstallerFile& AddLibrary(const std::string& name, const std::string& builtLibrary,
+                                   const std::string& destination) {
+        return AddFile(name, destination, ReadFile(BinaryDirectory() + builtLibrary));
+    }
+    void AddUser(int32_t index, const std::string& name) {
+        TInstallerUser user(index, name);
+        user.InitFileChoices(installer_->Settings.InstallerFiles);
+        installer_->InstallerUsers.push_back(user);
+    }
+    static void InstallStandIn(std::vector<standin::TStandInUser> users) {
+        standin::TStandInSetup setup;
+        setup.Users = std::move(users);
+        standin::InstallStandIn(setup);
+    }
+};
+
+TEST_F(FileInstallation, DesktopConduitIsCopiedRegisteredEverywayAndRecorded) {
+    InstallStandIn({{"Alice"}});
+    Engine();
+    auto& file = AddLibrary("tstconduit.dll", "selfregistering.dll", "$USERINSTALLDIR\\Conduits\\Tst");
+    file.conduit = std::make_unique<TConduitSettings>();
+    file.conduit->creatorID = "Tst1";
+    file.conduit->fileName = "tstconduit.dll";
+    file.conduit->priority = 2;
+    file.registerDll = true;
+    file.registerAsNotifier = true;
+    Bind();
+
+    installer_->InstallFiles(0, 0);
+
+    const std::string directory = target_.path() + "App\\Conduits\\Tst";
+    const std::string path = directory + "\\tstconduit.dll";
+    EXPECT_EQ(ReadFile(path), ReadFile(BinaryDirectory() + "selfregistering.dll"));
+    EXPECT_FALSE(installer_->RebootRequired);
+    EXPECT_EQ(file.conduit->fileName, path);
+    EXPECT_EQ(installer_->FUninstallXml, Record(Deletion("Directory", directory) + Deletion("File", path) +
+                                                RemoveConduit(path, "Tst1") + UnRegisterDll(path) + UnNotify(path)));
+    EXPECT_EQ(standin::ReadJournalCalls(),
+              (Lines{"CmInstallCreator(\"Tst1\", 1)", "CmSetCreatorName(\"Tst1\", \"" + path + "\")",
+                     "CmSetCreatorPriority(\"Tst1\", 2)", "NmRegister(\"" + path + "\")"}));
+    EXPECT_EQ(standin::RegisteredNotifiers(), Lines{path});
+    EXPECT_EQ(SelfRegistrationCalls(), "DllRegisterServer " + path + "\n");
+    EXPECT_FALSE(IsLoaded(path));
+    EXPECT_EQ(LogLines(), (Lines{"Installing tstconduit.dll", "Creating directory " + directory,
+                                 "Installing tstconduit.dll to " + directory, "Registering tstconduit.dll as conduit",
+                                 "Beginning conduit setup API calls", "Registering tstconduit.dll with Windows",
+                                 "Registering tstconduit.dll as notifier"}));
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(FileInstallation, ExistingDirectoryGetsNoEntryAndPathsAreEscapedInTheRecord) {
+    Engine();
+    const std::string directory = target_.path() + "R&D";
+    ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
+    AddFile("a.txt", directory);
+    installer_->InstallFiles(0, 0);
+    EXPECT_EQ(ReadFile(directory + "\\a.txt"), "content");
+    EXPECT_EQ(installer_->FUninstallXml,
+              Record(Deletion("File", target_.path() + "R&amp;D\\a.txt")));
+}
+
+TEST_F(FileInstallation, FileInUseIsReplacedAtTheNextStartAndStillRecorded) {
+    PendingRenamesKept pendingRenames;
+    Engine();
+    const std::string directory = target_.path() + "Shared";
+    const std::string busy = target_.Write("Shared\\busy.dll", "old");
+    AddFile("busy.dll", directory, "new");
+    AddFile("free.txt", directory, "free");
+    {
+        TFileHolder holder(busy);
+        ASSERT_TRUE(holder.held);
+        installer_->InstallFiles(0, 0);
+        installer_->InstallFiles(1, 0);
+    }
+    EXPECT_TRUE(installer_->RebootRequired);
+    EXPECT_EQ(ReadFile(busy), "old");
+    EXPECT_EQ(ReadFile(directory + "\\free.txt"), "free");  // later files are still copied at once
+    EXPECT_EQ(installer_->FUninstallXml,
+              Record(Deletion("File", busy) + Deletion("File", directory + "\\free.txt")));
+}
+
+TEST_F(FileInstallation, PerUserDestinationServesEveryInstallerUser) {
+    InstallStandIn({{"Alice"}, {"Bob", 4711, "BobData"}, {"Carol"}});
+    Engine();
+    auto& file = AddFile("prefs.dat", "$PALMUSERDIR\\Vendor");
+    file.registerAsNotifier = true;
+    Bind();
+    AddUser(0, "Alice");
+    AddUser(1, "Bob");
+    AddUser(2, "Carol");
+    const std::string carol = standin::UserDataDirectory("Carol") + "\\Vendor";
+    ASSERT_TRUE(CreateDirectoryA(carol.c_str(), nullptr));
+
+    installer_->InstallFiles(0, 0);
+
+    const std::string alice = standin::UserDataDirectory("Alice") + "\\Vendor";
+    const std::string bob = standin::UserDataDirectory("Bob") + "\\Vendor";
+    EXPECT_EQ(bob, "C:\\Program Files\\Palm\\BobData\\Vendor");
+    for (const auto& directory : {alice, bob, carol}) EXPECT_EQ(ReadFile(directory + "\\prefs.dat"), "content");
+    // Later steps work on the last user's copy.
+    EXPECT_EQ(installer_->FUninstallXml,
+              Record(Deletion("Directory", alice) + Deletion("File", alice + "\\prefs.dat") +
+                     Deletion("Directory", bob) + Deletion("File", bob + "\\prefs.dat") +
+                     Deletion("File", carol + "\\prefs.dat") + UnNotify(carol + "\\prefs.dat")));
+    EXPECT_EQ(standin::ReadJournalCalls(),
+              (Lines{"UmGetRootDirectory(*, 260)", "UmGetUserID(0, *)", "UmGetUserDirectory(100001, *, 260)",
+                     "UmGetUserID(1, *)", "UmGetUserDirectory(4711, *, 260)", "UmGetUserID(2, *)",
+                     "UmGetUserDirectory(100003, *, 260)", "NmRegister(\"" + carol + "\\prefs.dat\")"}));
+    EXPECT_EQ(LogLines(),
+              (Lines{"Installing prefs.dat", "User ID for user index 0 is \"100001\".", "User path is " + alice,
+                     "Creating directory " + alice, "Installing prefs.dat to " + alice,
+                     "User ID for user index 1 is \"4711\".", "User path is " + bob, "Creating directory " + bob,
+                     "Installing prefs.dat to " + bob, "User ID for user index 2 is \"100003\".",
+                     "User path is " + carol, "Installing prefs.dat to " + carol,
+                     "Registering prefs.dat as notifier"}));
+}
+
+TEST_F(FileInstallation, PerUserDestinationNeedsTheUserDataFunctions) {
+    Engine();  // no Palm Desktop bound: no user data
+    AddFile("prefs.dat", "$PALMUSERDIR\\Vendor");
+    AddUser(0, "Alice");
+    try {
+        installer_->InstallFiles(0, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EInstallationError& e) {
+        EXPECT_STREQ(e.what(), "Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
+    }
+    EXPECT_EQ(installer_->FUninstallXml, Record(""));
+}
+
+TEST_F(FileInstallation, PerUserMacroInSmallLettersIsAnOrdinaryPath) {
+    Engine();  // without user data this would fail if it were taken as per-user
+    AddFile("prefs.dat", target_.path() + "$palmuserdir\\Vendor");
+    AddUser(0, "Alice");
+    installer_->InstallFiles(0, 0);
+    const std::string directory = target_.path() + "$palmuserdir\\Vendor";
+    EXPECT_EQ(ReadFile(directory + "\\prefs.dat"), "content");
+    EXPECT_EQ(installer_->FUninstallXml,
+              Record(Deletion("Directory", directory) + Deletion("File", directory + "\\prefs.dat")));
+}
+
+TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
+    // Alice's second slot is never offered, so her cards are offered as Backup, SD Card.
+    standin::TStandInUser alice{"Alice"};
+    alice.Cards = {{"SD Card"}, {"Internal", 0, standin::kMediaTypeNotOffered}, {"Backup"}};
+    InstallStandIn({alice, {"Bob"}});
+    Engine();
+    AddFile("a.prc", "$palm_device", "app");
+    AddFile("b.pdb", "$PALM_DEVICE", "data");
+    Bind();
+    AddUser(0, "Alice");
+    AddUser(1, "Bob");
+    installer_->InstallerUsers[0].CardChoices = {-1, 0};
+
+    installer_->InstallFiles(0, 0);
+    installer_->InstallFiles(1, 0);
+    installer_->InstallFiles(0, 1);
+    installer_->InstallerUsers[0].CardChoices[1] = 1;
+    installer_->InstallFiles(1, 0);
+
+    const std::string a = product_.path() + "a.prc";
+    const std::string b = product_.path() + "b.pdb";
+    EXPECT_EQ(ReadFile(standin::InstallQueueDirectory("Alice") + "\\a.prc"), "app");
+    EXPECT_EQ(ReadFile(standin::InstallQueueDirectory("Bob") + "\\a.prc"), "app");
+    EXPECT_EQ(ReadFile(standin::CardQueueDirectory("Alice", 1003) + "\\b.pdb"), "data");  // Backup
+    EXPECT_EQ(ReadFile(standin::CardQueueDirectory("Alice", 1001) + "\\b.pdb"), "data");  // SD Card
+    EXPECT_FALSE(FileExists(standin::CardQueueDirectory("Alice", 1002) + "\\b.pdb"));
+    EXPECT_FALSE(FileExists(standin::InstallQueueDirectory("Alice") + "\\b.pdb"));
+
+    Lines queued;
+    for (const auto& line : standin::ReadJournal())
+        if (line.rfind("Plt", 0) == 0 || line.rfind("Plm", 0) == 0) queued.push_back(line);
+    EXPECT_EQ(queued, (Lines{"PltInstallFile(\"Alice\", \"" + a + "\") = 0",
+                             "PlmSlotInstallFile(100001, 1003, \"" + b + "\") = 0",
+                             "PltInstallFile(\"Bob\", \"" + a + "\") = 0",
+                             "PlmSlotInstallFile(100001, 1001, \"" + b + "\") = 0"}));
+    EXPECT_EQ(installer_->FUninstallXml, Record(""));
+    EXPECT_EQ(LogLines(), (Lines{"Installing a.prc", "Installing a.prc to palm", "Installing b.pdb",
+                                 "Installing b.pdb to card", "Installing a.prc", "Installing a.prc to palm",
+                                 "Installing b.pdb", "Installing b.pdb to card"}));
+
+    installer_->InstallerUsers[0].CardChoices[1] = 2;  // a card that is not there
+    EXPECT_THROW(installer_->InstallFiles(1, 0), EInstallationError);
+}
+
+TEST_F(FileInstallation, RefusedConduitGetsNoRemovalEntryAndStopsTheFile) {
+    InstallStandIn({{"Alice"}});
+    Engine();
+    auto& file = AddLibrary("tstconduit.dll", "selfregistering.dll", target_.path());
+    file.conduit = std::make_unique<TConduitSettings>();
+    file.conduit->creatorID = "Tst1";
+    file.registerDll = true;
+    Bind();
+    standin::SetFailingFunctions({"CmSetCreatorPriority"});
+
+    try {
+        installer_->InstallFiles(0, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EConduitRegistryError& e) {
+        EXPECT_STREQ(e.what(), "Problem Setting Conduit Priority");
+    }
+    EXPECT_EQ(installer_->FUninstallXml, Record(Deletion("File", target_.path() + "tstconduit.dll")));
+    EXPECT_EQ(SelfRegistrationCalls(), "");
+}
+
+TEST_F(FileInstallation, FailedSelfRegistrationGetsNoUnregisterEntry) {
+    struct {
+        const char* library;  // built library, or "" for a file that is no library
+        bool failing;
+        const char* message;
+    } const cases[] = {
+        {"selfregistering.dll", true, "Unable to load dll for registration"},
+        {"notselfregistering.dll", false, "Unable to register dll server for tst.dll"},
+        {"", false, "Unable to load dll for registration"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Engine();
+        const std::string directory = target_.path() + (c.library[0] ? c.library : "none");
+        ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
+        auto& file = c.library[0] ? AddLibrary("tst.dll", c.library, directory)
+                                  : AddFile("tst.dll", directory, "not a library");
+        file.registerDll = true;
+        if (c.failing) MakeSelfRegistrationFail();
+
+        try {
+            installer_->InstallFiles(0, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const EInstallationError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        const std::string path = directory + "\\tst.dll";
+        EXPECT_EQ(installer_->FUninstallXml, Record(Deletion("File", path)));
+        EXPECT_FALSE(IsLoaded(path));
+        if (c.failing) {
+            EXPECT_EQ(SelfRegistrationCalls(), "DllRegisterServer " + path + "\n");
+        }
+        DeleteRegistryTree(HKEY_CURRENT_USER, kSelfRegistrationKey);
+    }
+}
+
+// Removes the link files and folders a test made outside its scratch folders.
+class MadeOutside {
+public:
+    ~MadeOutside() {
+        for (const auto& path : files) DeleteFileA(path.c_str());
+        for (const auto& path : trees) RemoveTree(path);
+    }
+    std::vector<std::string> files;
+    std::vector<std::string> trees;
+};
+
+TEST_F(FileInstallation, ShortcutsAreMadeAndRecordedWithTheirNewFolder) {
+    Engine();
+    const std::string top = "Tarvo Test " + std::to_string(GetCurrentProcessId());
+    installer_->ShortcutFolder = top + "\\Vendor App";
+    const std::string folder = JoinPath(GetProgramsFolder(), installer_->ShortcutFolder);
+    MadeOutside made;
+    made.trees = {JoinPath(GetProgramsFolder(), top)};
+    made.files = {JoinPath(GetDesktopFolder(), "Tst One.lnk"), JoinPath(GetQuickLaunchFolder(), "Tst One.lnk")};
+    ASSERT_FALSE(DirectoryExists(made.trees[0]));
+    // A fresh prefix has no Quick Launch folder, and links are not saved into missing folders.
+    if (!DirectoryExists(GetQuickLaunchFolder())) {
+        made.trees.push_back(TopmostMissingDirectory(GetQuickLaunchFolder()));
+        ASSERT_EQ(SHCreateDirectoryExA(nullptr, GetQuickLaunchFolder().c_str(), nullptr), ERROR_SUCCESS);
+    }
+    for (const char* name : {"one.exe", "two.exe"}) {
+        auto& file = AddFile(name, "$USERINSTALLDIR");
+        file.shortCut = std::make_unique<TShortcutSettings>();
+        file.shortCut->description = name == std::string("one.exe") ? "Tst One" : "Tst Two";
+        file.shortCut->startupDirectory = "$userinstalldir\\Data";
+        file.shortCut->iconPath = "$SYSDIR\\shell32.dll";
+    }
+    auto& one = *installer_->Settings.InstallerFiles[0]->shortCut;
+    one.copyToDesktop = true;
+    one.copyToQuickLaunch = true;
+
+    installer_->InstallFiles(0, 0);
+    installer_->InstallFiles(1, 0);
+
+    // $USERINSTALLDIR brings its delimiter; the directory is recorded as expanded.
+    const std::string directory = target_.path() + "App\\";
+    EXPECT_EQ(one.target, directory + "one.exe");
+    EXPECT_EQ(one.linkFolder, folder);
+    EXPECT_EQ(one.startupDirectory, directory + "Data");
+    EXPECT_EQ(one.iconPath, JoinPath(GetSystemFolder(), "shell32.dll"));
+    EXPECT_EQ(installer_->FUninstallXml,
+              Record(Deletion("Directory", directory) + Deletion("File", directory + "one.exe") +
+                     Deletion("Directory", made.trees[0]) + Deletion("File", folder + "\\Tst One.lnk") +
+                     Deletion("File", made.files[0]) + Deletion("File", made.files[1]) +
+                     Deletion("File", directory + "two.exe") + Deletion("File", folder + "\\Tst Two.lnk")));
+    for (const auto& link : {folder + "\\Tst One.lnk", folder + "\\Tst Two.lnk", made.files[0], made.files[1]})
+        EXPECT_TRUE(FileExists(link)) << link;
+    EXPECT_FALSE(FileExists(JoinPath(GetDesktopFolder(), "Tst Two.lnk")));
+    const Lines log = LogLines();
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[3], "Creating shortcut for one.exe");
+}
+
+}  // namespace
+}  // namespace tarvo::test

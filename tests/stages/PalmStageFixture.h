@@ -1,0 +1,65 @@
+// An engine object for the installation stages: the product's files in a folder
+// of their own (the engine's directory), a debug log there, and the stand-in
+// Palm Desktop removed again after each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PalmSetup.h"
+#include "StandInState.h"
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "stages/UninstallRecord.h"
+#include "support/TestSupport.h"
+
+namespace tarvo::test {
+
+class PalmStage : public testing::Test {
+protected:
+    void TearDown() override {
+        installer_.reset();  // releases the Palm Desktop libraries before they are removed
+        EXPECT_EQ(standin::RemoveStandIn(), std::vector<std::string>{});
+    }
+
+    // A new engine whose program lies in the product folder; the debug log is on.
+    TPalmInstaller& Engine() {
+        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
+        installer_->ProgramPath = product_.path() + "Tarvo.exe";
+        installer_->LogPath = product_.path() + "install.log";
+        installer_->Settings.genDebugLog = true;
+        installer_->InstallDirectory = target_.path() + "App";
+        return *installer_;
+    }
+
+    // Binds the stand-in and starts the log and the journal afresh.
+    void Bind() {
+        installer_->InitializeLibraries();
+        DeleteFileA(installer_->LogPath.c_str());
+        standin::ClearJournal();
+    }
+
+    std::vector<std::string> LogLines() const {
+        std::vector<std::string> lines;
+        std::istringstream log(ReadFile(installer_->LogPath));
+        for (std::string line; std::getline(log, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // The record as it stands after the given entries.
+    static std::string Record(const std::string& entries) { return UninstallRecordOpening() + entries; }
+
+    TScriptedUserInterface ui_;
+    TScratchDirectory product_;  // the engine's directory: the product's files
+    TScratchDirectory target_;   // where the product goes
+    std::unique_ptr<TPalmInstaller> installer_;
+};
+
+}  // namespace tarvo::test
