@@ -85,6 +85,9 @@ public:
     std::vector<TInstallerUser> InstallerUsers;
     std::string FUninstallXml;
     bool RebootRequired = false;
+    // Set when a file was registered as a HotSync notifier: its removal needs
+    // the HotSync directory even when no conduit was installed.
+    bool NotifierRegistered = false;
 
     std::string ProgramDirectory() const;  // with a trailing delimiter
 

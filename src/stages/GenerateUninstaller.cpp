@@ -92,7 +92,8 @@ void TPalmInstaller::GenerateUninstaller() {
         conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm.InstallAide.get()));
     for (const auto& key : conduitKeys) AppendDeletion(FUninstallXml, kDeletionRegistryKey, key);
     AppendDeletion(FUninstallXml, kDeletionRegistryKey, kUninstallListKey + productName);
-    if (HasConduits()) AppendHotSyncPath(FUninstallXml, Palm.HotSyncDirectory);
+    // A notifier is removed through the Conduit Manager of this directory too.
+    if (HasConduits() || NotifierRegistered) AppendHotSyncPath(FUninstallXml, Palm.HotSyncDirectory);
     CloseUninstallRecord(FUninstallXml);
 
     const std::string documentPath = FreeDocumentPath(productName);

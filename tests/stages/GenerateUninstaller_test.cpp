@@ -392,6 +392,15 @@ TEST_F(ConduitKeysTest, NoConduitInstalledMeansNoHotSyncPath) {
     EXPECT_EQ(installer.FUninstallXml, kOpening + KeyEntry("Application9101") + ProductEntry() + "</TarvoRemoval>");
 }
 
+TEST_F(ConduitKeysTest, ARegisteredNotifierKeepsTheHotSyncPathForItsRemoval) {
+    AddFile(installer, "C:\\Game");
+    installer.Palm.HotSyncDirectory = "C:\\Palm\\";
+    installer.NotifierRegistered = true;
+    installer.GenerateUninstaller();
+    EXPECT_EQ(installer.FUninstallXml,
+              kOpening + ProductEntry() + "<hotSyncPath>C:\\Palm\\</hotSyncPath></TarvoRemoval>");
+}
+
 TEST_F(ConduitKeysTest, MissingConduitManagerKeyReachesTheCaller) {
     if (test::RegistryKeyExists(HKEY_CURRENT_USER, kConduitBase)) GTEST_SKIP() << "a Conduit Manager key exists";
     AddFile(installer, "C:\\Palm").conduit = std::make_unique<TConduitSettings>();
