@@ -1,8 +1,22 @@
 #include "engine/TarvoErrors.h"
 
+#include <windows.h>
+
 #include <exception>
 
+#include "engine/TextUtils.h"
+
 namespace tarvo {
+
+std::string SystemErrorText(unsigned long code) {
+    char* text = nullptr;
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string result = length ? Trim(std::string(text, length)) : "System Error.  Code: " + std::to_string(code);
+    LocalFree(text);
+    return result;
+}
 
 void RethrowWithPrefix(const std::string& prefix) {
     try {

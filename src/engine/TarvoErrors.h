@@ -49,6 +49,9 @@ public:
     const char* what() const noexcept override { return "the run has ended"; }
 };
 
+// The system's text for an error code (GetLastError and the like).
+std::string SystemErrorText(unsigned long code);
+
 // Re-raises the error being handled with a prefix in front of its message,
 // keeping its kind. Call only inside a catch block.
 [[noreturn]] void RethrowWithPrefix(const std::string& prefix);

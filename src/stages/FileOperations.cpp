@@ -15,15 +15,6 @@ bool IsNtSystem() {
     return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
 
-std::string SystemErrorText(DWORD code) {
-    char* text = nullptr;
-    const DWORD length =
-        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string result = length ? Trim(std::string(text, length)) : "System Error.  Code: " + std::to_string(code);
-    LocalFree(text);
-    return result;
-}
 
 // A list of paths for the shell's file operation: one entry, two closing zeros.
 std::string ShellPathList(const std::string& path) { return path + '\0' + '\0'; }
