@@ -66,7 +66,8 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
 std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                                   const std::string& destination) {
     if (!installer.Palm.UserDataAvailable)
-        throw EInstallationError("Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
+        throw EInstallationError(
+            "Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
     const auto& functions = installer.Palm.Functions;
     const std::string root = ReadRootDirectory(functions);
     std::string directory;

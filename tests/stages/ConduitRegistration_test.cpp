@@ -230,7 +230,8 @@ TEST_F(ConduitRegistration, LaterCallsOfTheSameFunctionHaveTheirOwnMessages) {
             EXPECT_STREQ(e.what(), c.message);
         }
         // Nothing after the refused call: the priority is never sent.
-        for (const auto& call : standin::ReadJournalCalls()) EXPECT_EQ(call.find("CmSetCreatorPriority"), std::string::npos);
+        for (const auto& call : standin::ReadJournalCalls())
+            EXPECT_EQ(call.find("CmSetCreatorPriority"), std::string::npos) << call;
     }
 }
 

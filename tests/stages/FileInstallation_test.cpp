@@ -75,6 +75,7 @@ class FileInstallation : public PalmStage {
 protected:
     void TearDown() override {
         DeleteRegistryTree(HKEY_CURRENT_USER, kSelfRegistrationKey);
+        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\TarvoTests");  // only when nothing else is left in it
         PalmStage::TearDown();
     }
 
@@ -159,6 +160,7 @@ TEST_F(FileInstallation, FileInUseIsReplacedAtTheNextStartAndStillRecorded) {
     {
         TFileHolder holder(busy);
         ASSERT_TRUE(holder.held);
+        ASSERT_TRUE(IsFileInUse(busy));
         installer_->InstallFiles(0, 0);
         installer_->InstallFiles(1, 0);
     }
@@ -213,7 +215,8 @@ TEST_F(FileInstallation, PerUserDestinationNeedsTheUserDataFunctions) {
         installer_->InstallFiles(0, 0);
         ADD_FAILURE() << "no error";
     } catch (const EInstallationError& e) {
-        EXPECT_STREQ(e.what(), "Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
+        EXPECT_STREQ(e.what(),
+                     "Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
     }
     EXPECT_EQ(installer_->FUninstallXml, Record(""));
 }
