@@ -154,6 +154,7 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         WriteLog("Registering " + file.fileName + " as notifier");
         Palm.Functions.NmRegister(target.c_str());
         AppendUnNotify(FUninstallXml, target);
+        NotifierRegistered = true;
     }
     if (file.shortCut) InstallShortcut(*this, file.fileName, *file.shortCut, target);
 }

@@ -130,6 +130,7 @@ TEST_F(FileInstallation, DesktopConduitIsCopiedRegisteredEverywayAndRecorded) {
               (Lines{"CmInstallCreator(\"Tst1\", 1)", "CmSetCreatorName(\"Tst1\", \"" + path + "\")",
                      "CmSetCreatorPriority(\"Tst1\", 2)", "NmRegister(\"" + path + "\")"}));
     EXPECT_EQ(standin::RegisteredNotifiers(), Lines{path});
+    EXPECT_TRUE(installer_->NotifierRegistered);
     EXPECT_EQ(SelfRegistrationCalls(), "DllRegisterServer " + path + "\n");
     EXPECT_FALSE(IsLoaded(path));
     EXPECT_EQ(LogLines(), (Lines{"Installing tstconduit.dll", "Creating directory " + directory,
