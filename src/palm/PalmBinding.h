@@ -12,6 +12,7 @@ struct TPalmBinding {
     TLibraryHandle ConduitManager;  // CondMgr.dll
     TLibraryHandle InstallAide;     // InstAide.dll
     TLibraryHandle UserData;        // UserData.dll
+    TLibraryHandle HotSyncApi;      // hsAPI.dll, once HotSync was restarted through it
     palm::TPalmDesktopFunctions Functions;
     std::string HotSyncDirectory;  // ends with a path delimiter once known
     bool UserDataAvailable = false;

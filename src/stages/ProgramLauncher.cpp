@@ -13,7 +13,8 @@ constexpr DWORD kPollIntervalMs = 100;
 
 const char* OptionalText(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
-// Keeps the windows of this thread responsive while it waits.
+}  // namespace
+
 void ProcessPendingMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -26,8 +27,6 @@ void ProcessPendingMessages() {
         DispatchMessageA(&message);
     }
 }
-
-}  // namespace
 
 int32_t ShellExecuteAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
                             const std::string& directory, int showMode, bool wait) {

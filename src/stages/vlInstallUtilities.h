@@ -60,8 +60,11 @@ void AddSharedDllReference(const std::string& path);
 void ReleaseSharedDll(const std::string& path);
 std::string FindConduitKey(const std::string& baseKey, const std::string& fileName, int kind);
 
-// Processes. Answers the exit code, 0 when not waiting, -1 when the program
-// cannot be started or its exit code cannot be read.
+// Processes. Dispatches this thread's pending window messages, so that its
+// windows stay responsive.
+void ProcessPendingMessages();
+// Answers the exit code, 0 when not waiting, -1 when the program cannot be
+// started or its exit code cannot be read.
 int32_t ShellExecuteAndWait(const std::string& verb, const std::string& file, const std::string& parameters,
                             const std::string& directory, int showMode, bool wait);
 

@@ -1,0 +1,55 @@
+// Programs that installation files ask to run once the installation is done.
+#include <string>
+#include <vector>
+
+#include "engine/PathMacros.h"
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+constexpr int kDefaultShow = 10;
+
+std::string InstallerUserNames(const std::vector<TInstallerUser>& users) {
+    std::string names;
+    for (const TInstallerUser& user : users) {
+        if (!names.empty()) names += ',';
+        names += user.UserName;
+    }
+    return names;
+}
+
+std::string PostInstallParameters(const TPalmInstaller& installer, const std::string& parameters) {
+    std::string result = ExpandPathMacros(parameters, TMacroSet::Desktop, installer);
+    result = ReplaceText(result, "{?username?}", InstallerUserNames(installer.InstallerUsers));
+    return ReplaceText(result, "{?conduitPath?}", installer.Palm.HotSyncDirectory);
+}
+
+// Where the program is started from; empty when it was to be installed but is not there.
+std::string PostInstallProgram(const TPalmInstaller& installer, const TPalmInstallerFile& file) {
+    if (file.postInstall.doNotInstall) return JoinPath(installer.ProgramDirectory(), file.fileName);
+    const std::string destination = ExpandPathMacros(file.destination, TMacroSet::Desktop, installer);
+    const std::string program = JoinPath(destination, file.fileName);
+    return FileExists(program) ? program : std::string();
+}
+
+}  // namespace
+
+void TPalmInstaller::ExecutePostInstall() {
+    const auto& files = Settings.InstallerFiles;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const TPalmInstallerFile& file = *files[i];
+        if (!file.executeAfterInstallation) continue;
+        if (file.postInstall.onlyExecuteIfSelected && !IsFileWanted(i)) continue;
+        WriteLog("executing post install executable " + file.fileName);
+        const std::string parameters = PostInstallParameters(*this, file.postInstall.parameters);
+        const std::string program = PostInstallProgram(*this, file);
+        if (program.empty()) continue;
+        // A program that will not start is passed over; its exit code is not examined.
+        ShellExecuteAndWait("", program, parameters, "", kDefaultShow, !file.postInstall.doNotWaitForCompletion);
+    }
+}
+
+}  // namespace tarvo

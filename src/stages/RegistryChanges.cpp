@@ -1,0 +1,133 @@
+// The product's own registry entries: registry files imported with the system's
+// registry editor, and single values written here.
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "stages/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+constexpr char kInstallKeyPlaceholder[] = "<INSTALL_KEY>";
+constexpr char kTemporaryRegistryFile[] = "tmpRegEntry.reg";
+constexpr int kDefaultShow = 10;
+constexpr int kConduitManagerKeyLength = 256;
+
+std::string ReadTextFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ETarvoError("Cannot open file " + path);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+// A line ends at CR LF, LF or CR.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const std::string::size_type end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) file << line << "\r\n";
+    file.close();
+    if (!file) throw ETarvoError("Cannot create file " + path);
+}
+
+// The registry key (below HKEY_CURRENT_USER) under which the Conduit Manager
+// keeps its entries; empty when the install aide is not bound.
+std::string ConduitManagerBaseKey(const TPalmBinding& palm) {
+    if (!palm.InstallAide) return {};
+    char buffer[kConduitManagerKeyLength] = {};
+    const int length = LoadStringA(palm.InstallAide.get(), palm::kConduitManagerKeyResource, buffer,
+                                   kConduitManagerKeyLength);
+    return std::string(buffer, length > 0 ? length : 0);
+}
+
+// Fills the temporary file from a registry file whose placeholder names the
+// conduit's entry. Answers false when the conduit has no entry: the file would
+// then write into the root of HKEY_CURRENT_USER, so it is not imported.
+bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, const std::string& conduitFile,
+                         const std::string& target) {
+    const std::string baseKey = ConduitManagerBaseKey(installer.Palm);
+    const std::string keyPath = baseKey.empty() ? std::string() : FindConduitKey(baseKey, conduitFile, kNativeConduit);
+    if (keyPath.empty()) {
+        installer.WriteLog("No conduit key for " + conduitFile + ", registry file not imported");
+        return false;
+    }
+    installer.WriteLog("Adding custom registry entries");
+    std::vector<std::string> lines = SplitLines(ReadTextFile(source));
+    for (std::string& line : lines) line = ReplaceText(line, kInstallKeyPlaceholder, "HKEY_CURRENT_USER" + keyPath);
+    WriteLines(target, lines);
+    return true;
+}
+
+void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
+    const std::string source = JoinPath(installer.ProgramDirectory(), fileName);
+    if (fileName.empty() || !FileExists(source)) return;
+    const std::string temporary = GetTempFolder() + kTemporaryRegistryFile;
+    if (!conduitFile.empty()) {
+        if (!WriteWithConduitKey(installer, source, conduitFile, temporary)) return;
+    } else {
+        ShellCopyFile(source, temporary);
+    }
+    installer.WriteLog("launching regedit");
+    // Quoted, so that a temporary folder with a blank in its path still imports.
+    ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kDefaultShow, true);
+    installer.WriteLog("deleting temp reg file");
+    DeleteFileOrDefer(temporary);
+}
+
+// The path is always taken from the root; the registry refuses a leading delimiter.
+std::string KeyPathFromRoot(const std::string& hivePath) {
+    const std::string::size_type start = hivePath.find_first_not_of('\\');
+    return start == std::string::npos ? std::string() : hivePath.substr(start);
+}
+
+void WriteRegistryValue(const TRegChanges& change) {
+    const std::string failure = "Failed to set data for '" + change.Name + "'";
+    TRegistryKey key;
+    if (RegCreateKeyExA(change.rootKey, KeyPathFromRoot(change.hivePath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_READ | KEY_WRITE, nullptr, key.receive(), nullptr) != ERROR_SUCCESS)
+        throw ETarvoError(failure);
+    LONG result;
+    if (change.isStringValue) {
+        result = RegSetValueExA(key.get(), change.Name.c_str(), 0, REG_SZ,
+                                reinterpret_cast<const BYTE*>(change.stringValue.c_str()),
+                                static_cast<DWORD>(change.stringValue.size() + 1));
+    } else {
+        const DWORD value = static_cast<DWORD>(change.integerValue);
+        result = RegSetValueExA(key.get(), change.Name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                                sizeof value);
+    }
+    if (result != ERROR_SUCCESS) throw ETarvoError(failure);
+}
+
+}  // namespace
+
+void TPalmInstaller::ApplyRegistryChanges() {
+    WriteLog("Applying custom registry changes");
+    const auto& files = Settings.RegistryFiles;
+    const auto& conduitFiles = Settings.ConduitReplacementFiles;
+    if (files.size() != conduitFiles.size()) throw ETarvoError("Registry Configuration Error");
+    for (size_t i = 0; i < files.size(); ++i) ImportRegistryFile(*this, files[i], conduitFiles[i]);
+    for (const TRegChanges& change : Settings.RegistryChanges) WriteRegistryValue(change);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,202 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "stages/vlInstallUtilities.h"
+#include "support/TestSupport.h"
+
+namespace tarvo {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The arguments a helper program recorded (its first line is the working directory).
+std::vector<std::string> RecordedArguments(const std::string& record) {
+    std::vector<std::string> lines = Lines(test::ReadFile(record));
+    if (!lines.empty()) lines.erase(lines.begin());
+    return lines;
+}
+
+bool AwaitFile(const std::string& path) {
+    for (int i = 0; i < 300; ++i) {
+        if (FileExists(path)) return true;
+        Sleep(100);
+    }
+    return false;
+}
+
+// The engine with its product folder, an installation directory and two users.
+// Programs are copies of the exit_with helper, which records its arguments.
+class PostInstallTest : public testing::Test {
+protected:
+    void SetUp() override {
+        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
+        installer_->ProgramPath = product_.path() + "Tarvo.exe";
+        installer_->LogPath = product_.path() + "install.log";
+        installer_->Settings.genDebugLog = true;
+        installer_->InstallDirectory = target_.path() + "App";
+        installer_->Palm.HotSyncDirectory = "C:\\Palm Desktop\\";
+        ASSERT_TRUE(CreateDirectoryA(installer_->InstallDirectory.c_str(), nullptr));
+    }
+
+    // A program to run after the installation; placed in the installation
+    // directory when installed is true. Answers its position.
+    size_t AddProgram(const std::string& name, const std::string& parameters, bool installed, int16_t group = 0) {
+        auto file = std::make_unique<TPalmInstallerFile>();
+        file->fileName = name;
+        file->destination = "$USERINSTALLDIR";
+        file->fileGroup = group;
+        file->executeAfterInstallation = true;
+        file->postInstall.parameters = parameters;
+        if (installed) CopyHelper(JoinPath(installer_->InstallDirectory, name));
+        installer_->Settings.InstallerFiles.push_back(std::move(file));
+        return installer_->Settings.InstallerFiles.size() - 1;
+    }
+    TPostInstallSettings& PostInstall(size_t index) { return installer_->Settings.InstallerFiles[index]->postInstall; }
+
+    static void CopyHelper(const std::string& target) {
+        ASSERT_TRUE(CopyFileA((test::BinaryDirectory() + "exit_with.exe").c_str(), target.c_str(), FALSE));
+    }
+    // Parameters that make the program record its arguments in record<n>.txt of the product folder.
+    std::string Recording(int n, const std::string& arguments) const {
+        return "--record \"" + Record(n) + "\" 0 " + arguments;
+    }
+    std::string Record(int n) const { return product_.path() + "record" + std::to_string(n) + ".txt"; }
+
+    void AddUser(const std::string& name, int16_t target) {
+        TInstallerUser user(static_cast<int32_t>(installer_->InstallerUsers.size()), name);
+        user.FileTargets.assign(installer_->Settings.InstallerFiles.size(), target);
+        user.CardChoices.assign(installer_->Settings.InstallerFiles.size(), -1);
+        installer_->InstallerUsers.push_back(user);
+    }
+
+    std::vector<std::string> LogLines() const { return Lines(test::ReadFile(installer_->LogPath)); }
+
+    test::TScriptedUserInterface ui_;
+    test::TScratchDirectory product_;
+    test::TScratchDirectory target_;
+    std::unique_ptr<TPalmInstaller> installer_;
+};
+
+TEST_F(PostInstallTest, ParametersTakeUserNamesHotSyncDirectoryAndPathMacros) {
+    AddProgram("first.exe", Recording(1, "{?username?} {?CONDUITPATH?}x \"$USERINSTALLDIR\\cfg\" $sysdir"), true);
+    AddProgram("second.exe", Recording(2, "/users={?UserName?}, {?conduitPath?}"), true);
+    AddUser("Alice", kTargeted);
+    AddUser("Bob Smith", kTargeted);
+
+    installer_->ExecutePostInstall();
+
+    const std::vector<std::string> first{"Alice,Bob", "Smith", "C:\\Palm", "Desktop\\x",
+                                         installer_->InstallDirectory + "\\cfg", GetSystemFolder() + "\\"};
+    EXPECT_EQ(RecordedArguments(Record(1)), first);
+    const std::vector<std::string> second{"/users=Alice,Bob", "Smith,", "C:\\Palm", "Desktop\\"};
+    EXPECT_EQ(RecordedArguments(Record(2)), second);
+    const std::vector<std::string> log{"executing post install executable first.exe",
+                                       "executing post install executable second.exe"};
+    EXPECT_EQ(LogLines(), log);
+}
+
+TEST_F(PostInstallTest, NoInstallerUsersGiveAnEmptyUserList) {
+    AddProgram("first.exe", Recording(1, "[{?username?}]"), true);
+    installer_->ExecutePostInstall();
+    EXPECT_EQ(RecordedArguments(Record(1)), std::vector<std::string>{"[]"});
+}
+
+TEST_F(PostInstallTest, RunsOnlyWhatIsMarkedAndChosenOrUnconditional) {
+    struct TCase {
+        const char* name;
+        bool installed;
+        int16_t group;
+        bool onlyIfSelected;
+        int16_t chosen;  // every user's FileTargets for the file
+        bool runs;
+    };
+    const TCase cases[] = {
+        {"selected.exe", true, 1, true, kTargeted, true},
+        {"notselected.exe", true, 1, true, kNotTargeted, false},
+        {"ungrouped.exe", true, 0, true, kNotTargeted, true},
+        {"unmarked.exe", true, 1, false, kNotTargeted, true},
+        {"missing.exe", false, 0, false, kTargeted, false},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const size_t index = AddProgram(cases[i].name, Recording(i, cases[i].name), cases[i].installed, cases[i].group);
+        PostInstall(index).onlyExecuteIfSelected = cases[i].onlyIfSelected;
+    }
+    // A file without the request is never started, even when it is a program.
+    auto plain = std::make_unique<TPalmInstallerFile>();
+    plain->fileName = "plain.exe";
+    plain->destination = "$USERINSTALLDIR";
+    CopyHelper(JoinPath(installer_->InstallDirectory, "plain.exe"));
+    installer_->Settings.InstallerFiles.push_back(std::move(plain));
+    for (const char* user : {"Alice", "Bob"}) {
+        AddUser(user, kNotTargeted);
+        for (int i = 0; i < 5; ++i) installer_->InstallerUsers.back().FileTargets[i] = cases[i].chosen;
+    }
+    // One user's choice is enough.
+    installer_->InstallerUsers.front().FileTargets[0] = kNotTargeted;
+
+    installer_->ExecutePostInstall();
+
+    std::vector<std::string> log;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(FileExists(Record(i)), cases[i].runs);
+        if (cases[i].runs || !cases[i].installed)
+            log.push_back(std::string("executing post install executable ") + cases[i].name);
+    }
+    EXPECT_EQ(LogLines(), log);
+}
+
+TEST_F(PostInstallTest, ANotInstalledProgramRunsFromTheEnginesDirectory) {
+    const size_t index = AddProgram("setup.exe", Recording(1, "from-product"), false);
+    PostInstall(index).doNotInstall = true;
+    CopyHelper(product_.path() + "setup.exe");
+
+    installer_->ExecutePostInstall();
+
+    EXPECT_EQ(RecordedArguments(Record(1)), std::vector<std::string>{"from-product"});
+    EXPECT_FALSE(FileExists(JoinPath(installer_->InstallDirectory, "setup.exe")));
+}
+
+TEST_F(PostInstallTest, WaitsForTheProgramUnlessToldNotTo) {
+    AddProgram("waited.exe", "--sleep 700 " + Recording(1, "waited"), true);
+    const size_t late = AddProgram("late.exe", "--sleep 1500 " + Recording(2, "late"), true);
+    PostInstall(late).doNotWaitForCompletion = true;
+
+    installer_->ExecutePostInstall();
+
+    EXPECT_TRUE(FileExists(Record(1)));
+    EXPECT_FALSE(FileExists(Record(2)));
+    // Let it finish before its folder goes.
+    EXPECT_TRUE(AwaitFile(Record(2)));
+    Sleep(200);
+}
+
+TEST_F(PostInstallTest, AProgramThatCannotStartIsPassedOver) {
+    const size_t index = AddProgram("broken.exe", "", false);
+    PostInstall(index).doNotInstall = true;
+    test::WriteFile(product_.path() + "broken.exe", "not a program");
+    AddProgram("after.exe", Recording(1, "after"), true);
+
+    EXPECT_NO_THROW(installer_->ExecutePostInstall());
+    EXPECT_TRUE(FileExists(Record(1)));
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+}  // namespace
+}  // namespace tarvo

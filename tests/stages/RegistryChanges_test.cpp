@@ -1,0 +1,290 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PalmSetup.h"
+#include "engine/TarvoTypes.h"
+#include "engine/TextUtils.h"
+#include "engine/WinHandles.h"
+#include "stages/vlInstallUtilities.h"
+#include "support/TestSupport.h"
+
+namespace tarvo {
+namespace {
+
+constexpr char kTestKey[] = "Software\\TarvoLateRegistryTest";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool ReadDword(HKEY root, const std::string& key, const std::string& name, DWORD& value) {
+    TRegistryKey opened;
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, opened.receive()) != ERROR_SUCCESS) return false;
+    DWORD type = 0;
+    DWORD size = sizeof value;
+    return RegQueryValueExA(opened.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) ==
+               ERROR_SUCCESS &&
+           type == REG_DWORD;
+}
+
+bool HasValue(HKEY root, const std::string& key, const std::string& name) {
+    TRegistryKey opened;
+    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, opened.receive()) != ERROR_SUCCESS) return false;
+    return RegQueryValueExA(opened.get(), name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+TRegChanges StringValue(HKEY root, const std::string& path, const std::string& name, const std::string& value) {
+    TRegChanges change;
+    change.rootKey = root;
+    change.hivePath = path;
+    change.Name = name;
+    change.isStringValue = true;
+    change.stringValue = value;
+    return change;
+}
+
+TRegChanges IntegerValue(HKEY root, const std::string& path, const std::string& name, int32_t value) {
+    TRegChanges change;
+    change.rootKey = root;
+    change.hivePath = path;
+    change.Name = name;
+    change.integerValue = value;
+    return change;
+}
+
+class RegistryChangesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
+        installer_->ProgramPath = product_.path() + "Tarvo.exe";
+        installer_->LogPath = product_.path() + "install.log";
+        installer_->Settings.genDebugLog = true;
+    }
+    void TearDown() override {
+        installer_.reset();
+        test::DeleteRegistryTree(HKEY_CURRENT_USER, kTestKey);
+        test::DeleteRegistryTree(HKEY_LOCAL_MACHINE, kTestKey);
+        EXPECT_FALSE(FileExists(GetTempFolder() + "tmpRegEntry.reg"));
+    }
+
+    // A registry file beside the engine, named in the settings.
+    void AddRegistryFile(const std::string& name, const std::string& content, const std::string& conduitFile = "") {
+        if (!content.empty()) product_.Write(name, content);
+        installer_->Settings.RegistryFiles.push_back(name);
+        installer_->Settings.ConduitReplacementFiles.push_back(conduitFile);
+    }
+
+    std::vector<std::string> LogLines() const { return Lines(test::ReadFile(installer_->LogPath)); }
+
+    test::TScriptedUserInterface ui_;
+    test::TScratchDirectory product_;
+    std::unique_ptr<TPalmInstaller> installer_;
+};
+
+const std::string kKey = std::string("HKEY_CURRENT_USER\\") + kTestKey;
+
+TEST_F(RegistryChangesTest, ImportsRegistryFilesAsShippedAndPassesOverMissingOnes) {
+    // The placeholder is left alone when no conduit is named.
+    AddRegistryFile("four.reg", "REGEDIT4\n\n[" + kKey + "\\Four]\n\"Text\"=\"<INSTALL_KEY>\"\n\"Num\"=dword:0000002a");
+    AddRegistryFile("", "");
+    AddRegistryFile("missing.reg", "");
+    AddRegistryFile("five.reg", "Windows Registry Editor Version 5.00\r\n\r\n[" + kKey + "\\Five]\r\n\"Text\"=\"v5\"\r\n");
+
+    installer_->ApplyRegistryChanges();
+
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Four", "Text"), "<INSTALL_KEY>");
+    DWORD number = 0;
+    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Four", "Num", number));
+    EXPECT_EQ(number, 42u);
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Five", "Text"), "v5");
+    const std::vector<std::string> expected{"Applying custom registry changes", "launching regedit",
+                                            "deleting temp reg file", "launching regedit", "deleting temp reg file"};
+    EXPECT_EQ(LogLines(), expected);
+    // The shipped files stay as they were.
+    EXPECT_TRUE(FileExists(product_.path() + "four.reg"));
+}
+
+TEST_F(RegistryChangesTest, ImportsFromATemporaryFolderWithABlankInItsPath) {
+    test::TScratchDirectory scratch;
+    const std::string temporary = scratch.path() + "temp with blank\\";
+    ASSERT_TRUE(CreateDirectoryA(temporary.c_str(), nullptr));
+    char savedTmp[MAX_PATH] = {};
+    char savedTemp[MAX_PATH] = {};
+    GetEnvironmentVariableA("TMP", savedTmp, MAX_PATH);
+    GetEnvironmentVariableA("TEMP", savedTemp, MAX_PATH);
+    SetEnvironmentVariableA("TMP", temporary.c_str());
+    SetEnvironmentVariableA("TEMP", temporary.c_str());
+    ASSERT_EQ(GetTempFolder(), temporary);
+
+    AddRegistryFile("blank.reg", "REGEDIT4\r\n\r\n[" + kKey + "\\Blank]\r\n\"Text\"=\"imported\"\r\n");
+    installer_->ApplyRegistryChanges();
+    const bool leftOver = FileExists(temporary + "tmpRegEntry.reg");
+
+    SetEnvironmentVariableA("TMP", savedTmp);
+    SetEnvironmentVariableA("TEMP", savedTemp);
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Blank", "Text"), "imported");
+    EXPECT_FALSE(leftOver);
+}
+
+TEST_F(RegistryChangesTest, MismatchedFileListsApplyNothing) {
+    AddRegistryFile("one.reg", "REGEDIT4\r\n\r\n[" + kKey + "\\One]\r\n\"Text\"=\"1\"\r\n");
+    installer_->Settings.RegistryFiles.push_back("two.reg");
+    installer_->Settings.RegistryChanges.push_back(StringValue(HKEY_CURRENT_USER, kTestKey, "Value", "x"));
+
+    try {
+        installer_->ApplyRegistryChanges();
+        FAIL() << "no error";
+    } catch (const ETarvoError& e) {
+        EXPECT_EQ(e.Message(), "Registry Configuration Error");
+    }
+    EXPECT_FALSE(test::RegistryKeyExists(HKEY_CURRENT_USER, kTestKey));
+}
+
+TEST_F(RegistryChangesTest, WritesValuesFromTheRootWithoutStartingTheRegistryEditor) {
+    const std::string key = std::string(kTestKey) + "\\Values";
+    std::string slashedKey(1, '\\');
+    slashedKey += key;
+    auto& changes = installer_->Settings.RegistryChanges;
+    changes.push_back(StringValue(HKEY_CURRENT_USER, key + "\\Deep", "Text", "hello"));
+    // Not relative to the key of the value before; with or without a leading delimiter.
+    changes.push_back(IntegerValue(HKEY_CURRENT_USER, key, "Plain", 7));
+    changes.push_back(IntegerValue(HKEY_CURRENT_USER, slashedKey, "Slashed", -5));
+    changes.push_back(StringValue(HKEY_LOCAL_MACHINE, std::string("\\Software\\TarvoLateRegistryTest"), "Machine", "m"));
+    changes.push_back(StringValue(HKEY_CURRENT_USER, key, "Empty", ""));
+
+    installer_->ApplyRegistryChanges();
+
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, key + "\\Deep", "Text"), "hello");
+    DWORD plain = 0;
+    DWORD slashed = 0;
+    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, key, "Plain", plain));
+    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, key, "Slashed", slashed));
+    EXPECT_EQ(plain, 7u);
+    EXPECT_EQ(slashed, 0xFFFFFFFBu);
+    EXPECT_FALSE(test::RegistryKeyExists(HKEY_CURRENT_USER, key + "\\Deep\\" + key));
+    EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, kTestKey, "Machine"), "m");
+    EXPECT_TRUE(HasValue(HKEY_CURRENT_USER, key, "Empty"));
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"Applying custom registry changes"});
+}
+
+TEST_F(RegistryChangesTest, AValueThatCannotBeWrittenStopsTheValuesAfterIt) {
+    struct TCase {
+        const char* what;
+        TRegChanges failing;
+    };
+    const std::string tooLong(300, 'k');
+    const TCase cases[] = {
+        {"key", StringValue(HKEY_CURRENT_USER, std::string(kTestKey) + "\\" + tooLong, "Bad", "x")},
+        {"value", StringValue(HKEY_CURRENT_USER, kTestKey, std::string(20000, 'n'), "x")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& changes = installer_->Settings.RegistryChanges;
+        changes = {IntegerValue(HKEY_CURRENT_USER, kTestKey, "Before", 1), c.failing,
+                   IntegerValue(HKEY_CURRENT_USER, kTestKey, "After", 2)};
+        try {
+            installer_->ApplyRegistryChanges();
+            ADD_FAILURE() << "no error";
+        } catch (const ETarvoError& e) {
+            EXPECT_EQ(e.Message(), "Failed to set data for '" + c.failing.Name + "'");
+        }
+        EXPECT_TRUE(HasValue(HKEY_CURRENT_USER, kTestKey, "Before"));
+        EXPECT_FALSE(HasValue(HKEY_CURRENT_USER, kTestKey, "After"));
+        test::DeleteRegistryTree(HKEY_CURRENT_USER, kTestKey);
+    }
+}
+
+// Registry files that name a conduit, against the stand-in Palm Desktop.
+class ConduitRegistryFileTest : public RegistryChangesTest {
+protected:
+    void SetUp() override {
+        RegistryChangesTest::SetUp();
+        standin::InstallStandIn({});
+        installer_->InitializeLibraries();
+        const auto& f = installer_->Palm.Functions;
+        ASSERT_EQ(f.CmInstallCreator("Tst1", 1), 0);
+        ASSERT_EQ(f.CmSetCreatorName("Tst1", "C:\\Program Files\\Vendor\\TstCond.dll"), 0);
+        DeleteFileA(installer_->LogPath.c_str());
+    }
+    void TearDown() override {
+        RegistryChangesTest::TearDown();
+        EXPECT_EQ(standin::RemoveStandIn(), std::vector<std::string>{});
+    }
+};
+
+TEST_F(ConduitRegistryFileTest, EveryPlaceholderNamesTheConduitsEntry) {
+    AddRegistryFile("conduit.reg",
+                    "REGEDIT4\n\n[<INSTALL_KEY>]\n\"Extra\"=\"x\"\r\r[<install_key>\\Options]\n"
+                    "\"Level\"=dword:00000003\n[<Install_Key>\\Other]\n\"Name\"=\"<INSTALL_KEY>\"",
+                    "tstcond.DLL");
+    installer_->ApplyRegistryChanges();
+
+    const std::string entry = standin::ConduitEntryKey("Tst1");
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, entry, "Extra"), "x");
+    DWORD level = 0;
+    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, entry + "\\Options", "Level", level));
+    EXPECT_EQ(level, 3u);
+    // Inside a quoted value the registry editor reads each delimiter as an escape.
+    std::string unescaped = "HKEY_CURRENT_USER" + entry;
+    unescaped.erase(std::remove(unescaped.begin(), unescaped.end(), '\\'), unescaped.end());
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, entry + "\\Other", "Name"), unescaped);
+    // The entry the Conduit Manager made is still whole.
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, entry, "creator"), "Tst1");
+    const std::vector<std::string> expected{"Applying custom registry changes", "Adding custom registry entries",
+                                            "launching regedit", "deleting temp reg file"};
+    EXPECT_EQ(LogLines(), expected);
+}
+
+TEST_F(ConduitRegistryFileTest, AConduitWithoutEntryKeepsItsFileOutOfTheRootOfTheUserKey) {
+    AddRegistryFile("other.reg", "REGEDIT4\r\n\r\n[<INSTALL_KEY>]\r\n\"TarvoLateStray\"=\"x\"\r\n", "other.dll");
+    AddRegistryFile("plain.reg", "REGEDIT4\r\n\r\n[" + kKey + "\\Plain]\r\n\"Text\"=\"p\"\r\n");
+    installer_->ApplyRegistryChanges();
+
+    EXPECT_FALSE(HasValue(HKEY_CURRENT_USER, "", "TarvoLateStray"));
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Plain", "Text"), "p");
+    const std::vector<std::string> expected{"Applying custom registry changes",
+                                            "No conduit key for other.dll, registry file not imported",
+                                            "launching regedit", "deleting temp reg file"};
+    EXPECT_EQ(LogLines(), expected);
+    RegDeleteValueA(HKEY_CURRENT_USER, "TarvoLateStray");
+}
+
+TEST_F(ConduitRegistryFileTest, WithoutTheInstallAideNothingIsImported) {
+    installer_->Palm.InstallAide.reset();
+    AddRegistryFile("conduit.reg", "REGEDIT4\r\n\r\n[<INSTALL_KEY>]\r\n\"TarvoLateStray\"=\"x\"\r\n", "TstCond.dll");
+    installer_->ApplyRegistryChanges();
+
+    EXPECT_FALSE(HasValue(HKEY_CURRENT_USER, "", "TarvoLateStray"));
+    EXPECT_FALSE(HasValue(HKEY_CURRENT_USER, standin::ConduitEntryKey("Tst1"), "TarvoLateStray"));
+    RegDeleteValueA(HKEY_CURRENT_USER, "TarvoLateStray");
+}
+
+TEST_F(ConduitRegistryFileTest, AMissingConduitManagerKeyStopsTheStage) {
+    test::DeleteRegistryTree(HKEY_CURRENT_USER, standin::kConduitManagerKey);
+    AddRegistryFile("conduit.reg", "REGEDIT4\r\n\r\n[<INSTALL_KEY>]\r\n\"Extra\"=\"x\"\r\n", "TstCond.dll");
+    installer_->Settings.RegistryChanges.push_back(StringValue(HKEY_CURRENT_USER, kTestKey, "Value", "x"));
+    try {
+        installer_->ApplyRegistryChanges();
+        FAIL() << "no error";
+    } catch (const EConduitRegistryError& e) {
+        EXPECT_EQ(e.Message(), "Problem Finding Registry Key");
+    }
+    EXPECT_FALSE(test::RegistryKeyExists(HKEY_CURRENT_USER, kTestKey));
+}
+
+}  // namespace
+}  // namespace tarvo
