@@ -102,14 +102,17 @@ protected:
 };
 
 TEST_F(HotSyncRestartTest, AsksHotSyncThroughItsLibraryAndStartsNothing) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs a display";
+    // Without a display there is no wait window and no HotSync window; the restart goes on.
+    const bool display = HaveDisplay();
     InstallPalmDesktop(true);
-    StartHotSync();
+    if (display) StartHotSync();
 
     installer_->RestartHotSync();
 
     EXPECT_EQ(standin::ReadJournalCalls(), Lines{"HsSetAppStatus(2, 0)"});
-    EXPECT_EQ(WindowsOfClass("KittyHawk").size(), 1u);
+    if (display) {
+        EXPECT_EQ(WindowsOfClass("KittyHawk").size(), 1u);
+    }
     EXPECT_EQ(LogLines(), (Lines{"restarting hotsync", "HotSync Restarted"}));
     // HotSync may still be working on the request: the library stays for the run.
     const std::string library = HsApiPath();
