@@ -89,5 +89,20 @@ TEST_F(TarvoProgram, ForceAdminWarnsThenContinues) {
     EXPECT_EQ(program.WaitForExit(), 0);
 }
 
+TEST_F(TarvoProgram, TheRemovalSwitchTakesTheUninstallRoad) {
+    for (const char* removal : {"/u", "-u"}) {
+        SCOPED_TRACE(removal);
+        TProgramUnderTest program(Command(std::string(removal) + " \"" + product_.path() + "gone.un0\""),
+                                  product_.path());
+        auto box = program.WaitForBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->caption, "Error");
+        EXPECT_EQ(box->text, "Unable to locate uninstaller data");
+        EXPECT_EQ(box->icon, "error");
+        program.Press("OK");
+        EXPECT_EQ(program.WaitForExit(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::test
