@@ -125,5 +125,57 @@ TEST_F(RoundTrip, TheStoredUninstallCommandRemovesWhatTheInstallationRecorded) {
     EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, "Software\\TarvoRoundTrip", "Kept"), "yes");
 }
 
+// Installs a one-file product with its own name from a folder of its own.
+std::string InstallSmallProduct(const TScratchDirectory& folder, const std::string& name) {
+    CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (folder.path() + "Tarvo.exe").c_str(), FALSE);
+    folder.Write("note.txt", name);
+    folder.Write("settings.xml", "<s><productName>" + name + "</productName><silentMode>true</silentMode>"
+                                 "<installationFile><fileName>note.txt</fileName><destination>C:\\Tarvo RoundTrip\\" +
+                                     name + "</destination></installationFile></s>");
+    TProgramUnderTest install("\"" + folder.path() + "Tarvo.exe\"", folder.path());
+    install.WaitForExit();
+    return ReadRegistryString(HKEY_LOCAL_MACHINE,
+                              "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + name, "UninstallString");
+}
+
+void Remove(const std::string& command) {
+    TProgramUnderTest removal(command);
+    auto box = removal.WaitForBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "Uninstall Successful.");
+    EXPECT_EQ(box->caption, "Complete");
+    removal.Press("OK");
+    EXPECT_EQ(removal.WaitForExit(), 0);
+}
+
+std::string PendingOperations() {
+    char value[8192] = {};
+    DWORD size = sizeof value - 2;
+    RegGetValueA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager",
+                 "PendingFileRenameOperations", RRF_RT_REG_MULTI_SZ, nullptr, value, &size);
+    std::string text(value, size);
+    std::replace(text.begin(), text.end(), '\0', '|');
+    return text;
+}
+
+TEST_F(RoundTrip, TwoProductsShareTheEngineCopyUntilTheLastIsRemoved) {
+    TScratchDirectory first, second;
+    const std::string removeFirst = InstallSmallProduct(first, "RoundTrip One");
+    const std::string removeSecond = InstallSmallProduct(second, "RoundTrip Two");
+    ASSERT_FALSE(removeFirst.empty());
+    ASSERT_FALSE(removeSecond.empty());
+    const std::string engineCopy = GetSystemFolder() + "\\Tarvo.exe";
+
+    Remove(removeFirst);
+    EXPECT_TRUE(FileExists(engineCopy));
+    EXPECT_EQ(PendingOperations().find("Tarvo.exe"), std::string::npos);
+
+    // The last user of the copy is the copy itself, running: it goes at the next start.
+    Remove(removeSecond);
+    EXPECT_NE(PendingOperations().find("Tarvo.exe"), std::string::npos) << PendingOperations();
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RoundTrip One");
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RoundTrip Two");
+}
+
 }  // namespace
 }  // namespace tarvo::test
