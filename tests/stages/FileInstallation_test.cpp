@@ -8,6 +8,7 @@
 
 #include "helpers/FileHolder.h"
 #include "stages/vlInstallUtilities.h"
+#include "support/PendingRenames.h"
 
 namespace tarvo::test {
 namespace {
@@ -40,36 +41,6 @@ void MakeSelfRegistrationFail() {
 
 bool IsLoaded(const std::string& path) { return GetModuleHandleA(path.c_str()) != nullptr; }
 
-// Deferred replacements are recorded for the next start; the prefix gets its
-// list back as it was.
-class PendingRenamesKept {
-public:
-    PendingRenamesKept() {
-        DWORD size = 0;
-        had_ = RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) ==
-               ERROR_SUCCESS;
-        if (!had_) return;
-        saved_.resize(size);
-        RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, saved_.data(), &size);
-        saved_.resize(size);
-    }
-    ~PendingRenamesKept() {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
-        if (had_)
-            RegSetValueExA(key, kValue, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(saved_.data()),
-                           static_cast<DWORD>(saved_.size()));
-        else
-            RegDeleteValueA(key, kValue);
-        RegCloseKey(key);
-    }
-
-private:
-    static constexpr char kKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
-    static constexpr char kValue[] = "PendingFileRenameOperations";
-    bool had_ = false;
-    std::string saved_;
-};
 
 class FileInstallation : public PalmStage {
 protected:
@@ -152,7 +123,7 @@ TEST_F(FileInstallation, ExistingDirectoryGetsNoEntryAndPathsAreEscapedInTheReco
 }
 
 TEST_F(FileInstallation, FileInUseIsReplacedAtTheNextStartAndStillRecorded) {
-    PendingRenamesKept pendingRenames;
+    TPendingRenamesKept pendingRenames;
     Engine();
     const std::string directory = target_.path() + "Shared";
     const std::string busy = target_.Write("Shared\\busy.dll", "old");

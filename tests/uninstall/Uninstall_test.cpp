@@ -6,6 +6,7 @@
 #include "PalmSetup.h"
 #include "RemovalFixture.h"
 #include "engine/TextUtils.h"
+#include "support/PendingRenames.h"
 
 namespace tarvo::test {
 namespace {
@@ -15,46 +16,6 @@ constexpr char kRestartQuestion[] =
     "Uninstall successful.  Your computer needs to be rebooted for the files to be removed.  Do you want to restart "
     "now?";
 
-// Deletions scheduled for the next start; the prefix gets its list back as it was.
-class PendingRenamesKept {
-public:
-    PendingRenamesKept() {
-        DWORD size = 0;
-        had_ = RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) ==
-               ERROR_SUCCESS;
-        if (!had_) return;
-        saved_.resize(size);
-        RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, saved_.data(), &size);
-        saved_.resize(size);
-    }
-    ~PendingRenamesKept() {
-        TRegistryKey key;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kKey, 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS) return;
-        if (had_)
-            RegSetValueExA(key.get(), kValue, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(saved_.data()),
-                           static_cast<DWORD>(saved_.size()));
-        else
-            RegDeleteValueA(key.get(), kValue);
-    }
-    PendingRenamesKept(const PendingRenamesKept&) = delete;
-    PendingRenamesKept& operator=(const PendingRenamesKept&) = delete;
-
-    static bool Holds(const std::string& path) {
-        DWORD size = 0;
-        if (RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, nullptr, &size) !=
-            ERROR_SUCCESS)
-            return false;
-        std::string list(size, '\0');
-        RegGetValueA(HKEY_LOCAL_MACHINE, kKey, kValue, RRF_RT_REG_MULTI_SZ, nullptr, list.data(), &size);
-        return ContainsText(list, path);
-    }
-
-private:
-    static constexpr char kKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
-    static constexpr char kValue[] = "PendingFileRenameOperations";
-    bool had_ = false;
-    std::string saved_;
-};
 
 using Uninstall = Removal;
 
@@ -157,7 +118,7 @@ TEST_F(Uninstall, EndsWithSuccessWhenEverythingWentAtOnce) {
 // A file in use goes at the next start; the question comes before the HotSync
 // advice, and only Yes restarts.
 TEST_F(Uninstall, AsksForARestartWhenAFileIsInUse) {
-    const PendingRenamesKept pending;
+    const TPendingRenamesKept pending;
     const std::string palm = InstallPalmDesktop({"Tst1"}, {});
     for (const int answer : {IDYES, IDNO}) {
         SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
@@ -172,7 +133,7 @@ TEST_F(Uninstall, AsksForARestartWhenAFileIsInUse) {
                           DeletionEntry("File", free) + HotSyncPathEntry(palm)));
 
         EXPECT_TRUE(PathExists(held));
-        EXPECT_TRUE(PendingRenamesKept::Holds(held));
+        EXPECT_TRUE(TPendingRenamesKept::Holds(held));
         EXPECT_FALSE(PathExists(free));
         const auto box = OnlyBox();
         EXPECT_EQ(box.text, kRestartQuestion);

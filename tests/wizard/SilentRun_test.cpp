@@ -8,6 +8,7 @@
 #include "engine/TarvoTypes.h"
 #include "engine/WinHandles.h"
 #include "helpers/FileHolder.h"
+#include "support/PendingRenames.h"
 #include "stages/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
@@ -123,6 +124,7 @@ TEST_F(SilentRun, AFileInUseAsksForTheRestart) {
         auto& engine = Load("<installationFile><fileName>tool.txt</fileName><destination>" + target.path() +
                             "</destination></installationFile>");
         {
+            const TPendingRenamesKept pending;
             TFileHolder holder(busy);
             ASSERT_TRUE(holder.held);
             engine.ExecuteInstallation();
@@ -136,10 +138,6 @@ TEST_F(SilentRun, AFileInUseAsksForTheRestart) {
         EXPECT_EQ(ui_.boxes[0].flags, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
         EXPECT_EQ(ui_.restarts, answer == IDYES ? 1 : 0);
         EXPECT_EQ(ReadFile(busy), "old");
-        // The deferred replacement would happen at the next start; take it back.
-        MoveFileExA((product_.path() + "tool.txt").c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager",
-                           "PendingFileRenameOperations");
         engine_.reset();
         CleanUpInstallation();
     }
