@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <sstream>
 #include <vector>
 
 #include "engine/TarvoErrors.h"
@@ -18,11 +17,13 @@ std::vector<std::string> PalmLibraryDirectories() {
     if (size > 0) {
         std::string path(size, '\0');
         path.resize(GetEnvironmentVariableA("PATH", path.data(), size));
-        std::stringstream entries(path);
-        std::string entry;
-        while (std::getline(entries, entry, ';')) {
-            entry = Trim(entry);
+        std::string::size_type start = 0;
+        while (start <= path.size()) {
+            auto end = path.find(';', start);
+            if (end == std::string::npos) end = path.size();
+            const std::string entry = Trim(path.substr(start, end - start));
             if (!entry.empty() && entry != ".") directories.push_back(entry);
+            start = end + 1;
         }
     }
     return directories;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FileBytes.h"
 #include "engine/TarvoErrors.h"
 #include "engine/TextUtils.h"
 
@@ -89,17 +90,9 @@ private:
 };
 
 std::string ReadDocumentBytes(const std::string& path) {
-    const std::string failure = "Unable to read " + path;
-    TFileHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > 0x7FFFFFFF) throw ESettingsError(failure);
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-    DWORD read = 0;
-    if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) ||
-                           read != bytes.size()))
-        throw ESettingsError(failure);
-    return bytes;
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) throw ESettingsError("Unable to read " + path);
+    return *bytes;
 }
 
 }  // namespace

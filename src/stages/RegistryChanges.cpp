@@ -2,11 +2,10 @@
 // registry editor, and single values written here.
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/FileBytes.h"
 #include "engine/TarvoTypes.h"
 #include "engine/TextUtils.h"
 #include "stages/vlInstallUtilities.h"
@@ -20,11 +19,9 @@ constexpr int kDefaultShow = 10;
 constexpr int kConduitManagerKeyLength = 256;
 
 std::string ReadTextFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ETarvoError("Cannot open file " + path);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
+    auto content = ReadFileBytes(path);
+    if (!content) throw ETarvoError("Cannot open file " + path);
+    return *content;
 }
 
 // A line ends at CR LF, LF or CR.
@@ -44,10 +41,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) file << line << "\r\n";
-    file.close();
-    if (!file) throw ETarvoError("Cannot create file " + path);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    if (!WriteFileBytes(path, text)) throw ETarvoError("Cannot create file " + path);
 }
 
 // The registry key (below HKEY_CURRENT_USER) under which the Conduit Manager

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "engine/FileBytes.h"
 #include "engine/TarvoErrors.h"
 #include "engine/TextUtils.h"
 #include "engine/WinHandles.h"
@@ -73,14 +74,8 @@ std::string UninstallDocumentBytes(const std::string& record) {
 void WriteUninstallDocument(const std::string& record, const std::string& path) {
     const std::string bytes = UninstallDocumentBytes(record);
     const std::string failure = "Unable to write " + path;
-    TFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                 nullptr));
-    if (!file) throw ETarvoError(failure);
-    DWORD written = 0;
-    if (!::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size()) {
+    if (!WriteFileBytes(path, bytes)) {
         // A cut-off document would only make the removal fail later.
-        file.reset();
         DeleteFileA(path.c_str());
         throw ETarvoError(failure);
     }
