@@ -21,7 +21,6 @@ namespace {
 constexpr char kProduct[] = "Tarvo Records Product";
 constexpr char kProgramName[] = "TarvoRecordsEngine.exe";
 constexpr char kListKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
-constexpr char kSharedDlls[] = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 constexpr char kConduitBase[] = STANDIN_CONDUIT_MANAGER_KEY;
 constexpr char kStandInVendorKey[] = "Software\\TarvoStandIn";
 
@@ -39,14 +38,6 @@ std::string AsciiUtf16Document(const std::string& text) {
     return bytes;
 }
 
-std::optional<DWORD> SharedCount(const std::string& path) {
-    DWORD count = 0;
-    DWORD size = sizeof count;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, kSharedDlls, path.c_str(), RRF_RT_REG_DWORD, nullptr, &count, &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    return count;
-}
 
 // Opens a key whose access list was emptied and gives it back to everyone, so it can go.
 void DeleteLockedTree(const std::string& key) {
@@ -136,7 +127,7 @@ protected:
 
     void RemoveLeftovers() {
         DeleteFileA(engineCopy.c_str());
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDlls, engineCopy.c_str());
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, test::kSharedDllsKey, engineCopy.c_str());
         DeleteLockedTree(ListKey());
         for (int number = 0; number < 5; ++number) DeleteFileA(DocumentPath(number).c_str());
     }
@@ -168,7 +159,7 @@ TEST_F(GenerateUninstallerTest, HandheldOnlyInstallationLeavesNothing) {
     EXPECT_FALSE(FileExists(DocumentPath(0)));
     EXPECT_FALSE(test::RegistryKeyExists(HKEY_LOCAL_MACHINE, ListKey()));
     EXPECT_FALSE(FileExists(engineCopy));
-    EXPECT_EQ(SharedCount(engineCopy), std::nullopt);
+    EXPECT_EQ(test::SharedDllCount(engineCopy), std::nullopt);
     EXPECT_TRUE(LogLines(log).empty());
 }
 
@@ -188,7 +179,7 @@ TEST_F(GenerateUninstallerTest, WritesDocumentListEntryAndEngineCopy) {
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "DisplayName"), kProduct);
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "UninstallString"), UninstallString(0));
     EXPECT_EQ(test::ReadFile(engineCopy), test::ReadFile(program));
-    EXPECT_EQ(SharedCount(engineCopy), 1u);
+    EXPECT_EQ(test::SharedDllCount(engineCopy), 1u);
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(LogLines(log), (std::vector<std::string>{"loading registry for uninstall init.",
                                                       "Applying uninstall string to registry",
@@ -208,7 +199,7 @@ TEST_F(GenerateUninstallerTest, SecondInstallationWritesTheNextDocument) {
     EXPECT_EQ(test::ReadFile(DocumentPath(1)), AsciiUtf16Document(expected));
     EXPECT_FALSE(FileExists(DocumentPath(2)));
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "UninstallString"), UninstallString(1));
-    EXPECT_EQ(SharedCount(engineCopy), 2u);
+    EXPECT_EQ(test::SharedDllCount(engineCopy), 2u);
 }
 
 TEST_F(GenerateUninstallerTest, UnsavedDocumentIsReportedAndTheRestGoesOn) {
@@ -228,7 +219,7 @@ TEST_F(GenerateUninstallerTest, UnsavedDocumentIsReportedAndTheRestGoesOn) {
     // The list entry still points at the document that could not be written.
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "UninstallString"), UninstallString(0));
     EXPECT_TRUE(FileExists(engineCopy));
-    EXPECT_EQ(SharedCount(engineCopy), 1u);
+    EXPECT_EQ(test::SharedDllCount(engineCopy), 1u);
 }
 
 TEST_F(GenerateUninstallerTest, RefusedListEntryIsReportedAndTheRestGoesOn) {
@@ -254,7 +245,7 @@ TEST_F(GenerateUninstallerTest, RefusedListEntryIsReportedAndTheRestGoesOn) {
     EXPECT_EQ(ui.boxes[0].flags, static_cast<unsigned>(MB_OK | MB_ICONERROR));
     EXPECT_TRUE(FileExists(DocumentPath(0)));
     EXPECT_TRUE(FileExists(engineCopy));
-    EXPECT_EQ(SharedCount(engineCopy), 1u);
+    EXPECT_EQ(test::SharedDllCount(engineCopy), 1u);
 }
 
 TEST_F(GenerateUninstallerTest, MalformedRecordStopsBeforeAnythingIsWritten) {
@@ -288,7 +279,7 @@ TEST_F(GenerateUninstallerTest, EngineCopyIsReplacedOnlyByANewerVersion) {
         engine.GenerateUninstaller();
         EXPECT_EQ(GetFileVersion(engineCopy), GetFileVersion(test::BinaryDirectory() + c.expectedInSystem))
             << c.running << " over " << c.inSystem;
-        EXPECT_EQ(SharedCount(engineCopy), 1u) << "the count is raised either way";
+        EXPECT_EQ(test::SharedDllCount(engineCopy), 1u) << "the count is raised either way";
     }
 }
 
@@ -298,7 +289,7 @@ TEST_F(GenerateUninstallerTest, EngineRunningFromTheSystemDirectoryCopiesNothing
     AddFile(installer, "C:\\Game");
     installer.GenerateUninstaller();
     EXPECT_EQ(test::ReadFile(engineCopy), test::ReadFile(program));
-    EXPECT_EQ(SharedCount(engineCopy), 1u);
+    EXPECT_EQ(test::SharedDllCount(engineCopy), 1u);
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "UninstallString"), UninstallString(0));
 }
 

@@ -112,4 +112,12 @@ std::string ReadRegistryString(HKEY root, const std::string& key, const std::str
 
 void DeleteRegistryTree(HKEY root, const std::string& key) { RegDeleteTreeA(root, key.c_str()); }
 
+std::optional<DWORD> ReadRegistryDword(HKEY root, const std::string& key, const std::string& name) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueA(root, key.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace tarvo::test

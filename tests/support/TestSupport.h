@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,5 +63,12 @@ TProcessResult RunProgram(const std::string& commandLine, const std::string& wor
 bool RegistryKeyExists(HKEY root, const std::string& key);
 std::string ReadRegistryString(HKEY root, const std::string& key, const std::string& name);
 void DeleteRegistryTree(HKEY root, const std::string& key);
+std::optional<DWORD> ReadRegistryDword(HKEY root, const std::string& key, const std::string& name);
+
+// The machine's shared-use counts, one value per file path.
+constexpr char kSharedDllsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+inline std::optional<DWORD> SharedDllCount(const std::string& path) {
+    return ReadRegistryDword(HKEY_LOCAL_MACHINE, kSharedDllsKey, path);
+}
 
 }  // namespace tarvo::test

@@ -9,7 +9,6 @@
 namespace tarvo::test {
 namespace {
 
-constexpr char kSharedDllsKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 
 std::string DocumentText(const std::string& entries, const char* encodingName) {
     return std::string("<?xml version=\"1.0\" encoding=\"") + encodingName +
@@ -126,12 +125,7 @@ void Removal::SetEngineCount(std::optional<uint32_t> count) {
 }
 
 std::optional<uint32_t> Removal::EngineCount() const {
-    DWORD value = 0;
-    DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, engineCopy_.c_str(), RRF_RT_REG_DWORD, nullptr, &value,
-                     &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    return value;
+    return SharedDllCount(engineCopy_);
 }
 
 std::string Removal::InstallPalmDesktop(const std::vector<std::string>& creatorIds,
