@@ -1,6 +1,5 @@
 // Tarvo.exe: the installation engine's entry point.
 #include <windows.h>
-#include <commctrl.h>
 #include <objbase.h>
 #include <shellapi.h>
 
@@ -28,8 +27,6 @@ std::vector<std::string> CommandLineArguments() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Installers run from download folders: nothing planted there may be loaded.
     tarvo::RestrictLibrarySearch();
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     tarvo::TWindowsUserInterface ui;

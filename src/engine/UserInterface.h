@@ -15,6 +15,11 @@ public:
     virtual void RestartSystem() = 0;
 };
 
+// Loads the common controls (version 6, as the manifest asks) and registers
+// their window classes. Called before the engine makes a window of its own:
+// a silent run makes none, and starts faster without them.
+void InitializeCommonControls();
+
 // MessageBoxA and ExitWindowsEx.
 class TWindowsUserInterface : public TUserInterface {
 public:

@@ -6,6 +6,7 @@
 
 #include "engine/TarvoTypes.h"
 #include "engine/TextUtils.h"
+#include "engine/UserInterface.h"
 #include "palm/LibraryBinding.h"
 #include "stages/vlInstallUtilities.h"
 
@@ -69,6 +70,7 @@ void AddLabel(HWND window, HINSTANCE instance) {
 class TWaitWindow {
 public:
     TWaitWindow() {
+        InitializeCommonControls();
         const HINSTANCE instance = GetModuleHandleA(nullptr);
         RegisterWaitWindowClass(instance);
         const int left = (GetSystemMetrics(SM_CXSCREEN) - kWaitWidth) / 2;
