@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +18,6 @@ namespace tarvo {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines LinesOf(const std::string& text) {
-    Lines lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::vector<HWND> WindowsOfClass(const char* className) {
     struct TSearch {
@@ -94,7 +83,7 @@ protected:
 
     std::string HotSyncProgram() const { return installer_->Palm.HotSyncDirectory + "hotsync.exe"; }
     std::string HsApiPath() const { return installer_->Palm.HotSyncDirectory + "hsAPI.dll"; }
-    Lines LogLines() const { return LinesOf(test::ReadFile(installer_->LogPath)); }
+    Lines LogLines() const { return test::SplitLines(test::ReadFile(installer_->LogPath)); }
 
     test::TScriptedUserInterface ui_;
     test::TScratchDirectory product_;

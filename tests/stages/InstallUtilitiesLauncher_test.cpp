@@ -13,15 +13,6 @@ constexpr int kDefaultShow = 10;
 
 std::string ExitWith() { return test::BinaryDirectory() + "exit_with.exe"; }
 
-// Waits until a program started without waiting has written and closed a file.
-bool AwaitFile(const std::string& path) {
-    for (int i = 0; i < 300; ++i) {
-        if (FileExists(path) && !IsFileInUse(path)) return true;
-        Sleep(100);
-    }
-    return false;
-}
-
 TEST(ShellExecuteAndWait, AnswersTheExitCode) {
     EXPECT_EQ(ShellExecuteAndWait("", ExitWith(), "7", "", kDefaultShow, true), 7);
     EXPECT_EQ(ShellExecuteAndWait("open", ExitWith(), "0", "", kDefaultShow, true), 0);
@@ -50,7 +41,7 @@ TEST(ShellExecuteAndWait, WithoutWaitingAnswersZero) {
               0);
     EXPECT_FALSE(FileExists(record));
     // Let it finish before its directory goes.
-    EXPECT_TRUE(AwaitFile(record));
+    EXPECT_TRUE(test::AwaitFile(record));
 }
 
 TEST(ShellExecuteAndWait, ProgramThatCannotStartAnswersMinusOne) {

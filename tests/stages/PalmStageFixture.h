@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,15 +42,7 @@ protected:
         standin::ClearJournal();
     }
 
-    std::vector<std::string> LogLines() const {
-        std::vector<std::string> lines;
-        std::istringstream log(ReadFile(installer_->LogPath));
-        for (std::string line; std::getline(log, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> LogLines() const { return SplitLines(ReadFile(installer_->LogPath)); }
 
     // The record as it stands after the given entries.
     static std::string Record(const std::string& entries) { return UninstallRecordOpening() + entries; }

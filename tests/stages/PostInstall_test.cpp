@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,29 +14,11 @@
 namespace tarvo {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The arguments a helper program recorded (its first line is the working directory).
 std::vector<std::string> RecordedArguments(const std::string& record) {
-    std::vector<std::string> lines = Lines(test::ReadFile(record));
+    std::vector<std::string> lines = test::SplitLines(test::ReadFile(record));
     if (!lines.empty()) lines.erase(lines.begin());
     return lines;
-}
-
-bool AwaitFile(const std::string& path) {
-    for (int i = 0; i < 300; ++i) {
-        if (FileExists(path)) return true;
-        Sleep(100);
-    }
-    return false;
 }
 
 // The engine with its product folder, an installation directory and two users.
@@ -85,7 +66,7 @@ protected:
         installer_->InstallerUsers.push_back(user);
     }
 
-    std::vector<std::string> LogLines() const { return Lines(test::ReadFile(installer_->LogPath)); }
+    std::vector<std::string> LogLines() const { return test::SplitLines(test::ReadFile(installer_->LogPath)); }
 
     test::TScriptedUserInterface ui_;
     test::TScratchDirectory product_;
@@ -183,7 +164,7 @@ TEST_F(PostInstallTest, WaitsForTheProgramUnlessToldNotTo) {
     EXPECT_TRUE(FileExists(Record(1)));
     EXPECT_FALSE(FileExists(Record(2)));
     // Let it finish before its folder goes.
-    EXPECT_TRUE(AwaitFile(Record(2)));
+    EXPECT_TRUE(test::AwaitFile(Record(2)));
     Sleep(200);
 }
 

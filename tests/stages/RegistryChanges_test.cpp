@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,26 +18,6 @@ namespace tarvo {
 namespace {
 
 constexpr char kTestKey[] = "Software\\TarvoLateRegistryTest";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-bool ReadDword(HKEY root, const std::string& key, const std::string& name, DWORD& value) {
-    TRegistryKey opened;
-    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, opened.receive()) != ERROR_SUCCESS) return false;
-    DWORD type = 0;
-    DWORD size = sizeof value;
-    return RegQueryValueExA(opened.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) ==
-               ERROR_SUCCESS &&
-           type == REG_DWORD;
-}
 
 bool HasValue(HKEY root, const std::string& key, const std::string& name) {
     TRegistryKey opened;
@@ -87,7 +66,7 @@ protected:
         installer_->Settings.ConduitReplacementFiles.push_back(conduitFile);
     }
 
-    std::vector<std::string> LogLines() const { return Lines(test::ReadFile(installer_->LogPath)); }
+    std::vector<std::string> LogLines() const { return test::SplitLines(test::ReadFile(installer_->LogPath)); }
 
     test::TScriptedUserInterface ui_;
     test::TScratchDirectory product_;
@@ -106,9 +85,7 @@ TEST_F(RegistryChangesTest, ImportsRegistryFilesAsShippedAndPassesOverMissingOne
     installer_->ApplyRegistryChanges();
 
     EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Four", "Text"), "<INSTALL_KEY>");
-    DWORD number = 0;
-    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Four", "Num", number));
-    EXPECT_EQ(number, 42u);
+    EXPECT_EQ(test::ReadRegistryDword(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Four", "Num"), 42u);
     EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Five", "Text"), "v5");
     const std::vector<std::string> expected{"Applying custom registry changes", "launching regedit",
                                             "deleting temp reg file", "launching regedit", "deleting temp reg file"};
@@ -168,12 +145,8 @@ TEST_F(RegistryChangesTest, WritesValuesFromTheRootWithoutStartingTheRegistryEdi
     installer_->ApplyRegistryChanges();
 
     EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, key + "\\Deep", "Text"), "hello");
-    DWORD plain = 0;
-    DWORD slashed = 0;
-    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, key, "Plain", plain));
-    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, key, "Slashed", slashed));
-    EXPECT_EQ(plain, 7u);
-    EXPECT_EQ(slashed, 0xFFFFFFFBu);
+    EXPECT_EQ(test::ReadRegistryDword(HKEY_CURRENT_USER, key, "Plain"), 7u);
+    EXPECT_EQ(test::ReadRegistryDword(HKEY_CURRENT_USER, key, "Slashed"), 0xFFFFFFFBu);
     EXPECT_FALSE(test::RegistryKeyExists(HKEY_CURRENT_USER, key + "\\Deep\\" + key));
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, kTestKey, "Machine"), "m");
     EXPECT_TRUE(HasValue(HKEY_CURRENT_USER, key, "Empty"));
@@ -235,9 +208,7 @@ TEST_F(ConduitRegistryFileTest, EveryPlaceholderNamesTheConduitsEntry) {
     const std::string entry = standin::ConduitEntryKey("Tst1");
     ASSERT_FALSE(entry.empty());
     EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, entry, "Extra"), "x");
-    DWORD level = 0;
-    EXPECT_TRUE(ReadDword(HKEY_CURRENT_USER, entry + "\\Options", "Level", level));
-    EXPECT_EQ(level, 3u);
+    EXPECT_EQ(test::ReadRegistryDword(HKEY_CURRENT_USER, entry + "\\Options", "Level"), 3u);
     // Inside a quoted value the registry editor reads each delimiter as an escape.
     std::string unescaped = "HKEY_CURRENT_USER" + entry;
     unescaped.erase(std::remove(unescaped.begin(), unescaped.end(), '\\'), unescaped.end());

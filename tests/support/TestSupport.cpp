@@ -7,6 +7,7 @@
 
 #include "engine/TextUtils.h"
 #include "engine/WinHandles.h"
+#include "stages/vlInstallUtilities.h"
 
 namespace tarvo::test {
 
@@ -55,6 +56,24 @@ std::string ReadFile(const std::string& path) {
 void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool AwaitFile(const std::string& path) {
+    for (int i = 0; i < 300; ++i) {
+        if (FileExists(path) && !IsFileInUse(path)) return true;
+        Sleep(100);
+    }
+    return false;
 }
 
 void RemoveTree(const std::string& path) {

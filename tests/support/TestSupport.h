@@ -50,6 +50,10 @@ std::string BinaryDirectory();
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 void RemoveTree(const std::string& path);
+// The lines of a text, without their line breaks (CR LF or LF).
+std::vector<std::string> SplitLines(const std::string& text);
+// Waits up to 30 s until a program started without waiting has written and closed a file.
+bool AwaitFile(const std::string& path);
 
 // Starts a program and waits for it; answers its exit code (or -1 when it cannot start).
 struct TProcessResult {
