@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "wizard/WizardControls.h"
+#include "wizard/WizardHost.h"
 
 namespace tarvo {
 
@@ -50,25 +50,51 @@ public:
     TControl pnlDirectoryDetails, edtInstallationDirectory, btnLookup;
     TControl pnlFileGroups;
 
+    // The window, when there is one; none in a silent run and in logic tests.
+    TWizardHost* Host = nullptr;
+
     void ShowPage(TWizardPage page);
     void ResetPages();
     TWizardPage NextPage();
+    TWizardPage PreviousPage();
+    bool ValidatePage();
     void BuildAllUsers();
     void RunInstallation();
     void Close();
     void Hide() { Visible = false; }
     void BringToFront(TControl& control);
+    void ProcessMessages();
 
-    // The window, when there is one, repaints and handles its messages here.
-    std::function<void()> ProcessMessages = [] {};
+    // Page initialisers.
+    void InitIntroPage();
+    void InitPreInstallMessagePage();
+    void InitDirectoryPage();
+    void InitUsersPage();
+    void InitShortcutFolderPage();
+    void InitFeaturesPage();
+    void InitPostInstallMessagePage();
+    void InitFinalPage();
+
+    // Event handlers. The window stores what the person changed in the model
+    // (a radio button's check, an edit's text, a list's selection or ticks)
+    // before it calls them.
+    void FormShow();
+    void btnNextClick();
+    void btnBackClick();
+    void btnCancelClick();
+    void rdoAcceptClick();
+    void rdoDeclineClick();
+    void btnChangeDirectoryClick();
+    void edtInstallationDirectoryChange();
+    void btnLookupClick();
+    void lbxDirectoryNamesClick();
+    void clbUserNameClickCheck();
 
 private:
     TPalmInstaller& Engine();
     bool HandheldFilesPresent() const;
     bool PalmUserDirectoryInUse() const;
     void MakeSingleInstallerUser(int32_t userIndex, const std::string& userName);
-    void InitPostInstallMessagePage();
-    void InitFinalPage();
     int frontCounter_ = 0;
 };
 
