@@ -1,8 +1,7 @@
 #include "engine/TarvoTypes.h"
 
-#include "engine/TextUtils.h"
-#include "stages/UninstallRecord.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
@@ -24,15 +23,14 @@ void CheckSystemDirectoryWritable(TUserInterface& ui) {
 }  // namespace
 
 TPalmInstaller::TPalmInstaller(TUserInterface& ui, std::vector<std::string> arguments)
-    : UI(ui), Arguments(std::move(arguments)), ProgramPath(RunningProgramPath()) {
+    : UI(ui), Run{std::move(arguments), RunningProgramPath()} {
     CheckSystemDirectoryWritable(ui);
-    FUninstallXml = UninstallRecordOpening();
 }
 
 // Members release the libraries (conduit manager, install aide, user data) and the model.
 TPalmInstaller::~TPalmInstaller() = default;
 
-std::string TPalmInstaller::ProgramDirectory() const { return ExtractFilePath(ProgramPath); }
+std::string TRunEnvironment::ProgramDirectory() const { return ExtractFilePath(ProgramPath); }
 
 bool TPalmInstaller::UsesPalmDevice() const {
     for (const auto& file : Settings.InstallerFiles) {
@@ -58,14 +56,13 @@ bool TPalmInstaller::UsesHotSyncPaths() const { return UsesHotSyncDirectory() ||
 bool TPalmInstaller::HasConduits() const {
     const auto& files = Settings.InstallerFiles;
     for (size_t i = 0; i < files.size(); ++i) {
-        if (!files[i]->conduit) continue;
-        if (files[i]->fileGroup == 0) return true;
-        for (const auto& user : InstallerUsers) {
-            // A user whose choices do not reach this file has not chosen it.
-            if (i < user.FileTargets.size() && user.FileTargets[i] >= 1) return true;
-        }
+        if (files[i]->conduit && IsFileWanted(i)) return true;
     }
     return false;
+}
+
+bool TPalmInstaller::IsFileWanted(size_t fileIndex) const {
+    return Users.IsFileWanted(fileIndex, Settings.InstallerFiles);
 }
 
 bool TPalmInstaller::HasNotifiers() const {

@@ -1,6 +1,6 @@
-// The engine object: one per run, owning the settings model, the Palm Desktop
-// binding, the user lists and the uninstall record. Its operations are defined
-// in the folders of their subsystems.
+// The engine object: one per run, owning the run's environment, the debug log,
+// the settings model, the Palm Desktop binding, the user lists and the uninstall
+// record. Its operations are defined in the folders of their subsystems.
 #pragma once
 
 #include <windows.h>
@@ -10,55 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/TarvoErrors.h"
-#include "engine/UserInterface.h"
+#include "base/DebugLog.h"
+#include "base/TarvoErrors.h"
+#include "base/UserInterface.h"
+#include "engine/UninstallRecord.h"
 #include "palm/HotSyncUsers.h"
 #include "palm/PalmBinding.h"
-#include "settings/FileSettings.h"
-#include "settings/RegistryChangeSettings.h"
+#include "settings/SettingsModel.h"
 
 namespace tarvo {
 
-struct TConduitEngineInstaller {
-    std::string fileName;  // empty: nothing to run
-    bool runHidden = false;
-};
-
-struct TMessageSettings {
-    bool present = false;
-    std::string fileName;
-    std::string caption;
-    std::string title;
-    bool showLicenseAgreementRadioButtons = false;
-    bool defaultAcceptancePresent = false;
-    bool defaultAcceptanceIsAccept = false;
-};
-
-// The document's top-level settings, named by their XML keys, and its records.
-struct TSettingsModel {
-    bool genDebugLog = false;
-    bool forceRebootAfterInstall = false;
-    TConduitEngineInstaller jSyncInstaller;
-    TConduitEngineInstaller COMInstaller;
-    std::string productName;
-    bool showFileGroupDetails = false;
-    TMessageSettings preInstallationMessage;
-    TMessageSettings postInstallationMessage;
-    bool showFinalThankYouMessage = true;
-    bool silentMode = false;
-    std::string defaultPCInstallationPath;
-    bool allowUserPathSelection = false;
-    // silentModeOverrides
-    bool showUserSelection = false;
-    bool showPreInstallationMessage = false;
-    bool showPostInstallationMessage = false;
-    bool allowUserShortcutPathPrompt = false;
-
-    std::vector<std::unique_ptr<TFileGroup>> FileGroups;
-    std::vector<std::unique_ptr<TPalmInstallerFile>> InstallerFiles;
-    std::vector<TRegChanges> RegistryChanges;
-    std::vector<std::string> RegistryFiles;
-    std::vector<std::string> ConduitReplacementFiles;
+// The running engine program and its command line.
+struct TRunEnvironment {
+    std::vector<std::string> Arguments;  // after the program name
+    std::string ProgramPath;             // tests point it elsewhere
+    std::string ProgramDirectory() const;  // with a trailing delimiter
 };
 
 class TPalmInstaller {
@@ -70,30 +36,20 @@ public:
     TPalmInstaller(const TPalmInstaller&) = delete;
     TPalmInstaller& operator=(const TPalmInstaller&) = delete;
 
-    // --- environment of the run (tests point these elsewhere) ---
-    TUserInterface& UI;
-    std::vector<std::string> Arguments;
-    std::string ProgramPath;                   // the running engine program
-    std::string LogPath = "c:\\vlinstall.log";
-
-    // --- state ---
+    TUserInterface& UI;         // message boxes and the restart
+    TRunEnvironment Run;
+    TDebugLog Log;
     TSettingsModel Settings;
+    // The installation's choices.
     std::string InstallDirectory;
     std::string ShortcutFolder;
     TPalmBinding Palm;
-    std::vector<THotSyncUser> HotSyncUsers;
-    std::vector<TInstallerUser> InstallerUsers;
-    std::string FUninstallXml;
+    TUserLists Users;
+    TUninstallRecord FUninstallXml;
     bool RebootRequired = false;
     // Set when a file was registered as a HotSync notifier: its removal needs
     // the HotSync directory even when no conduit was installed.
     bool NotifierRegistered = false;
-
-    std::string ProgramDirectory() const;  // with a trailing delimiter
-
-    // --- debug log ---
-    void StartLog();
-    void WriteLog(const std::string& text);
 
     // --- settings ---
     void LoadSettings(const std::string& path);
@@ -105,23 +61,9 @@ public:
     bool HasNotifiers() const;
 
     // --- Palm Desktop ---
+    // Binds Palm Desktop and lists the HotSync users; a failure shows its box
+    // and ends the run.
     void InitializeLibraries();
-    void LoadLibraryFunctions();
-    void LoadHotSyncUsers();
-    std::string GetHotSyncUserName(int32_t userIndex);
-    uint16_t CountCardSlots(int32_t userIndex);
-    void ListCardSlots(int32_t userIndex, std::vector<std::string>& list);
-    std::string SlotDisplayName(int32_t userIndex, uint32_t slot);
-    bool UserHasCard(int32_t userIndex, const std::string& name);
-    bool AllUsersHaveCards();
-    bool AllUsersHaveCardNamed(const std::string& name);
-    bool IsInstallerUser(int32_t userIndex) const;
-    // The offered card slots, last of Palm Desktop's list first; a card position
-    // (CardChoices, the wizard's popup) indexes this list.
-    std::vector<uint32_t> OfferedCardSlots(int32_t userIndex);
-    uint32_t CardSlotAt(int32_t userIndex, int16_t cardPosition);
-    uint32_t PalmUserId(int32_t userIndex);
-    int CountFilesInGroup(int16_t groupId) const;
     bool IsFileWanted(size_t fileIndex) const;
 
     // --- installation stages ---

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "engine/TarvoErrors.h"
-#include "engine/TextUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/DebugLog.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
@@ -28,6 +29,72 @@ std::vector<std::string> PalmLibraryDirectories() {
     }
     return directories;
 }
+
+// Binds one required entry point: missing, or leaving a last error behind, fails.
+template <typename Function>
+void BindRequired(HMODULE library, const char* name, Function& slot) {
+    slot = GetEntryPoint<Function>(library, name);
+    if (!slot || GetLastError() != 0) throw EConduitRegistryError(std::string("Problem calling ") + name);
+}
+
+// Binds one entry point of an optional set; a missing one clears the set's flag.
+template <typename Function>
+void BindOptional(HMODULE library, const char* name, Function& slot, bool& available) {
+    if (!available) return;
+    slot = library ? GetEntryPoint<Function>(library, name) : nullptr;
+    if (!slot) available = false;
+}
+
+void BindEntryPoints(TPalmBinding& palm, const TBindingNeeds& needs, const TDebugLog& log) {
+    auto& f = palm.Functions;
+    HMODULE conduitManager = palm.ConduitManager.get();
+    HMODULE installAide = palm.InstallAide.get();
+    HMODULE userData = palm.UserData.get();
+
+    // Cleared after the log line: writing the log may leave a last error of its own.
+    log.WriteLog("loading dll functions");
+    SetLastError(0);
+    BindRequired(conduitManager, "CmInstallCreator", f.CmInstallCreator);
+    BindRequired(conduitManager, "CmSetCreatorName", f.CmSetCreatorName);
+    BindRequired(conduitManager, "CmSetCreatorPriority", f.CmSetCreatorPriority);
+    BindRequired(conduitManager, "CmSetCreatorFile", f.CmSetCreatorFile);
+    BindRequired(conduitManager, "CmSetCreatorDirectory", f.CmSetCreatorDirectory);
+    BindRequired(conduitManager, "CmSetCreatorRemote", f.CmSetCreatorRemote);
+    BindRequired(conduitManager, "CmSetCreatorValueString", f.CmSetCreatorValueString);
+    BindRequired(conduitManager, "CmSetCreatorUser", f.CmSetCreatorUser);
+    BindRequired(conduitManager, "CmSetCreatorInfo", f.CmSetCreatorInfo);
+    BindRequired(conduitManager, "CmSetCreatorTitle", f.CmSetCreatorTitle);
+    BindRequired(conduitManager, "CmGetHotSyncExecPath", f.CmGetHotSyncExecPath);
+
+    f.NmRegister = GetEntryPoint<palm::TNmRegister>(conduitManager, "NmRegister");
+    palm.NotifiersAvailable = f.NmRegister != nullptr;
+    if (!palm.NotifiersAvailable && needs.notifiers)
+        throw EConduitRegistryError(
+            "Unable to register notifiers with this version of the Palm Desktop.  Please upgrade your Palm Desktop "
+            "before installing this product.");
+
+    log.WriteLog("loading install aide functions");
+    SetLastError(0);
+    BindRequired(installAide, "PltInstallFile", f.PltInstallFile);
+    BindRequired(installAide, "PltGetUserCount", f.PltGetUserCount);
+    BindRequired(installAide, "PltGetUser", f.PltGetUser);
+
+    log.WriteLog("loading User Manager functions");
+    BindOptional(userData, "UmGetUserID", f.UmGetUserID, palm.UserDataAvailable);
+    BindOptional(userData, "UmGetUserDirectory", f.UmGetUserDirectory, palm.UserDataAvailable);
+    BindOptional(userData, "UmGetRootDirectory", f.UmGetRootDirectory, palm.UserDataAvailable);
+
+    BindOptional(userData, "UmSlotGetSlotCount", f.UmSlotGetSlotCount, palm.CardsAvailable);
+    BindOptional(userData, "UmSlotGetInfo", f.UmSlotGetInfo, palm.CardsAvailable);
+    BindOptional(installAide, "PlmSlotInstallFile", f.PlmSlotInstallFile, palm.CardsAvailable);
+    BindOptional(userData, "UmSlotGetDisplayName", f.UmSlotGetDisplayName, palm.CardsAvailable);
+    BindOptional(userData, "UmSlotGetMediaType", f.UmSlotGetMediaType, palm.CardsAvailable);
+
+    if (needs.palmUserDirectory && !palm.UserDataAvailable)
+        throw EConduitRegistryError(
+            "Unable to load UserData.dll functions\ninstallation requires Palm Desktop 3.1 or higher");
+}
+
 
 }  // namespace
 
@@ -68,5 +135,27 @@ std::string LookUpHotSyncDirectory(TPalmBinding& palm) {
     return ExtractFilePath(path);
 }
 
-}  // namespace tarvo
+void BindPalmDesktop(TPalmBinding& palm, const TBindingNeeds& needs, const TDebugLog& log) {
+    const std::string userDataPath = palm.HotSyncDirectory + "UserData.dll";
+    palm.CardsAvailable = FileExists(userDataPath);
+    palm.UserData.reset(palm.CardsAvailable ? LoadPalmLibraryFromPath(userDataPath)
+                                            : LoadPalmLibraryByName("UserData.dll"));
+    palm.UserDataAvailable = palm.UserData.valid();
 
+    const std::string installAidePath = palm.HotSyncDirectory + "InstAide.dll";
+    palm.InstallAide.reset(LoadPalmLibraryFromPath(installAidePath));
+    if (!palm.InstallAide)
+        throw EConduitRegistryError("Problem calling install aide library from " + installAidePath);
+
+    // Palm Desktop's own Conduit Manager wins over one found elsewhere.
+    const std::string conduitManagerPath = palm.HotSyncDirectory + "CondMgr.dll";
+    if (FileExists(conduitManagerPath)) {
+        palm.ConduitManager.reset();
+        palm.ConduitManager.reset(LoadPalmLibraryFromPath(conduitManagerPath));
+        if (!palm.ConduitManager)
+            throw EConduitRegistryError("Problem calling install aide library from " + conduitManagerPath);
+    }
+    BindEntryPoints(palm, needs, log);
+}
+
+}  // namespace tarvo

@@ -7,6 +7,14 @@
 
 namespace tarvo {
 
+class TDebugLog;
+
+// What the settings ask of Palm Desktop beyond the required functions.
+struct TBindingNeeds {
+    bool notifiers = false;          // some file is a HotSync notifier
+    bool palmUserDirectory = false;  // some path uses $PALMUSERDIR
+};
+
 // Loads a Palm Desktop library by its bare name from where Palm Desktop puts its
 // libraries: the system directory, the Windows directory and the directories of
 // the PATH; never from beside the engine or the current directory.
@@ -19,5 +27,10 @@ HMODULE LoadPalmLibraryFromPath(const std::string& path);
 // program; answers the program's directory with its delimiter. Raises
 // EConduitRegistryError "Problem calling intial library" when it cannot.
 std::string LookUpHotSyncDirectory(TPalmBinding& palm);
+
+// With the HotSync directory known: loads the user-data, install aide and
+// Conduit Manager libraries from it and binds their entry points, clearing the
+// flags of the optional sets it lacks. Raises EConduitRegistryError.
+void BindPalmDesktop(TPalmBinding& palm, const TBindingNeeds& needs, const TDebugLog& log);
 
 }  // namespace tarvo

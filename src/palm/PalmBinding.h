@@ -1,9 +1,13 @@
-// The Palm Desktop libraries as bound for one run, with their optional feature sets.
+// The Palm Desktop libraries as bound for one run, with their optional feature
+// sets, and the questions the run asks them about users and cards.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "engine/WinHandles.h"
+#include "base/WinHandles.h"
+#include "palm/HotSyncUsers.h"
 #include "palm/PalmDesktopApi.h"
 
 namespace tarvo {
@@ -18,6 +22,22 @@ struct TPalmBinding {
     bool UserDataAvailable = false;
     bool CardsAvailable = false;
     bool NotifiersAvailable = false;
+
+    // Users.
+    std::vector<THotSyncUser> LoadHotSyncUsers();
+    std::string GetHotSyncUserName(int32_t userIndex);
+    uint32_t PalmUserId(int32_t userIndex);
+
+    // Cards. A card position (CardChoices, the wizard's popup) indexes the
+    // offered slots, last of Palm Desktop's list first.
+    std::vector<uint32_t> OfferedCardSlots(int32_t userIndex);
+    uint32_t CardSlotAt(int32_t userIndex, int16_t cardPosition);
+    uint16_t CountCardSlots(int32_t userIndex);
+    void ListCardSlots(int32_t userIndex, std::vector<std::string>& list);
+    std::string SlotDisplayName(int32_t userIndex, uint32_t slot);
+    bool UserHasCard(int32_t userIndex, const std::string& name);
+    bool AllUsersHaveCards(const std::vector<TInstallerUser>& users);
+    bool AllUsersHaveCardNamed(const std::vector<TInstallerUser>& users, const std::string& name);
 };
 
 }  // namespace tarvo

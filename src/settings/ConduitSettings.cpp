@@ -1,6 +1,6 @@
 #include "settings/ConduitSettings.h"
 
-#include "engine/TarvoErrors.h"
+#include "base/TarvoErrors.h"
 #include "settings/vlxmlUtils.h"
 
 namespace tarvo {

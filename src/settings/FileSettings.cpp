@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "engine/TarvoErrors.h"
-#include "engine/TextUtils.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 

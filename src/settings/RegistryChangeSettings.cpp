@@ -1,6 +1,6 @@
 #include "settings/RegistryChangeSettings.h"
 
-#include "engine/TarvoErrors.h"
+#include "base/TarvoErrors.h"
 #include "settings/vlxmlUtils.h"
 
 namespace tarvo {

@@ -1,12 +1,11 @@
-// LoadSettings: settings.xml into the engine object, with every check and default.
+// settings.xml into the settings model, with every check and default.
 #include <exception>
 
-#include "engine/PathMacros.h"
-#include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "palm/LibraryBinding.h"
+#include "settings/SettingsLoader.h"
+
+#include "base/TarvoErrors.h"
+#include "base/vlInstallUtilities.h"
 #include "settings/vlxmlUtils.h"
-#include "stages/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
@@ -59,38 +58,16 @@ void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings) {
         throw ESettingsError("Post Install Message file not found.\nInstallation Archive not complete");
 }
 
-// The load set asks for the HotSync directory only when the text names it; it is
-// looked up once, however often the text names it.
-class TLoaderMacroEnvironment : public TInstallerMacroEnvironment {
-public:
-    explicit TLoaderMacroEnvironment(TPalmInstaller& installer)
-        : TInstallerMacroEnvironment(installer), installer_(installer) {}
-    std::string HotSyncDirectory() override {
-        if (lookedUp_) return installer_.Palm.HotSyncDirectory;
-        installer_.Palm.HotSyncDirectory = LookUpHotSyncDirectory(installer_.Palm);
-        if (!DirectoryExists(installer_.Palm.HotSyncDirectory))
-            throw ESettingsError(
-                "Unable to locate HotSync installation directory.  Check your Palm software installation.");
-        lookedUp_ = true;
-        return installer_.Palm.HotSyncDirectory;
-    }
-
-private:
-    TPalmInstaller& installer_;
-    bool lookedUp_ = false;
-};
-
-void ReadShortcutDefaults(TXmlNode& root, TPalmInstaller& installer) {
+void ReadShortcutDefaults(TXmlNode& root, TSettingsModel& settings) {
     if (!HasDescendant(root, "shortCutDefaults")) return;
     TXmlNode node = root.ChildElementOrAdd("shortCutDefaults");
-    installer.ShortcutFolder = ReadChildString(node, "defaultShortCutPath", installer.Settings.productName);
-    installer.Settings.allowUserShortcutPathPrompt = ReadChildBool(node, "allowUserShortcutPathPrompt", true);
+    settings.defaultShortCutPath = ReadChildString(node, "defaultShortCutPath", settings.productName);
+    settings.allowUserShortcutPathPrompt = ReadChildBool(node, "allowUserShortcutPathPrompt", true);
 }
 
-void ReadTopLevel(TXmlNode& root, TPalmInstaller& installer) {
-    auto& settings = installer.Settings;
+void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     settings.genDebugLog = ReadChildBool(root, "genDebugLog", false);
-    if (settings.genDebugLog) installer.StartLog();
+    if (settings.genDebugLog) hooks.StartDebugLog();
     settings.forceRebootAfterInstall = ReadChildBool(root, "forceRebootAfterInstall", false);
     settings.jSyncInstaller = ReadConduitEngineInstaller(root, "jSyncInstaller", "JSyncInstaller.exe");
     settings.COMInstaller = ReadConduitEngineInstaller(root, "COMInstaller", "PalmCOMInstaller.exe");
@@ -102,11 +79,11 @@ void ReadTopLevel(TXmlNode& root, TPalmInstaller& installer) {
     settings.showFinalThankYouMessage = ReadChildBool(root, "showFinalThankYouMessage", false);
     settings.silentMode = ReadChildBool(root, "silentMode", false);
     settings.defaultPCInstallationPath = ReadChildString(root, "defaultPCInstallationPath", "");
-    TLoaderMacroEnvironment environment(installer);
-    installer.InstallDirectory = ExpandPathMacros(settings.defaultPCInstallationPath, TMacroSet::Load, environment);
+    settings.installationPathAtLoad =
+        ExpandPathMacros(settings.defaultPCInstallationPath, TMacroSet::Load, hooks.LoadMacroEnvironment());
     settings.allowUserPathSelection = ReadChildBool(root, "allowUserPathSelection", false);
     ReadSilentModeOverrides(root, settings);
-    ReadShortcutDefaults(root, installer);
+    ReadShortcutDefaults(root, settings);
 }
 
 void ReadFileGroups(TXmlNode& root, TSettingsModel& settings) {
@@ -143,15 +120,15 @@ void ReadRegistryChanges(TXmlNode& root, TSettingsModel& settings) {
 
 }  // namespace
 
-void TPalmInstaller::LoadSettings(const std::string& path) {
+void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     // The document lives only inside this call: released on every road.
     TXmlDocument document = TXmlDocument::LoadFromFile(path);
     try {
         TXmlNode root = document.Root();
-        ReadTopLevel(root, *this);
-        ReadFileGroups(root, Settings);
-        ReadInstallationFiles(root, Settings);
-        ReadRegistryChanges(root, Settings);
+        ReadTopLevel(root, settings, hooks);
+        ReadFileGroups(root, settings);
+        ReadInstallationFiles(root, settings);
+        ReadRegistryChanges(root, settings);
     } catch (const std::exception& e) {
         throw ESettingsError(std::string("Error in Installation Settings: ") + e.what());
     }

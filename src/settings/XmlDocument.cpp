@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/FileBytes.h"
-#include "engine/TarvoErrors.h"
-#include "engine/TextUtils.h"
+#include "base/FileBytes.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 
 namespace tarvo {
 namespace {

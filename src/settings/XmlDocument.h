@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/WinHandles.h"
+#include "base/WinHandles.h"
 
 namespace tarvo {
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "engine/TarvoErrors.h"
-#include "engine/TextUtils.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 
 namespace tarvo {
 

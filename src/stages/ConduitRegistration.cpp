@@ -1,5 +1,5 @@
 // RegisterConduit: enters one conduit in HotSync's Conduit Manager.
-#include "engine/PathMacros.h"
+#include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 
 namespace tarvo {
@@ -22,7 +22,7 @@ void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const s
 }  // namespace
 
 void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
-    WriteLog("Beginning conduit setup API calls");
+    Log.WriteLog("Beginning conduit setup API calls");
     if (!Palm.Functions.CmInstallCreator) InitializeLibraries();
     const auto& f = Palm.Functions;
     const char* id = conduit.creatorID.c_str();

@@ -3,11 +3,11 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include "engine/PathMacros.h"
+#include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "stages/UninstallRecord.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "engine/UninstallRecord.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
@@ -35,30 +35,30 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
                        const TInstallerUser& user, const std::string& source) {
     const auto& functions = installer.Palm.Functions;
     if (cardChoice == kHandheldChoice) {
-        installer.WriteLog("Installing " + fileName + " to palm");
+        installer.Log.WriteLog("Installing " + fileName + " to palm");
         functions.PltInstallFile(user.UserName.c_str(), source.c_str());
         return;
     }
-    installer.WriteLog("Installing " + fileName + " to card");
-    const uint32_t userId = installer.PalmUserId(user.UserIndex);
+    installer.Log.WriteLog("Installing " + fileName + " to card");
+    const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
     // The choice is the card's place among the offered cards; Palm Desktop wants its slot.
-    const uint32_t slot = installer.CardSlotAt(user.UserIndex, cardChoice);
+    const uint32_t slot = installer.Palm.CardSlotAt(user.UserIndex, cardChoice);
     functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str());
 }
 
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
     if (!DirectoryExists(directory)) {
-        installer.WriteLog("Creating directory " + directory);
+        installer.Log.WriteLog("Creating directory " + directory);
         // With every missing parent; the outcome is not checked.
         SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(directory).c_str(), nullptr);
-        AppendDeletion(installer.FUninstallXml, kDeletionDirectory, directory);
+        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
     }
-    installer.WriteLog("Installing " + fileName + " to " + directory);
+    installer.Log.WriteLog("Installing " + fileName + " to " + directory);
     const std::string target = JoinPath(directory, fileName);
     // A target in use is replaced at the next start; a failed copy is not reported.
     if (CopyInstallFile(source, target) == kDeferredToRestart) installer.RebootRequired = true;
-    AppendDeletion(installer.FUninstallXml, kDeletionFile, target);
+    installer.FUninstallXml.AppendDeletion(kDeletionFile, target);
 }
 
 // Places the file in every installer user's data directory; answers the last
@@ -71,19 +71,19 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
     const auto& functions = installer.Palm.Functions;
     const std::string root = ReadRootDirectory(functions);
     std::string directory;
-    for (const auto& user : installer.InstallerUsers) {
-        const uint32_t userId = installer.PalmUserId(user.UserIndex);
-        installer.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
+    for (const auto& user : installer.Users.InstallerUsers) {
+        const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
+        installer.Log.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
                            std::to_string(userId) + "\".");
         directory = ReplaceText(destination, kPalmUserDir, JoinPath(root, ReadUserDirectory(functions, userId)));
-        installer.WriteLog("User path is " + directory);
+        installer.Log.WriteLog("User path is " + directory);
         PlaceFile(installer, fileName, source, directory);
     }
     return directory;
 }
 
 void RegisterLibrary(TPalmInstaller& installer, const std::string& fileName, const std::string& path) {
-    installer.WriteLog("Registering " + fileName + " with Windows");
+    installer.Log.WriteLog("Registering " + fileName + " with Windows");
     // What the library needs comes from its own directory and the system's,
     // never from the engine's directory or the current one.
     const TLibraryHandle library(
@@ -92,15 +92,15 @@ void RegisterLibrary(TPalmInstaller& installer, const std::string& fileName, con
     const auto registerServer = GetEntryPoint<TDllRegisterServer>(library.get(), "DllRegisterServer");
     if (!registerServer) throw EInstallationError("Unable to register dll server for " + fileName);
     if (registerServer() != 0) throw EInstallationError("Unable to load dll for registration");
-    AppendUnRegisterDll(installer.FUninstallXml, path);
+    installer.FUninstallXml.AppendUnRegisterDll(path);
 }
 
 void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TShortcutSettings& shortcut,
                      const std::string& target) {
-    installer.WriteLog("Creating shortcut for " + fileName);
+    installer.Log.WriteLog("Creating shortcut for " + fileName);
     const std::string folder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
     if (!DirectoryExists(folder))
-        AppendDeletion(installer.FUninstallXml, kDeletionDirectory, TopmostMissingDirectory(folder));
+        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, TopmostMissingDirectory(folder));
 
     shortcut.target = target;
     if (!shortcut.startupDirectory.empty())
@@ -111,22 +111,22 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
     installer.CreateShortcut(shortcut);
 
     const std::string linkName = shortcut.description + ".lnk";
-    AppendDeletion(installer.FUninstallXml, kDeletionFile, JoinPath(folder, linkName));
+    installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(folder, linkName));
     if (shortcut.copyToDesktop)
-        AppendDeletion(installer.FUninstallXml, kDeletionFile, JoinPath(GetDesktopFolder(), linkName));
+        installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(GetDesktopFolder(), linkName));
     if (shortcut.copyToQuickLaunch)
-        AppendDeletion(installer.FUninstallXml, kDeletionFile, JoinPath(GetQuickLaunchFolder(), linkName));
+        installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(GetQuickLaunchFolder(), linkName));
 }
 
 }  // namespace
 
 void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     TPalmInstallerFile& file = *Settings.InstallerFiles.at(fileIndex);
-    const std::string source = JoinPath(ProgramDirectory(), file.fileName);
-    WriteLog("Installing " + file.fileName);
+    const std::string source = JoinPath(Run.ProgramDirectory(), file.fileName);
+    Log.WriteLog("Installing " + file.fileName);
 
     if (UpperCase(file.destination) == kPalmDevice) {
-        const TInstallerUser& user = InstallerUsers.at(userPosition);
+        const TInstallerUser& user = Users.InstallerUsers.at(userPosition);
         // Choices that do not reach the file leave it on the handheld itself.
         const int16_t card = fileIndex < user.CardChoices.size() ? user.CardChoices[fileIndex] : kHandheldChoice;
         InstallOnHandheld(*this, file.fileName, card, user, source);
@@ -145,15 +145,15 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     const std::string target = JoinPath(directory, file.fileName);
     if (file.conduit) {
         file.conduit->fileName = target;
-        WriteLog("Registering " + file.fileName + " as conduit");
+        Log.WriteLog("Registering " + file.fileName + " as conduit");
         RegisterConduit(*file.conduit);
-        AppendRemoveConduit(FUninstallXml, target, file.conduit->creatorID);
+        FUninstallXml.AppendRemoveConduit(target, file.conduit->creatorID);
     }
     if (file.registerDll) RegisterLibrary(*this, file.fileName, target);
     if (file.registerAsNotifier && Palm.NotifiersAvailable) {
-        WriteLog("Registering " + file.fileName + " as notifier");
+        Log.WriteLog("Registering " + file.fileName + " as notifier");
         Palm.Functions.NmRegister(target.c_str());
-        AppendUnNotify(FUninstallXml, target);
+        FUninstallXml.AppendUnNotify(target);
         NotifierRegistered = true;
     }
     if (file.shortCut) InstallShortcut(*this, file.fileName, *file.shortCut, target);

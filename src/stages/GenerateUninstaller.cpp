@@ -6,26 +6,19 @@
 #include <vector>
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
-#include "stages/UninstallRecord.h"
-#include "stages/vlInstallUtilities.h"
+#include "engine/UninstallRecord.h"
+#include "base/vlInstallUtilities.h"
+#include "palm/ConduitManagerKey.h"
 
 namespace tarvo {
 namespace {
 
-constexpr UINT kConduitManagerKeyResource = 30060;
-constexpr int kResourceBufferSize = 256;
 constexpr unsigned kErrorBox = MB_OK | MB_ICONERROR;
 
 // As the record names it; the registry functions take it without the leading backslash.
 const char* const kUninstallListKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
-
-std::string ConduitManagerBaseKey(HMODULE installAide) {
-    char buffer[kResourceBufferSize] = {};
-    const int length = LoadStringA(installAide, kConduitManagerKeyResource, buffer, kResourceBufferSize);
-    return std::string(buffer, length > 0 ? static_cast<size_t>(length) : 0);
-}
 
 // The Conduit Manager key of every conduit of the settings, chosen or not, in file order.
 std::vector<std::string> FindConduitKeys(const TSettingsModel& settings, const std::string& baseKey) {
@@ -61,7 +54,7 @@ void WriteStringValue(HKEY key, const char* name, const std::string& value) {
 }
 
 void WriteUninstallListEntry(const std::string& productName, const std::string& uninstallString) {
-    const std::string key = std::string(kUninstallListKey).substr(1) + productName;
+    const std::string key = RegistryKeyName(kUninstallListKey + productName);
     TRegistryKey entry;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
                         nullptr, entry.receive(), nullptr) != ERROR_SUCCESS)
@@ -85,41 +78,41 @@ void TPalmInstaller::GenerateUninstaller() {
     if (!HasDesktopFiles()) return;
     const std::string& productName = Settings.productName;
 
-    WriteLog("loading registry for uninstall init.");
+    Log.WriteLog("loading registry for uninstall init.");
     // Without Palm Desktop bound the product has no conduits, so there are no keys to look for.
     std::vector<std::string> conduitKeys;
     if (Palm.InstallAide)
-        conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm.InstallAide.get()));
-    for (const auto& key : conduitKeys) AppendDeletion(FUninstallXml, kDeletionRegistryKey, key);
-    AppendDeletion(FUninstallXml, kDeletionRegistryKey, kUninstallListKey + productName);
+        conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm));
+    for (const auto& key : conduitKeys) FUninstallXml.AppendDeletion(kDeletionRegistryKey, key);
+    FUninstallXml.AppendDeletion(kDeletionRegistryKey, kUninstallListKey + productName);
     // A notifier is removed through the Conduit Manager of this directory too.
-    if (HasConduits() || NotifierRegistered) AppendHotSyncPath(FUninstallXml, Palm.HotSyncDirectory);
-    CloseUninstallRecord(FUninstallXml);
+    if (HasConduits() || NotifierRegistered) FUninstallXml.AppendHotSyncPath(Palm.HotSyncDirectory);
+    FUninstallXml.Close();
 
     const std::string documentPath = FreeDocumentPath(productName);
     // The XML engine must accept the record: one that is not well-formed stops here.
-    TXmlDocument::LoadFromText(ToWide(FUninstallXml));
+    TXmlDocument::LoadFromText(ToWide(FUninstallXml.Text()));
     try {
-        WriteUninstallDocument(FUninstallXml, documentPath);
+        WriteUninstallDocument(FUninstallXml.Text(), documentPath);
     } catch (const std::exception& e) {
-        WriteLog(std::string("Error saving uninstall info: ") + e.what());
+        Log.WriteLog(std::string("Error saving uninstall info: ") + e.what());
         UI.ShowMessage("Unable to save uninstall information", "Tarvo Error", kErrorBox);
     }
 
-    const std::string programName = ExtractFileName(ProgramPath);
+    const std::string programName = ExtractFileName(Run.ProgramPath);
     const std::string engineCopy = JoinPath(GetSystemFolder(), programName);
     const std::string uninstallString =
         IncludeTrailingPathDelimiter(GetSystemFolder()) + programName + " /u \"" + documentPath + "\"";
 
-    WriteLog("Applying uninstall string to registry");
+    Log.WriteLog("Applying uninstall string to registry");
     try {
         WriteUninstallListEntry(productName, uninstallString);
     } catch (const std::exception&) {
         UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
     }
 
-    WriteLog("copying installer to system directory");
-    if (!FileExists(engineCopy) || IsNewerVersion(ProgramPath, engineCopy)) ShellCopyFile(ProgramPath, engineCopy);
+    Log.WriteLog("copying installer to system directory");
+    if (!FileExists(engineCopy) || IsNewerVersion(Run.ProgramPath, engineCopy)) ShellCopyFile(Run.ProgramPath, engineCopy);
     AddSharedDllReference(engineCopy);
 }
 

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "engine/UserInterface.h"
+#include "base/GuiHandles.h"
+#include "base/TextUtils.h"
+#include "base/UserInterface.h"
 #include "palm/LibraryBinding.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
@@ -23,7 +24,6 @@ constexpr int kLabelTop = 35;
 
 constexpr char kHotSyncWindowClass[] = "KittyHawk";
 constexpr UINT kHotSyncRestartMessage = 48837;
-constexpr int kDefaultShow = 10;
 
 LRESULT CALLBACK WaitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETCURSOR) {
@@ -46,11 +46,10 @@ void RegisterWaitWindowClass(HINSTANCE instance) {
 // The label is as large as its text, as the window system draws it.
 SIZE TextExtent(HWND label, HFONT font) {
     RECT bounds{0, 0, 0, 0};
-    if (HDC dc = GetDC(label)) {
-        const HGDIOBJ previous = SelectObject(dc, font);
-        DrawTextA(dc, kWaitText, -1, &bounds, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
-        SelectObject(dc, previous);
-        ReleaseDC(label, dc);
+    const TWindowDc dc(label);
+    if (dc.get()) {
+        const TSelectedObject selected(dc.get(), font);
+        DrawTextA(dc.get(), kWaitText, -1, &bounds, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
     }
     return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
@@ -69,36 +68,33 @@ void AddLabel(HWND window, HINSTANCE instance) {
 // the window cannot be made, and the restart goes on without it.
 class TWaitWindow {
 public:
-    TWaitWindow() {
+    explicit TWaitWindow(HWND owner) {
         InitializeCommonControls();
         const HINSTANCE instance = GetModuleHandleA(nullptr);
         RegisterWaitWindowClass(instance);
         const int left = (GetSystemMetrics(SM_CXSCREEN) - kWaitWidth) / 2;
         const int top = (GetSystemMetrics(SM_CYSCREEN) - kWaitHeight) / 2;
         // A caption with a single fixed border and no system menu: no border icons.
-        window_ = CreateWindowExA(0, kWaitWindowClass, kWaitCaption, WS_OVERLAPPED | WS_CAPTION | WS_CLIPSIBLINGS,
-                                  left, top, kWaitWidth, kWaitHeight, GetActiveWindow(), nullptr, instance, nullptr);
+        window_.reset(CreateWindowExA(0, kWaitWindowClass, kWaitCaption, WS_OVERLAPPED | WS_CAPTION | WS_CLIPSIBLINGS,
+                                      left, top, kWaitWidth, kWaitHeight, owner, nullptr, instance, nullptr));
         if (window_) {
-            AddLabel(window_, instance);
-            ShowWindow(window_, SW_SHOW);
-            BringWindowToTop(window_);
-            UpdateWindow(window_);
+            AddLabel(window_.get(), instance);
+            ShowWindow(window_.get(), SW_SHOW);
+            BringWindowToTop(window_.get());
+            UpdateWindow(window_.get());
         }
         previousCursor_ = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
         ProcessPendingMessages();
     }
     ~TWaitWindow() {
         SetCursor(previousCursor_);
-        if (window_) {
-            ShowWindow(window_, SW_HIDE);
-            DestroyWindow(window_);
-        }
+        if (window_) ShowWindow(window_.get(), SW_HIDE);
     }
     TWaitWindow(const TWaitWindow&) = delete;
     TWaitWindow& operator=(const TWaitWindow&) = delete;
 
 private:
-    HWND window_ = nullptr;
+    TWindow window_;
     HCURSOR previousCursor_ = nullptr;
 };
 
@@ -108,7 +104,7 @@ bool RestartThroughHotSyncApi(TPalmInstaller& installer) {
     // working on the request when the call returns.
     installer.Palm.HotSyncApi.reset(LoadPalmLibraryFromPath(JoinPath(installer.Palm.HotSyncDirectory, "hsAPI.dll")));
     if (!installer.Palm.HotSyncApi) return false;
-    installer.WriteLog("restarting hotsync");
+    installer.Log.WriteLog("restarting hotsync");
     const auto setAppStatus = GetEntryPoint<palm::THsSetAppStatus>(installer.Palm.HotSyncApi.get(), "HsSetAppStatus");
     if (!setAppStatus) return false;
     setAppStatus(palm::kHotSyncStatusRestart, 0);
@@ -117,20 +113,20 @@ bool RestartThroughHotSyncApi(TPalmInstaller& installer) {
 
 // Asks the running HotSync Manager to end, then starts it again.
 void RestartHotSyncProgram(TPalmInstaller& installer) {
-    installer.WriteLog("Using old hotsync restart method");
+    installer.Log.WriteLog("Using old hotsync restart method");
     // Posting to no window would put the message in this thread's own queue.
     if (HWND hotSync = FindWindowA(kHotSyncWindowClass, nullptr)) PostMessageA(hotSync, kHotSyncRestartMessage, 1, 0);
-    ShellExecuteAndWait("", JoinPath(installer.Palm.HotSyncDirectory, "hotsync.exe"), "", "", kDefaultShow, false);
+    ShellExecuteAndWait("", JoinPath(installer.Palm.HotSyncDirectory, "hotsync.exe"), "", "", kShowDefault, false);
 }
 
 }  // namespace
 
 void TPalmInstaller::RestartHotSync() {
     {
-        TWaitWindow waitWindow;
+        TWaitWindow waitWindow(UI.OwnerWindow());
         if (!RestartThroughHotSyncApi(*this)) RestartHotSyncProgram(*this);
     }
-    WriteLog("HotSync Restarted");
+    Log.WriteLog("HotSync Restarted");
 }
 
 }  // namespace tarvo

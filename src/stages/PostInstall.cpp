@@ -2,15 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/PathMacros.h"
+#include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
 
-constexpr int kDefaultShow = 10;
 
 std::string InstallerUserNames(const std::vector<TInstallerUser>& users) {
     std::string names;
@@ -23,13 +22,13 @@ std::string InstallerUserNames(const std::vector<TInstallerUser>& users) {
 
 std::string PostInstallParameters(const TPalmInstaller& installer, const std::string& parameters) {
     std::string result = ExpandPathMacros(parameters, TMacroSet::Desktop, installer);
-    result = ReplaceText(result, "{?username?}", InstallerUserNames(installer.InstallerUsers));
+    result = ReplaceText(result, "{?username?}", InstallerUserNames(installer.Users.InstallerUsers));
     return ReplaceText(result, "{?conduitPath?}", installer.Palm.HotSyncDirectory);
 }
 
 // Where the program is started from; empty when it was to be installed but is not there.
 std::string PostInstallProgram(const TPalmInstaller& installer, const TPalmInstallerFile& file) {
-    if (file.postInstall.doNotInstall) return JoinPath(installer.ProgramDirectory(), file.fileName);
+    if (file.postInstall.doNotInstall) return JoinPath(installer.Run.ProgramDirectory(), file.fileName);
     const std::string destination = ExpandPathMacros(file.destination, TMacroSet::Desktop, installer);
     const std::string program = JoinPath(destination, file.fileName);
     return FileExists(program) ? program : std::string();
@@ -43,12 +42,12 @@ void TPalmInstaller::ExecutePostInstall() {
         const TPalmInstallerFile& file = *files[i];
         if (!file.executeAfterInstallation) continue;
         if (file.postInstall.onlyExecuteIfSelected && !IsFileWanted(i)) continue;
-        WriteLog("executing post install executable " + file.fileName);
+        Log.WriteLog("executing post install executable " + file.fileName);
         const std::string parameters = PostInstallParameters(*this, file.postInstall.parameters);
         const std::string program = PostInstallProgram(*this, file);
         if (program.empty()) continue;
         // A program that will not start is passed over; its exit code is not examined.
-        ShellExecuteAndWait("", program, parameters, "", kDefaultShow, !file.postInstall.doNotWaitForCompletion);
+        ShellExecuteAndWait("", program, parameters, "", kShowDefault, !file.postInstall.doNotWaitForCompletion);
     }
 }
 

@@ -5,18 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileBytes.h"
+#include "base/FileBytes.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
+#include "palm/ConduitManagerKey.h"
 
 namespace tarvo {
 namespace {
 
 constexpr char kInstallKeyPlaceholder[] = "<INSTALL_KEY>";
 constexpr char kTemporaryRegistryFile[] = "tmpRegEntry.reg";
-constexpr int kDefaultShow = 10;
-constexpr int kConduitManagerKeyLength = 256;
 
 std::string ReadTextFile(const std::string& path) {
     auto content = ReadFileBytes(path);
@@ -46,16 +45,6 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
     if (!WriteFileBytes(path, text)) throw ETarvoError("Cannot create file " + path);
 }
 
-// The registry key (below HKEY_CURRENT_USER) under which the Conduit Manager
-// keeps its entries; empty when the install aide is not bound.
-std::string ConduitManagerBaseKey(const TPalmBinding& palm) {
-    if (!palm.InstallAide) return {};
-    char buffer[kConduitManagerKeyLength] = {};
-    const int length = LoadStringA(palm.InstallAide.get(), palm::kConduitManagerKeyResource, buffer,
-                                   kConduitManagerKeyLength);
-    return std::string(buffer, length > 0 ? length : 0);
-}
-
 // Fills the temporary file from a registry file whose placeholder names the
 // conduit's entry. Answers false when the conduit has no entry: the file would
 // then write into the root of HKEY_CURRENT_USER, so it is not imported.
@@ -64,10 +53,10 @@ bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, c
     const std::string baseKey = ConduitManagerBaseKey(installer.Palm);
     const std::string keyPath = baseKey.empty() ? std::string() : FindConduitKey(baseKey, conduitFile, kNativeConduit);
     if (keyPath.empty()) {
-        installer.WriteLog("No conduit key for " + conduitFile + ", registry file not imported");
+        installer.Log.WriteLog("No conduit key for " + conduitFile + ", registry file not imported");
         return false;
     }
-    installer.WriteLog("Adding custom registry entries");
+    installer.Log.WriteLog("Adding custom registry entries");
     std::vector<std::string> lines = SplitLines(ReadTextFile(source));
     for (std::string& line : lines) line = ReplaceText(line, kInstallKeyPlaceholder, "HKEY_CURRENT_USER" + keyPath);
     WriteLines(target, lines);
@@ -75,7 +64,7 @@ bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, c
 }
 
 void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
-    const std::string source = JoinPath(installer.ProgramDirectory(), fileName);
+    const std::string source = JoinPath(installer.Run.ProgramDirectory(), fileName);
     if (fileName.empty() || !FileExists(source)) return;
     const std::string temporary = GetTempFolder() + kTemporaryRegistryFile;
     if (!conduitFile.empty()) {
@@ -83,23 +72,18 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     } else {
         ShellCopyFile(source, temporary);
     }
-    installer.WriteLog("launching regedit");
+    installer.Log.WriteLog("launching regedit");
     // Quoted, so that a temporary folder with a blank in its path still imports.
-    ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kDefaultShow, true);
-    installer.WriteLog("deleting temp reg file");
+    ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
+    installer.Log.WriteLog("deleting temp reg file");
     DeleteFileOrDefer(temporary);
 }
 
 // The path is always taken from the root; the registry refuses a leading delimiter.
-std::string KeyPathFromRoot(const std::string& hivePath) {
-    const std::string::size_type start = hivePath.find_first_not_of('\\');
-    return start == std::string::npos ? std::string() : hivePath.substr(start);
-}
-
 void WriteRegistryValue(const TRegChanges& change) {
     const std::string failure = "Failed to set data for '" + change.Name + "'";
     TRegistryKey key;
-    if (RegCreateKeyExA(change.rootKey, KeyPathFromRoot(change.hivePath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExA(change.rootKey, RegistryKeyName(change.hivePath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_READ | KEY_WRITE, nullptr, key.receive(), nullptr) != ERROR_SUCCESS)
         throw ETarvoError(failure);
     LONG result;
@@ -118,7 +102,7 @@ void WriteRegistryValue(const TRegChanges& change) {
 }  // namespace
 
 void TPalmInstaller::ApplyRegistryChanges() {
-    WriteLog("Applying custom registry changes");
+    Log.WriteLog("Applying custom registry changes");
     const auto& files = Settings.RegistryFiles;
     const auto& conduitFiles = Settings.ConduitReplacementFiles;
     if (files.size() != conduitFiles.size()) throw ETarvoError("Registry Configuration Error");

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace tarvo {
 namespace {
@@ -26,9 +26,6 @@ std::string ComErrorText(const char* what, HRESULT result) {
 
 TShellLink::TShellLink(const std::string& fileName)
     : fileName_(fileName), wideFileName_(ToWide(fileName).c_str()) {
-    // Links may be made from a thread that has not met COM yet; the apartment
-    // stays for the thread's other COM work.
-    CoInitialize(nullptr);
     const HRESULT created =
         CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, link_.receiveVoid());
     if (FAILED(created) || !link_) throw ETarvoError(ComErrorText("Unable to create a shell link object", created));

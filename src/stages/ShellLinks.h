@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/TarvoErrors.h"
-#include "engine/WinHandles.h"
+#include "base/TarvoErrors.h"
+#include "base/WinHandles.h"
 
 namespace tarvo {
 
@@ -40,6 +40,9 @@ public:
 private:
     void ReadIconLocation(std::string& path, int& index) const;
 
+    // Links may be made from a thread that has not met COM yet. Declared first,
+    // so the apartment is left only after the interfaces are released.
+    TComApartment apartment_;
     std::string fileName_;
     TComPtr<IUnknown> link_;
     TComPtr<IPersistFile> persistFile_;

@@ -4,9 +4,9 @@
 #include <shlobj.h>
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "stages/ShellLinks.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {

@@ -1,6 +1,6 @@
 #include "uninstall/RemovalDocument.h"
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace tarvo {
 

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "engine/TarvoErrors.h"
-#include "engine/TextUtils.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "palm/LibraryBinding.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
@@ -19,8 +19,9 @@ using TDllUnregisterServer = HRESULT(STDAPICALLTYPE*)();
 // own: the root itself, or a path ending in a delimiter, which would address
 // its parent ("\Software\...\Uninstall\" for a product without a name).
 std::string MachineKeyName(const std::string& keyPath) {
-    std::string name = StartsWith(keyPath, "\\") ? keyPath.substr(1) : keyPath;
-    if (name.empty() || name.front() == '\\' || name.back() == '\\') return {};
+    const std::string name = RegistryKeyName(keyPath);
+    // More than one leading delimiter names no key the engine writes.
+    if (name.empty() || StartsWith(keyPath, "\\\\") || name.back() == '\\') return {};
     return name;
 }
 

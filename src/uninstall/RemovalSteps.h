@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/WinHandles.h"
+#include "base/WinHandles.h"
 
 namespace tarvo {
 

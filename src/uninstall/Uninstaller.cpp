@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "palm/PalmDesktopApi.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalSteps.h"
 
@@ -93,7 +93,7 @@ void TellOutcome(TUserInterface& ui, const TRemovalState& state) {
 }  // namespace
 
 void TPalmInstaller::Uninstall() {
-    const std::string documentPath = Arguments.size() > 1 ? Arguments[1] : std::string();
+    const std::string documentPath = Run.Arguments.size() > 1 ? Run.Arguments[1] : std::string();
     if (!FileExists(documentPath)) {
         UI.ShowMessage("Unable to locate uninstaller data", "Error", MB_OK | MB_ICONERROR);
         return;
@@ -109,7 +109,7 @@ void TPalmInstaller::Uninstall() {
 
     // Only now that every entry is undone: the engine copy goes with its last
     // product, and the running program at the next start.
-    ReleaseSharedDll(ProgramPath);
+    ReleaseSharedDll(Run.ProgramPath);
     DeleteFileOrDefer(documentPath);
     TellOutcome(UI, state);
 }

@@ -2,8 +2,8 @@
 #include <set>
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -13,11 +13,10 @@ struct TLessIgnoringCase {
     bool operator()(const std::string& a, const std::string& b) const { return UpperCase(a) < UpperCase(b); }
 };
 
-constexpr int kDefaultShowMode = SW_SHOWDEFAULT;
 
 void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInstaller& installer) {
-    ShellExecuteAndWait("", engine.ProgramDirectory() + installer.fileName, installer.runHidden ? "/s -a /s" : "",
-                        "", kDefaultShowMode, true);
+    ShellExecuteAndWait("", engine.Run.ProgramDirectory() + installer.fileName, installer.runHidden ? "/s -a /s" : "",
+                        "", kShowDefault, true);
 }
 
 }  // namespace
@@ -26,7 +25,7 @@ void TfrmInstallationWizard::RunInstallation() {
     auto& engine = Engine();
     const auto& settings = engine.Settings;
     const auto& files = settings.InstallerFiles;
-    engine.WriteLog("initializing progress form");
+    engine.Log.WriteLog("initializing progress form");
     btnNext.Enabled = false;
     btnBack.Enabled = false;
     ResetPages();
@@ -50,7 +49,7 @@ void TfrmInstallationWizard::RunInstallation() {
     }
 
     lblQuestion.Caption = "Now installing " + settings.productName + ".";
-    engine.WriteLog("progress form: about to install files");
+    engine.Log.WriteLog("progress form: about to install files");
     for (size_t i = 0; i < files.size(); ++i) {
         ProcessMessages();
         const auto& file = *files[i];
@@ -60,8 +59,8 @@ void TfrmInstallationWizard::RunInstallation() {
             lblStatus.Caption = "Installing " + file.fileName + "... ";
             ProcessMessages();
             if (file.IsHandheldFile()) {
-                for (size_t k = 0; k < engine.InstallerUsers.size(); ++k) {
-                    const auto& user = engine.InstallerUsers[k];
+                for (size_t k = 0; k < engine.Users.InstallerUsers.size(); ++k) {
+                    const auto& user = engine.Users.InstallerUsers[k];
                     if (file.fileGroup != 0 && !user.IsFileTargeted(i)) continue;
                     lblStatus.Caption = "Installing " + file.fileName + " for " + user.UserName + "... ";
                     ProcessMessages();
@@ -74,18 +73,18 @@ void TfrmInstallationWizard::RunInstallation() {
         pbrInstallation.StepIt();
     }
 
-    engine.WriteLog("progress form: about to apply registry changes");
+    engine.Log.WriteLog("progress form: about to apply registry changes");
     lblStatus.Caption = "Applying registry settings... ";
     engine.ApplyRegistryChanges();
     if (engine.HasConduits()) {
-        engine.WriteLog("progress form: about to restart HotSync");
+        engine.Log.WriteLog("progress form: about to restart HotSync");
         lblStatus.Caption = "Restarting HotSync";
         engine.RestartHotSync();
     }
     lblStatus.Caption = "Applying custom installation additions... ";
-    engine.WriteLog("progress form: about to execute postInstall exe");
+    engine.Log.WriteLog("progress form: about to execute postInstall exe");
     engine.ExecutePostInstall();
-    engine.WriteLog("progress form: generating uninstaller");
+    engine.Log.WriteLog("progress form: generating uninstaller");
     engine.GenerateUninstaller();
     lblStatus.Caption = "Installation Complete";
 

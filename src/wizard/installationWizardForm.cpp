@@ -1,7 +1,7 @@
 #include "wizard/installationWizardForm.h"
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace tarvo {
 
@@ -66,7 +66,7 @@ void TfrmInstallationWizard::ShowPage(TWizardPage page) {
 void TfrmInstallationWizard::InitPostInstallMessagePage() {
     auto& engine = Engine();
     const auto& settings = engine.Settings;
-    engine.WriteLog("initializing post installation message");
+    engine.Log.WriteLog("initializing post installation message");
     if (settings.silentMode && settings.showPostInstallationMessage) {
         if (settings.showPreInstallationMessage || settings.showUserSelection) Visible = true;
         btnNext.Visible = false;
@@ -85,7 +85,7 @@ void TfrmInstallationWizard::InitPostInstallMessagePage() {
 
 void TfrmInstallationWizard::InitFinalPage() {
     auto& engine = Engine();
-    engine.WriteLog("initializing final form");
+    engine.Log.WriteLog("initializing final form");
     btnNext.Caption = "Finish";
     btnNext.Enabled = true;
     btnCancel.Enabled = false;
@@ -93,7 +93,7 @@ void TfrmInstallationWizard::InitFinalPage() {
     pnlIntroContainer.Visible = true;
     lblIntroTitle.Caption = "Installation Complete.";
     lblIntroDetails.Caption = engine.Settings.productName + " is now installed.";
-    engine.WriteLog("final form initialized");
+    engine.Log.WriteLog("final form initialized");
 }
 
 bool TfrmInstallationWizard::HandheldFilesPresent() const {
@@ -107,17 +107,17 @@ bool TfrmInstallationWizard::PalmUserDirectoryInUse() const { return Installer->
 
 void TfrmInstallationWizard::MakeSingleInstallerUser(int32_t userIndex, const std::string& userName) {
     auto& engine = Engine();
-    engine.InstallerUsers.clear();
-    engine.InstallerUsers.emplace_back(userIndex, userName);
-    engine.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
+    engine.Users.InstallerUsers.clear();
+    engine.Users.InstallerUsers.emplace_back(userIndex, userName);
+    engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
 }
 
 void TfrmInstallationWizard::BuildAllUsers() {
     auto& engine = Engine();
-    engine.InstallerUsers.clear();
-    for (const auto& user : engine.HotSyncUsers) {
-        engine.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
-        engine.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
+    engine.Users.InstallerUsers.clear();
+    for (const auto& user : engine.Users.HotSyncUsers) {
+        engine.Users.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
+        engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
     }
 }
 
@@ -151,14 +151,14 @@ TWizardPage TfrmInstallationWizard::NextPage() {
                 if (HandheldFilesPresent() || PalmUserDirectoryInUse()) {
                     if (engine.Palm.Functions.PltGetUserCount && engine.Palm.Functions.PltGetUserCount() > 1)
                         return TWizardPage::wpUsers;
-                    engine.WriteLog("one user");
-                    if (engine.HotSyncUsers.empty())
+                    engine.Log.WriteLog("one user");
+                    if (engine.Users.HotSyncUsers.empty())
                         throw EInstallationError("No HotSync user was found.  Synchronize your handheld once, then "
                                                  "run this installation again.");
-                    MakeSingleInstallerUser(engine.HotSyncUsers.front().UserIndex,
-                                            engine.HotSyncUsers.front().UserName);
+                    MakeSingleInstallerUser(engine.Users.HotSyncUsers.front().UserIndex,
+                                            engine.Users.HotSyncUsers.front().UserName);
                 } else {
-                    engine.WriteLog("no palm files, creating default user");
+                    engine.Log.WriteLog("no palm files, creating default user");
                     MakeSingleInstallerUser(kDefaultUserIndex, kDefaultUserName);
                 }
                 from = TWizardPage::wpUsers;

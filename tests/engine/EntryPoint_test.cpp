@@ -1,9 +1,9 @@
 // The entry point's roads, run in-process with scripted message boxes.
 #include <gtest/gtest.h>
 
-#include "engine/EntryPoint.h"
-#include "engine/TarvoErrors.h"
-#include "stages/vlInstallUtilities.h"
+#include "run/EntryPoint.h"
+#include "base/TarvoErrors.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {

@@ -1,9 +1,10 @@
-#include "engine/PathMacros.h"
+#include "settings/PathMacros.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

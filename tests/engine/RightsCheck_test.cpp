@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/EntryPoint.h"
-#include "engine/RightsCheck.h"
-#include "engine/TarvoErrors.h"
+#include "run/EntryPoint.h"
+#include "base/SystemRights.h"
+#include "run/RightsCheck.h"
+#include "base/TarvoErrors.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {

@@ -30,9 +30,9 @@ TEST_F(EngineObject, StartValues) {
     EXPECT_TRUE(installer_.Settings.showFinalThankYouMessage);
     EXPECT_TRUE(installer_.Settings.RegistryFiles.empty());
     EXPECT_TRUE(installer_.Settings.ConduitReplacementFiles.empty());
-    EXPECT_EQ(installer_.FUninstallXml.rfind("<?xml version=\"1.0\" encoding=\"UTF-16\"?><TarvoRemoval xmlns:xsi=", 0),
+    EXPECT_EQ(installer_.FUninstallXml.Text().rfind("<?xml version=\"1.0\" encoding=\"UTF-16\"?><TarvoRemoval xmlns:xsi=", 0),
               0u);
-    EXPECT_EQ(installer_.FUninstallXml.back(), '>');
+    EXPECT_EQ(installer_.FUninstallXml.Text().back(), '>');
     EXPECT_TRUE(ui_.boxes.empty());
 }
 
@@ -63,15 +63,15 @@ TEST_F(EngineObject, ConduitsCountWhenUngroupedOrChosenByAnInstallerUser) {
 
     TInstallerUser shortArrays(0, "A");  // choices that do not reach the file count as not chosen
     shortArrays.FileTargets = {1};
-    installer_.InstallerUsers.push_back(shortArrays);
+    installer_.Users.InstallerUsers.push_back(shortArrays);
     EXPECT_FALSE(installer_.HasConduits());
 
     TInstallerUser chooser(1, "B");
     chooser.FileTargets = {-1, 1};
-    installer_.InstallerUsers.push_back(chooser);
+    installer_.Users.InstallerUsers.push_back(chooser);
     EXPECT_TRUE(installer_.HasConduits());
 
-    installer_.InstallerUsers.clear();
+    installer_.Users.InstallerUsers.clear();
     installer_.Settings.InstallerFiles[1]->fileGroup = 0;
     EXPECT_TRUE(installer_.HasConduits());
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/WinHandles.h"
+#include "base/WinHandles.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "PalmSetup.h"
-#include "engine/EntryPoint.h"
+#include "run/EntryPoint.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "palm/LibraryBinding.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {
@@ -71,10 +71,10 @@ TEST_F(Binding, AFullPalmDesktopBindsEverythingAndListsItsUsers) {
     EXPECT_TRUE(engine.Palm.UserDataAvailable);
     EXPECT_TRUE(engine.Palm.CardsAvailable);
     EXPECT_TRUE(engine.Palm.NotifiersAvailable);
-    ASSERT_EQ(engine.HotSyncUsers.size(), 2u);
-    EXPECT_EQ(engine.HotSyncUsers[0].UserIndex, 0);
-    EXPECT_EQ(engine.HotSyncUsers[0].UserName, "Alice");
-    EXPECT_EQ(engine.HotSyncUsers[1].UserName, "Bob");
+    ASSERT_EQ(engine.Users.HotSyncUsers.size(), 2u);
+    EXPECT_EQ(engine.Users.HotSyncUsers[0].UserIndex, 0);
+    EXPECT_EQ(engine.Users.HotSyncUsers[0].UserName, "Alice");
+    EXPECT_EQ(engine.Users.HotSyncUsers[1].UserName, "Bob");
     // The Conduit Manager of the HotSync directory wins over the one the search found.
     EXPECT_TRUE(SameText(ModulePath(engine.Palm.ConduitManager.get()), kHotSync + "CondMgr.dll"));
     // The install aide needs a library of its own beside it: loaded from its directory.
@@ -111,7 +111,7 @@ TEST_F(Binding, OptionalFeatureSetsFollowWhatPalmDesktopOffers) {
         EXPECT_TRUE(ui_.boxes.empty());
         EXPECT_EQ(engine.Palm.UserDataAvailable, c.userDataAvailable);
         EXPECT_EQ(engine.Palm.CardsAvailable, c.cardsAvailable);
-        EXPECT_EQ(engine.HotSyncUsers.size(), 2u);
+        EXPECT_EQ(engine.Users.HotSyncUsers.size(), 2u);
         installer_.reset();
     }
 }

@@ -33,10 +33,10 @@ protected:
         standin::RemoveStandIn();
     }
     void MakeInstallerUsers(std::initializer_list<int32_t> indexes) {
-        installer_->InstallerUsers.clear();
+        installer_->Users.InstallerUsers.clear();
         for (int32_t index : indexes) {
-            installer_->InstallerUsers.emplace_back(index, installer_->HotSyncUsers[index].UserName);
-            installer_->InstallerUsers.back().InitFileChoices(installer_->Settings.InstallerFiles);
+            installer_->Users.InstallerUsers.emplace_back(index, installer_->Users.HotSyncUsers[index].UserName);
+            installer_->Users.InstallerUsers.back().InitFileChoices(installer_->Settings.InstallerFiles);
         }
     }
 
@@ -45,60 +45,60 @@ protected:
 };
 
 TEST_F(HotSyncUsers, OfferedSlotsAreListedLastFirstWithoutTheOnesNotOffered) {
-    EXPECT_EQ(installer_->CountCardSlots(0), 2);
+    EXPECT_EQ(installer_->Palm.CountCardSlots(0), 2);
     std::vector<std::string> names{"stale"};
-    installer_->ListCardSlots(0, names);
+    installer_->Palm.ListCardSlots(0, names);
     EXPECT_EQ(names, (std::vector<std::string>{" Card B ", "Card A"}));
     // A card position is the place in that list; it names the slot that gets the file.
-    EXPECT_EQ(installer_->CardSlotAt(0, 0), 1003u);
-    EXPECT_EQ(installer_->CardSlotAt(0, 1), 1001u);
-    EXPECT_THROW(installer_->CardSlotAt(0, 2), EInstallationError);
+    EXPECT_EQ(installer_->Palm.CardSlotAt(0, 0), 1003u);
+    EXPECT_EQ(installer_->Palm.CardSlotAt(0, 1), 1001u);
+    EXPECT_THROW(installer_->Palm.CardSlotAt(0, 2), EInstallationError);
 }
 
 TEST_F(HotSyncUsers, CardNamesCompareWithoutCaseAndSurroundingBlanks) {
-    EXPECT_TRUE(installer_->UserHasCard(0, "card b"));
-    EXPECT_TRUE(installer_->UserHasCard(0, "  CARD A"));
-    EXPECT_FALSE(installer_->UserHasCard(0, "Hidden"));
-    EXPECT_FALSE(installer_->UserHasCard(1, "Card A"));
+    EXPECT_TRUE(installer_->Palm.UserHasCard(0, "card b"));
+    EXPECT_TRUE(installer_->Palm.UserHasCard(0, "  CARD A"));
+    EXPECT_FALSE(installer_->Palm.UserHasCard(0, "Hidden"));
+    EXPECT_FALSE(installer_->Palm.UserHasCard(1, "Card A"));
 }
 
 TEST_F(HotSyncUsers, AUserWithoutSlotsHasNoCards) {
-    EXPECT_EQ(installer_->CountCardSlots(1), 0);
+    EXPECT_EQ(installer_->Palm.CountCardSlots(1), 0);
     std::vector<std::string> names;
-    installer_->ListCardSlots(1, names);
+    installer_->Palm.ListCardSlots(1, names);
     EXPECT_TRUE(names.empty());
     MakeInstallerUsers({0, 1});
-    EXPECT_FALSE(installer_->AllUsersHaveCards());
-    EXPECT_TRUE(installer_->AllUsersHaveCardNamed("card a"));  // Bob has no card and does not count
-    EXPECT_FALSE(installer_->AllUsersHaveCardNamed("other"));
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
+    EXPECT_TRUE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers, "card a"));  // Bob has no card and does not count
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers, "other"));
     MakeInstallerUsers({0});
-    EXPECT_TRUE(installer_->AllUsersHaveCards());
+    EXPECT_TRUE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
     MakeInstallerUsers({});
-    EXPECT_TRUE(installer_->AllUsersHaveCards());
+    EXPECT_TRUE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
 }
 
 TEST_F(HotSyncUsers, ARefusedSlotListIsAnError) {
     try {
-        installer_->CountCardSlots(2);
+        installer_->Palm.CountCardSlots(2);
         FAIL() << "no error";
     } catch (const EConduitRegistryError& e) {
         EXPECT_STREQ(e.what(), "Unable to load slotInfo");
     }
     MakeInstallerUsers({2});
-    EXPECT_THROW(installer_->AllUsersHaveCards(), EConduitRegistryError);
+    EXPECT_THROW(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers), EConduitRegistryError);
 }
 
 TEST_F(HotSyncUsers, WithoutCardFunctionsNothingIsAskedAndEverythingIsEmpty) {
     installer_->Palm.CardsAvailable = false;
     std::vector<std::string> names{"stale"};
-    EXPECT_EQ(installer_->CountCardSlots(0), 0);
-    installer_->ListCardSlots(0, names);
+    EXPECT_EQ(installer_->Palm.CountCardSlots(0), 0);
+    installer_->Palm.ListCardSlots(0, names);
     EXPECT_TRUE(names.empty());
-    EXPECT_EQ(installer_->SlotDisplayName(0, 1001), "");
-    EXPECT_FALSE(installer_->UserHasCard(0, "Card A"));
+    EXPECT_EQ(installer_->Palm.SlotDisplayName(0, 1001), "");
+    EXPECT_FALSE(installer_->Palm.UserHasCard(0, "Card A"));
     MakeInstallerUsers({});
-    EXPECT_FALSE(installer_->AllUsersHaveCards());
-    EXPECT_FALSE(installer_->AllUsersHaveCardNamed("Card A"));
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers, "Card A"));
     EXPECT_TRUE(standin::ReadJournalCalls().empty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(HotSyncUsers, FileChoicesStartWithTheUngroupedFiles) {
     grouped->fileGroup = 4;
     installer_->Settings.InstallerFiles.push_back(std::move(grouped));
     MakeInstallerUsers({0, 1});
-    const auto& alice = installer_->InstallerUsers[0];
+    const auto& alice = installer_->Users.InstallerUsers[0];
     EXPECT_EQ(alice.FileTargets, (std::vector<int16_t>{1, -1}));
     EXPECT_EQ(alice.CardChoices, (std::vector<int16_t>{-1, -1}));
     EXPECT_TRUE(alice.IsFileTargeted(0));
@@ -116,15 +116,15 @@ TEST_F(HotSyncUsers, FileChoicesStartWithTheUngroupedFiles) {
 
     EXPECT_TRUE(installer_->IsFileWanted(0));
     EXPECT_FALSE(installer_->IsFileWanted(1));
-    installer_->InstallerUsers[1].FileTargets[1] = 1;
+    installer_->Users.InstallerUsers[1].FileTargets[1] = 1;
     EXPECT_TRUE(installer_->IsFileWanted(1));
-    installer_->InstallerUsers[1].FileTargets.resize(1);  // choices that do not reach the file
+    installer_->Users.InstallerUsers[1].FileTargets.resize(1);  // choices that do not reach the file
     EXPECT_FALSE(installer_->IsFileWanted(1));
 
-    EXPECT_EQ(installer_->CountFilesInGroup(4), 1);
-    EXPECT_EQ(installer_->CountFilesInGroup(0), 1);
-    EXPECT_TRUE(installer_->IsInstallerUser(1));
-    EXPECT_FALSE(installer_->IsInstallerUser(2));
+    EXPECT_EQ(installer_->Settings.CountFilesInGroup(4), 1);
+    EXPECT_EQ(installer_->Settings.CountFilesInGroup(0), 1);
+    EXPECT_TRUE(installer_->Users.IsInstallerUser(1));
+    EXPECT_FALSE(installer_->Users.IsInstallerUser(2));
 }
 
 TEST(HotSyncUserList, NoUsersGiveAnEmptyList) {
@@ -137,7 +137,7 @@ TEST(HotSyncUserList, NoUsersGiveAnEmptyList) {
         file->destination = "$PALM_DEVICE";
         installer.Settings.InstallerFiles.push_back(std::move(file));
         installer.InitializeLibraries();
-        EXPECT_TRUE(installer.HotSyncUsers.empty());
+        EXPECT_TRUE(installer.Users.HotSyncUsers.empty());
     }
     standin::RemoveStandIn();
 }

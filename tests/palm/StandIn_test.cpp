@@ -7,10 +7,11 @@
 
 #include "PalmSetup.h"
 #include "StandInState.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "palm/ConduitManagerKey.h"
 #include "palm/PalmDesktopApi.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {

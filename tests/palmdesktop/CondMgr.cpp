@@ -8,7 +8,7 @@
 #include "StandInLayout.h"
 #include "StandInState.h"
 #include "TextBuffers.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 using namespace tarvo::standin;
 

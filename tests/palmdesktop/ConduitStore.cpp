@@ -4,8 +4,8 @@
 
 #include "StandInLayout.h"
 #include "StandInState.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo::standin {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "StandInLayout.h"
 #include "StandInState.h"
-#include "engine/WinHandles.h"
+#include "base/WinHandles.h"
 
 namespace tarvo::standin {
 

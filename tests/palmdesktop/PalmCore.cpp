@@ -5,7 +5,7 @@
 #include <string>
 
 #include "StandInLayout.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 using namespace tarvo::standin;
 

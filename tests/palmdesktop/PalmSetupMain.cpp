@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PalmSetup.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 using namespace tarvo::standin;
 

@@ -6,8 +6,8 @@
 #include "ConduitStore.h"
 #include "PalmSetup.h"
 #include "StandInState.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo::standin {
 namespace {

@@ -1,8 +1,8 @@
 #include "StandInState.h"
 
 #include "StandInLayout.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo::standin {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Journal.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 
 extern "C" {
 int tarvo_unregistering_marker = 1;

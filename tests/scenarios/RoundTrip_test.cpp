@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "PalmSetup.h"
-#include "engine/TextUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 #include "support/DialogDriver.h"
 #include "support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <windows.h>
 #include <winioctl.h>
 
-#include "engine/WinHandles.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {

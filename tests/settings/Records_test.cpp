@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
 
 namespace tarvo::test {

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(SetCurrentDirectoryA(scratch.path().c_str()));
         scratch.Write("tide.prc", std::string(10, 'x'));
         installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
-        installer->ProgramPath = BinaryDirectory() + "Tarvo.exe";
+        installer->Run.ProgramPath = BinaryDirectory() + "Tarvo.exe";
     }
     void TearDown() override {
         installer.reset();

@@ -1,10 +1,10 @@
 // LoadSettings: top-level settings, their defaults and checks, and the wrapping of errors.
 #include <gtest/gtest.h>
 
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "SettingsFixture.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo::test {
 namespace {
@@ -266,10 +266,10 @@ class TDebugLogTest : public TSettingsTest {
 protected:
     void SetUp() override {
         TSettingsTest::SetUp();
-        DeleteFileA(installer->LogPath.c_str());
+        DeleteFileA(installer->Log.Path.c_str());
     }
     void TearDown() override {
-        DeleteFileA(installer->LogPath.c_str());
+        DeleteFileA(installer->Log.Path.c_str());
         TSettingsTest::TearDown();
     }
     static std::string Header() {
@@ -278,7 +278,7 @@ protected:
 };
 
 TEST_F(TDebugLogTest, LogIsStartedAsSoonAsItIsSwitchedOnAndKeptOnALaterError) {
-    ASSERT_EQ(installer->LogPath, "c:\\vlinstall.log");
+    ASSERT_EQ(installer->Log.Path, "c:\\vlinstall.log");
     EXPECT_EQ(LoadError("<genDebugLog>TRUE</genDebugLog>" + kFile), "Error in Installation Settings: Product Name must be defined.");
     EXPECT_EQ(ReadFile("c:\\vlinstall.log"), Header());
 }
@@ -296,7 +296,7 @@ TEST_F(TDebugLogTest, NoLogWhenSwitchedOff) {
 }
 
 TEST_F(TDebugLogTest, HeaderWithoutAVersionIsASettingsError) {
-    installer->ProgramPath = scratch.Write("noversion.exe", "MZ");
+    installer->Run.ProgramPath = scratch.Write("noversion.exe", "MZ");
     const std::string message = LoadError("<genDebugLog>true</genDebugLog>" + kProduct + kFile);
     EXPECT_TRUE(StartsWith(message, "Error in Installation Settings: Can't get file version information for "))
         << message;

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "engine/TarvoErrors.h"
-#include "engine/TextUtils.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
 
 namespace tarvo {

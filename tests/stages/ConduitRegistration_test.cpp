@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PalmStageFixture.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo::test {
 namespace {
@@ -248,7 +248,7 @@ TEST(ConduitRegistrationUnbound, BindsPalmDesktopFirstWhenNothingIsBound) {
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.front(), "CmGetHotSyncExecPath(*, 260)");
         EXPECT_EQ(calls.back(), "CmSetCreatorPriority(\"Tst1\", 2)");
-        ASSERT_EQ(installer.HotSyncUsers.size(), 1u);
+        ASSERT_EQ(installer.Users.HotSyncUsers.size(), 1u);
         EXPECT_EQ(Value("Tst1", "conduit"), kLibrary);
 
         // Once bound, a second registration binds nothing again.
@@ -256,7 +256,7 @@ TEST(ConduitRegistrationUnbound, BindsPalmDesktopFirstWhenNothingIsBound) {
         TConduitSettings other = Conduit("Tst2");
         installer.RegisterConduit(other);
         EXPECT_EQ(standin::ReadJournalCalls().front(), "CmInstallCreator(\"Tst2\", 1)");
-        EXPECT_EQ(installer.HotSyncUsers.size(), 1u);
+        EXPECT_EQ(installer.Users.HotSyncUsers.size(), 1u);
         EXPECT_TRUE(ui.boxes.empty());
     }
     EXPECT_EQ(standin::RemoveStandIn(), Lines{});

@@ -7,7 +7,7 @@
 #include <shlobj.h>
 
 #include "helpers/FileHolder.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {
@@ -67,7 +67,7 @@ protected:
     void AddUser(int32_t index, const std::string& name) {
         TInstallerUser user(index, name);
         user.InitFileChoices(installer_->Settings.InstallerFiles);
-        installer_->InstallerUsers.push_back(user);
+        installer_->Users.InstallerUsers.push_back(user);
     }
     static void InstallStandIn(std::vector<standin::TStandInUser> users) {
         standin::TStandInSetup setup;
@@ -95,7 +95,7 @@ TEST_F(FileInstallation, DesktopConduitIsCopiedRegisteredEverywayAndRecorded) {
     EXPECT_EQ(ReadFile(path), ReadFile(BinaryDirectory() + "selfregistering.dll"));
     EXPECT_FALSE(installer_->RebootRequired);
     EXPECT_EQ(file.conduit->fileName, path);
-    EXPECT_EQ(installer_->FUninstallXml, Record(Deletion("Directory", directory) + Deletion("File", path) +
+    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(Deletion("Directory", directory) + Deletion("File", path) +
                                                 RemoveConduit(path, "Tst1") + UnRegisterDll(path) + UnNotify(path)));
     EXPECT_EQ(standin::ReadJournalCalls(),
               (Lines{"CmInstallCreator(\"Tst1\", 1)", "CmSetCreatorName(\"Tst1\", \"" + path + "\")",
@@ -118,7 +118,7 @@ TEST_F(FileInstallation, ExistingDirectoryGetsNoEntryAndPathsAreEscapedInTheReco
     AddFile("a.txt", directory);
     installer_->InstallFiles(0, 0);
     EXPECT_EQ(ReadFile(directory + "\\a.txt"), "content");
-    EXPECT_EQ(installer_->FUninstallXml,
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("File", target_.path() + "R&amp;D\\a.txt")));
 }
 
@@ -139,7 +139,7 @@ TEST_F(FileInstallation, FileInUseIsReplacedAtTheNextStartAndStillRecorded) {
     EXPECT_TRUE(installer_->RebootRequired);
     EXPECT_EQ(ReadFile(busy), "old");
     EXPECT_EQ(ReadFile(directory + "\\free.txt"), "free");  // later files are still copied at once
-    EXPECT_EQ(installer_->FUninstallXml,
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("File", busy) + Deletion("File", directory + "\\free.txt")));
 }
 
@@ -162,7 +162,7 @@ TEST_F(FileInstallation, PerUserDestinationServesEveryInstallerUser) {
     EXPECT_EQ(bob, "C:\\Program Files\\Palm\\BobData\\Vendor");
     for (const auto& directory : {alice, bob, carol}) EXPECT_EQ(ReadFile(directory + "\\prefs.dat"), "content");
     // Later steps work on the last user's copy.
-    EXPECT_EQ(installer_->FUninstallXml,
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("Directory", alice) + Deletion("File", alice + "\\prefs.dat") +
                      Deletion("Directory", bob) + Deletion("File", bob + "\\prefs.dat") +
                      Deletion("File", carol + "\\prefs.dat") + UnNotify(carol + "\\prefs.dat")));
@@ -190,7 +190,7 @@ TEST_F(FileInstallation, PerUserDestinationNeedsTheUserDataFunctions) {
         EXPECT_STREQ(e.what(),
                      "Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
     }
-    EXPECT_EQ(installer_->FUninstallXml, Record(""));
+    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(""));
 }
 
 TEST_F(FileInstallation, PerUserMacroInSmallLettersIsAnOrdinaryPath) {
@@ -200,7 +200,7 @@ TEST_F(FileInstallation, PerUserMacroInSmallLettersIsAnOrdinaryPath) {
     installer_->InstallFiles(0, 0);
     const std::string directory = target_.path() + "$palmuserdir\\Vendor";
     EXPECT_EQ(ReadFile(directory + "\\prefs.dat"), "content");
-    EXPECT_EQ(installer_->FUninstallXml,
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("Directory", directory) + Deletion("File", directory + "\\prefs.dat")));
 }
 
@@ -215,12 +215,12 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
     Bind();
     AddUser(0, "Alice");
     AddUser(1, "Bob");
-    installer_->InstallerUsers[0].CardChoices = {-1, 0};
+    installer_->Users.InstallerUsers[0].CardChoices = {-1, 0};
 
     installer_->InstallFiles(0, 0);
     installer_->InstallFiles(1, 0);
     installer_->InstallFiles(0, 1);
-    installer_->InstallerUsers[0].CardChoices[1] = 1;
+    installer_->Users.InstallerUsers[0].CardChoices[1] = 1;
     installer_->InstallFiles(1, 0);
 
     const std::string a = product_.path() + "a.prc";
@@ -239,12 +239,12 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
                              "PlmSlotInstallFile(100001, 1003, \"" + b + "\") = 0",
                              "PltInstallFile(\"Bob\", \"" + a + "\") = 0",
                              "PlmSlotInstallFile(100001, 1001, \"" + b + "\") = 0"}));
-    EXPECT_EQ(installer_->FUninstallXml, Record(""));
+    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(""));
     EXPECT_EQ(LogLines(), (Lines{"Installing a.prc", "Installing a.prc to palm", "Installing b.pdb",
                                  "Installing b.pdb to card", "Installing a.prc", "Installing a.prc to palm",
                                  "Installing b.pdb", "Installing b.pdb to card"}));
 
-    installer_->InstallerUsers[0].CardChoices[1] = 2;  // a card that is not there
+    installer_->Users.InstallerUsers[0].CardChoices[1] = 2;  // a card that is not there
     EXPECT_THROW(installer_->InstallFiles(1, 0), EInstallationError);
 }
 
@@ -264,7 +264,7 @@ TEST_F(FileInstallation, RefusedConduitGetsNoRemovalEntryAndStopsTheFile) {
     } catch (const EConduitRegistryError& e) {
         EXPECT_STREQ(e.what(), "Problem Setting Conduit Priority");
     }
-    EXPECT_EQ(installer_->FUninstallXml, Record(Deletion("File", target_.path() + "tstconduit.dll")));
+    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(Deletion("File", target_.path() + "tstconduit.dll")));
     EXPECT_EQ(SelfRegistrationCalls(), "");
 }
 
@@ -295,7 +295,7 @@ TEST_F(FileInstallation, FailedSelfRegistrationGetsNoUnregisterEntry) {
             EXPECT_STREQ(e.what(), c.message);
         }
         const std::string path = directory + "\\tst.dll";
-        EXPECT_EQ(installer_->FUninstallXml, Record(Deletion("File", path)));
+        EXPECT_EQ(installer_->FUninstallXml.Text(), Record(Deletion("File", path)));
         EXPECT_FALSE(IsLoaded(path));
         if (c.failing) {
             EXPECT_EQ(SelfRegistrationCalls(), "DllRegisterServer " + path + "\n");
@@ -349,7 +349,7 @@ TEST_F(FileInstallation, ShortcutsAreMadeAndRecordedWithTheirNewFolder) {
     EXPECT_EQ(one.linkFolder, folder);
     EXPECT_EQ(one.startupDirectory, directory + "Data");
     EXPECT_EQ(one.iconPath, JoinPath(GetSystemFolder(), "shell32.dll"));
-    EXPECT_EQ(installer_->FUninstallXml,
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("Directory", directory) + Deletion("File", directory + "one.exe") +
                      Deletion("Directory", made.trees[0]) + Deletion("File", folder + "\\Tst One.lnk") +
                      Deletion("File", made.files[0]) + Deletion("File", made.files[1]) +

@@ -8,11 +8,11 @@
 
 #include "ConduitKey.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "palm/LibraryBinding.h"
 #include "settings/XmlDocument.h"
-#include "stages/UninstallRecord.h"
-#include "stages/vlInstallUtilities.h"
+#include "engine/UninstallRecord.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -97,9 +97,9 @@ TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
         AddFile(installer, "$PALM_DEVICE");
         AddFile(installer, c.destination, c.group);
         for (const auto& targets : c.fileTargets) {
-            const auto index = static_cast<int32_t>(installer.InstallerUsers.size());
-            installer.InstallerUsers.emplace_back(index, "User" + std::to_string(index));
-            installer.InstallerUsers.back().FileTargets = targets;
+            const auto index = static_cast<int32_t>(installer.Users.InstallerUsers.size());
+            installer.Users.InstallerUsers.emplace_back(index, "User" + std::to_string(index));
+            installer.Users.InstallerUsers.back().FileTargets = targets;
         }
         EXPECT_EQ(installer.HasDesktopFiles(), c.expected) << c.name;
     }
@@ -119,10 +119,10 @@ protected:
     void TearDown() override { RemoveLeftovers(); }
 
     void Prepare(TPalmInstaller& engine) {
-        engine.ProgramPath = program;
+        engine.Run.ProgramPath = program;
         engine.Settings.productName = product;
-        engine.Settings.genDebugLog = true;
-        engine.LogPath = log;
+        engine.Log.Enable();
+        engine.Log.Path = log;
     }
 
     void RemoveLeftovers() {
@@ -155,7 +155,7 @@ protected:
 TEST_F(GenerateUninstallerTest, HandheldOnlyInstallationLeavesNothing) {
     AddFile(installer, "$PALM_DEVICE");
     installer.GenerateUninstaller();
-    EXPECT_EQ(installer.FUninstallXml, kOpening);
+    EXPECT_EQ(installer.FUninstallXml.Text(), kOpening);
     EXPECT_FALSE(FileExists(DocumentPath(0)));
     EXPECT_FALSE(test::RegistryKeyExists(HKEY_LOCAL_MACHINE, ListKey()));
     EXPECT_FALSE(FileExists(engineCopy));
@@ -165,13 +165,13 @@ TEST_F(GenerateUninstallerTest, HandheldOnlyInstallationLeavesNothing) {
 
 TEST_F(GenerateUninstallerTest, WritesDocumentListEntryAndEngineCopy) {
     AddFile(installer, "C:\\Tom & Jerry");
-    AppendDeletion(installer.FUninstallXml, kDeletionFile, "C:\\Tom & Jerry\\file0.dat");
+    installer.FUninstallXml.AppendDeletion(kDeletionFile, "C:\\Tom & Jerry\\file0.dat");
     installer.GenerateUninstaller();
 
     const std::string expected = kOpening +
                                  "<deletion deletionType=\"File\" deletionPath=\"C:\\Tom &amp; Jerry\\file0.dat\"/>" +
                                  ProductEntry() + "</TarvoRemoval>";
-    EXPECT_EQ(installer.FUninstallXml, expected);
+    EXPECT_EQ(installer.FUninstallXml.Text(), expected);
     EXPECT_EQ(test::ReadFile(DocumentPath(0)), AsciiUtf16Document(expected));
     const TXmlDocument document = TXmlDocument::LoadFromFile(DocumentPath(0));
     EXPECT_EQ(document.Root().ChildNodes().at(0).Attribute("deletionPath"), "C:\\Tom & Jerry\\file0.dat");
@@ -250,7 +250,7 @@ TEST_F(GenerateUninstallerTest, RefusedListEntryIsReportedAndTheRestGoesOn) {
 
 TEST_F(GenerateUninstallerTest, MalformedRecordStopsBeforeAnythingIsWritten) {
     AddFile(installer, "C:\\Game");
-    installer.FUninstallXml += "<broken";
+    installer.FUninstallXml.AppendRaw("<broken");
     EXPECT_THROW(installer.GenerateUninstaller(), ETarvoError);
     EXPECT_FALSE(FileExists(DocumentPath(0)));
     EXPECT_FALSE(test::RegistryKeyExists(HKEY_LOCAL_MACHINE, ListKey()));
@@ -285,7 +285,7 @@ TEST_F(GenerateUninstallerTest, EngineCopyIsReplacedOnlyByANewerVersion) {
 
 TEST_F(GenerateUninstallerTest, EngineRunningFromTheSystemDirectoryCopiesNothing) {
     ASSERT_TRUE(CopyFileA(program.c_str(), engineCopy.c_str(), FALSE));
-    installer.ProgramPath = engineCopy;
+    installer.Run.ProgramPath = engineCopy;
     AddFile(installer, "C:\\Game");
     installer.GenerateUninstaller();
     EXPECT_EQ(test::ReadFile(engineCopy), test::ReadFile(program));
@@ -298,7 +298,7 @@ TEST_F(GenerateUninstallerTest, WithoutPalmDesktopNoConduitKeyIsLookedFor) {
     AddFile(installer, "C:\\Game");
     AddFile(installer, "C:\\Game", 1).conduit = std::make_unique<TConduitSettings>();
     installer.GenerateUninstaller();
-    EXPECT_EQ(installer.FUninstallXml, kOpening + ProductEntry() + "</TarvoRemoval>");
+    EXPECT_EQ(installer.FUninstallXml.Text(), kOpening + ProductEntry() + "</TarvoRemoval>");
 }
 
 // The Conduit Manager's entries, under the key the stand-in InstAide.dll names in
@@ -367,7 +367,7 @@ TEST_F(ConduitKeysTest, EveryConduitKeyThenTheProductThenTheHotSyncPath) {
     const std::string expected = kOpening + KeyEntry("Application9103") + KeyEntry("Application9101") +
                                  KeyEntry("Application9102") + KeyEntry("Application9104") + ProductEntry() +
                                  "<hotSyncPath>C:\\Palm &amp; Co\\</hotSyncPath></TarvoRemoval>";
-    EXPECT_EQ(installer.FUninstallXml, expected);
+    EXPECT_EQ(installer.FUninstallXml.Text(), expected);
     EXPECT_EQ(test::ReadFile(DocumentPath(0)), AsciiUtf16Document(expected));
     const TXmlDocument document = TXmlDocument::LoadFromFile(DocumentPath(0));
     EXPECT_EQ(document.Root().ChildNodes().back().Text(), "C:\\Palm & Co\\");
@@ -380,7 +380,7 @@ TEST_F(ConduitKeysTest, NoConduitInstalledMeansNoHotSyncPath) {
     installer.Settings.InstallerFiles.back()->conduit->fileName = "other.dll";
     installer.Palm.HotSyncDirectory = "C:\\Palm\\";
     installer.GenerateUninstaller();
-    EXPECT_EQ(installer.FUninstallXml, kOpening + KeyEntry("Application9101") + ProductEntry() + "</TarvoRemoval>");
+    EXPECT_EQ(installer.FUninstallXml.Text(), kOpening + KeyEntry("Application9101") + ProductEntry() + "</TarvoRemoval>");
 }
 
 TEST_F(ConduitKeysTest, ARegisteredNotifierKeepsTheHotSyncPathForItsRemoval) {
@@ -388,7 +388,7 @@ TEST_F(ConduitKeysTest, ARegisteredNotifierKeepsTheHotSyncPathForItsRemoval) {
     installer.Palm.HotSyncDirectory = "C:\\Palm\\";
     installer.NotifierRegistered = true;
     installer.GenerateUninstaller();
-    EXPECT_EQ(installer.FUninstallXml,
+    EXPECT_EQ(installer.FUninstallXml.Text(),
               kOpening + ProductEntry() + "<hotSyncPath>C:\\Palm\\</hotSyncPath></TarvoRemoval>");
 }
 

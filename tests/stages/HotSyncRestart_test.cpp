@@ -10,8 +10,8 @@
 
 #include "PalmSetup.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -69,8 +69,8 @@ protected:
         setup.HsApi = hsApi;
         standin::InstallStandIn(setup);
         installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        installer_->LogPath = product_.path() + "install.log";
-        installer_->Settings.genDebugLog = true;
+        installer_->Log.Path = product_.path() + "install.log";
+        installer_->Log.Enable();
         installer_->Palm.HotSyncDirectory = standin::StandInHotSyncDirectory();
     }
 
@@ -83,7 +83,7 @@ protected:
 
     std::string HotSyncProgram() const { return installer_->Palm.HotSyncDirectory + "hotsync.exe"; }
     std::string HsApiPath() const { return installer_->Palm.HotSyncDirectory + "hsAPI.dll"; }
-    Lines LogLines() const { return test::SplitLines(test::ReadFile(installer_->LogPath)); }
+    Lines LogLines() const { return test::SplitLines(test::ReadFile(installer_->Log.Path)); }
 
     test::TScriptedUserInterface ui_;
     test::TScratchDirectory product_;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "helpers/FileHolder.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-#include "engine/WinHandles.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+#include "palm/ConduitManagerKey.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

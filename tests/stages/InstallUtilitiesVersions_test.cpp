@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

@@ -12,8 +12,8 @@
 #include "PalmSetup.h"
 #include "StandInState.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "stages/UninstallRecord.h"
+#include "base/TextUtils.h"
+#include "engine/UninstallRecord.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {
@@ -28,9 +28,9 @@ protected:
     // A new engine whose program lies in the product folder; the debug log is on.
     TPalmInstaller& Engine() {
         installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        installer_->ProgramPath = product_.path() + "Tarvo.exe";
-        installer_->LogPath = product_.path() + "install.log";
-        installer_->Settings.genDebugLog = true;
+        installer_->Run.ProgramPath = product_.path() + "Tarvo.exe";
+        installer_->Log.Path = product_.path() + "install.log";
+        installer_->Log.Enable();
         installer_->InstallDirectory = target_.path() + "App";
         return *installer_;
     }
@@ -38,11 +38,11 @@ protected:
     // Binds the stand-in and starts the log and the journal afresh.
     void Bind() {
         installer_->InitializeLibraries();
-        DeleteFileA(installer_->LogPath.c_str());
+        DeleteFileA(installer_->Log.Path.c_str());
         standin::ClearJournal();
     }
 
-    std::vector<std::string> LogLines() const { return SplitLines(ReadFile(installer_->LogPath)); }
+    std::vector<std::string> LogLines() const { return SplitLines(ReadFile(installer_->Log.Path)); }
 
     // The record as it stands after the given entries.
     static std::string Record(const std::string& entries) { return UninstallRecordOpening() + entries; }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -27,9 +27,9 @@ class PostInstallTest : public testing::Test {
 protected:
     void SetUp() override {
         installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        installer_->ProgramPath = product_.path() + "Tarvo.exe";
-        installer_->LogPath = product_.path() + "install.log";
-        installer_->Settings.genDebugLog = true;
+        installer_->Run.ProgramPath = product_.path() + "Tarvo.exe";
+        installer_->Log.Path = product_.path() + "install.log";
+        installer_->Log.Enable();
         installer_->InstallDirectory = target_.path() + "App";
         installer_->Palm.HotSyncDirectory = "C:\\Palm Desktop\\";
         ASSERT_TRUE(CreateDirectoryA(installer_->InstallDirectory.c_str(), nullptr));
@@ -60,13 +60,13 @@ protected:
     std::string Record(int n) const { return product_.path() + "record" + std::to_string(n) + ".txt"; }
 
     void AddUser(const std::string& name, int16_t target) {
-        TInstallerUser user(static_cast<int32_t>(installer_->InstallerUsers.size()), name);
+        TInstallerUser user(static_cast<int32_t>(installer_->Users.InstallerUsers.size()), name);
         user.FileTargets.assign(installer_->Settings.InstallerFiles.size(), target);
         user.CardChoices.assign(installer_->Settings.InstallerFiles.size(), -1);
-        installer_->InstallerUsers.push_back(user);
+        installer_->Users.InstallerUsers.push_back(user);
     }
 
-    std::vector<std::string> LogLines() const { return test::SplitLines(test::ReadFile(installer_->LogPath)); }
+    std::vector<std::string> LogLines() const { return test::SplitLines(test::ReadFile(installer_->Log.Path)); }
 
     test::TScriptedUserInterface ui_;
     test::TScratchDirectory product_;
@@ -126,10 +126,10 @@ TEST_F(PostInstallTest, RunsOnlyWhatIsMarkedAndChosenOrUnconditional) {
     installer_->Settings.InstallerFiles.push_back(std::move(plain));
     for (const char* user : {"Alice", "Bob"}) {
         AddUser(user, kNotTargeted);
-        for (int i = 0; i < 5; ++i) installer_->InstallerUsers.back().FileTargets[i] = cases[i].chosen;
+        for (int i = 0; i < 5; ++i) installer_->Users.InstallerUsers.back().FileTargets[i] = cases[i].chosen;
     }
     // One user's choice is enough.
-    installer_->InstallerUsers.front().FileTargets[0] = kNotTargeted;
+    installer_->Users.InstallerUsers.front().FileTargets[0] = kNotTargeted;
 
     installer_->ExecutePostInstall();
 

@@ -9,9 +9,9 @@
 
 #include "PalmSetup.h"
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -48,9 +48,9 @@ class RegistryChangesTest : public testing::Test {
 protected:
     void SetUp() override {
         installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        installer_->ProgramPath = product_.path() + "Tarvo.exe";
-        installer_->LogPath = product_.path() + "install.log";
-        installer_->Settings.genDebugLog = true;
+        installer_->Run.ProgramPath = product_.path() + "Tarvo.exe";
+        installer_->Log.Path = product_.path() + "install.log";
+        installer_->Log.Enable();
     }
     void TearDown() override {
         installer_.reset();
@@ -66,7 +66,7 @@ protected:
         installer_->Settings.ConduitReplacementFiles.push_back(conduitFile);
     }
 
-    std::vector<std::string> LogLines() const { return test::SplitLines(test::ReadFile(installer_->LogPath)); }
+    std::vector<std::string> LogLines() const { return test::SplitLines(test::ReadFile(installer_->Log.Path)); }
 
     test::TScriptedUserInterface ui_;
     test::TScratchDirectory product_;
@@ -190,7 +190,7 @@ protected:
         const auto& f = installer_->Palm.Functions;
         ASSERT_EQ(f.CmInstallCreator("Tst1", 1), 0);
         ASSERT_EQ(f.CmSetCreatorName("Tst1", "C:\\Program Files\\Vendor\\TstCond.dll"), 0);
-        DeleteFileA(installer_->LogPath.c_str());
+        DeleteFileA(installer_->Log.Path.c_str());
     }
     void TearDown() override {
         RegistryChangesTest::TearDown();

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/TarvoTypes.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "stages/ShellLinks.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

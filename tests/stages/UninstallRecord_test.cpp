@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/TarvoErrors.h"
-#include "engine/TextUtils.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
-#include "stages/UninstallRecord.h"
+#include "engine/UninstallRecord.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -29,15 +29,16 @@ std::string AsciiUtf16(const std::string& text) {
 }
 
 TEST(UninstallRecord, EntriesFollowEachOtherWithoutSpaceInTheirAttributeOrder) {
-    std::string record = UninstallRecordOpening();
-    AppendDeletion(record, kDeletionDirectory, "C:\\Program Files\\Game");
-    AppendDeletion(record, kDeletionFile, "C:\\Program Files\\Game\\game.dll");
-    AppendRemoveConduit(record, "C:\\Program Files\\Game\\game.dll", "GAME");
-    AppendUnRegisterDll(record, "C:\\Program Files\\Game\\server.dll");
-    AppendUnNotify(record, "C:\\Program Files\\Game\\notify.dll");
-    AppendDeletion(record, kDeletionRegistryKey, "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Game");
-    AppendHotSyncPath(record, "C:\\Palm\\");
-    CloseUninstallRecord(record);
+    TUninstallRecord builder;
+    builder.AppendDeletion(kDeletionDirectory, "C:\\Program Files\\Game");
+    builder.AppendDeletion(kDeletionFile, "C:\\Program Files\\Game\\game.dll");
+    builder.AppendRemoveConduit("C:\\Program Files\\Game\\game.dll", "GAME");
+    builder.AppendUnRegisterDll("C:\\Program Files\\Game\\server.dll");
+    builder.AppendUnNotify("C:\\Program Files\\Game\\notify.dll");
+    builder.AppendDeletion(kDeletionRegistryKey, "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Game");
+    builder.AppendHotSyncPath("C:\\Palm\\");
+    builder.Close();
+    const std::string& record = builder.Text();
 
     EXPECT_EQ(record,
               kOpening +
@@ -58,13 +59,14 @@ TEST(UninstallRecord, SpecialCharactersAreEscapedAndReadBackUnchanged) {
     const std::string path = "C:\\Tom & Jerry <\"Best\">\\game.dll";
     const std::string creator = "G<&>";
     const std::string hotSync = "C:\\Palm & Co <1>\\";
-    std::string record = UninstallRecordOpening();
-    AppendDeletion(record, kDeletionFile, path);
-    AppendRemoveConduit(record, path, creator);
-    AppendUnRegisterDll(record, path);
-    AppendUnNotify(record, path);
-    AppendHotSyncPath(record, hotSync);
-    CloseUninstallRecord(record);
+    TUninstallRecord builder;
+    builder.AppendDeletion(kDeletionFile, path);
+    builder.AppendRemoveConduit(path, creator);
+    builder.AppendUnRegisterDll(path);
+    builder.AppendUnNotify(path);
+    builder.AppendHotSyncPath(hotSync);
+    builder.Close();
+    const std::string& record = builder.Text();
 
     const std::string escapedPath = "C:\\Tom &amp; Jerry &lt;&quot;Best&quot;&gt;\\game.dll";
     EXPECT_EQ(record, kOpening + "<deletion deletionType=\"File\" deletionPath=\"" + escapedPath + "\"/>" +
@@ -98,9 +100,10 @@ TEST(UninstallRecord, DocumentConvertsFromTheSystemCodePage) {
 
 TEST(UninstallRecord, WrittenDocumentHoldsExactlyTheBytes) {
     test::TScratchDirectory scratch;
-    std::string record = UninstallRecordOpening();
-    AppendDeletion(record, kDeletionFile, "C:\\A & B\\b.txt");
-    CloseUninstallRecord(record);
+    TUninstallRecord builder;
+    builder.AppendDeletion(kDeletionFile, "C:\\A & B\\b.txt");
+    builder.Close();
+    const std::string& record = builder.Text();
     const std::string path = scratch.path() + "Product.un0";
     WriteUninstallDocument(record, path);
     EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(record));

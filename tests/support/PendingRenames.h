@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo::test {
 

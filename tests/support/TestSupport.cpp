@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UserInterface.h"
+#include "base/UserInterface.h"
 
 namespace tarvo::test {
 

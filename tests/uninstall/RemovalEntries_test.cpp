@@ -4,8 +4,8 @@
 
 #include "PalmSetup.h"
 #include "RemovalFixture.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "PalmSetup.h"
 #include "StandInLayout.h"
-#include "engine/TextUtils.h"
-#include "engine/WinHandles.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "palm/PalmDesktopApi.h"
 
 namespace tarvo::test {
@@ -105,7 +105,7 @@ void Removal::Run(const std::string& documentPath) { RunWithArguments({"/u", doc
 
 void Removal::RunWithArguments(std::vector<std::string> arguments) {
     TPalmInstaller installer(ui_, std::move(arguments));
-    installer.ProgramPath = engineCopy_;
+    installer.Run.ProgramPath = engineCopy_;
     installer.Uninstall();
 }
 

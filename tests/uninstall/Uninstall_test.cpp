@@ -5,7 +5,7 @@
 #include "helpers/FileHolder.h"
 #include "PalmSetup.h"
 #include "RemovalFixture.h"
-#include "engine/TextUtils.h"
+#include "base/TextUtils.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {

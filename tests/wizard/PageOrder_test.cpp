@@ -33,10 +33,10 @@ protected:
 TEST_F(PageOrder, WithNothingToAskNextGoesFromWelcomeToProgressWithTheDefaultUser) {
     AddFile("C:\\Vendor");
     EXPECT_EQ(NextFrom(P::wpIntro), P::wpProgress);
-    ASSERT_EQ(engine_.InstallerUsers.size(), 1u);
-    EXPECT_EQ(engine_.InstallerUsers[0].UserIndex, -1);
-    EXPECT_EQ(engine_.InstallerUsers[0].UserName, "vlnoPalmDefault");
-    EXPECT_EQ(engine_.InstallerUsers[0].FileTargets, std::vector<int16_t>{1});
+    ASSERT_EQ(engine_.Users.InstallerUsers.size(), 1u);
+    EXPECT_EQ(engine_.Users.InstallerUsers[0].UserIndex, -1);
+    EXPECT_EQ(engine_.Users.InstallerUsers[0].UserName, "vlnoPalmDefault");
+    EXPECT_EQ(engine_.Users.InstallerUsers[0].FileTargets, std::vector<int16_t>{1});
 }
 
 TEST_F(PageOrder, EachSettingBringsItsPage) {
@@ -72,13 +72,13 @@ TEST_F(PageOrder, SilentModeMakesEveryHotSyncUserAnInstallerUserAndHidesTheForm)
     engine_.Settings.silentMode = true;
     AddFile("$PALM_DEVICE");
     AddFile("$PALM_DEVICE", 2);
-    engine_.HotSyncUsers = {{0, "A"}, {1, "B"}};
+    engine_.Users.HotSyncUsers = {{0, "A"}, {1, "B"}};
     form_.Visible = true;
     EXPECT_EQ(NextFrom(P::wpPreInstallMessage), P::wpProgress);
     EXPECT_FALSE(form_.Visible);
-    ASSERT_EQ(engine_.InstallerUsers.size(), 2u);
-    EXPECT_EQ(engine_.InstallerUsers[1].UserName, "B");
-    EXPECT_EQ(engine_.InstallerUsers[1].FileTargets, (std::vector<int16_t>{1, -1}));
+    ASSERT_EQ(engine_.Users.InstallerUsers.size(), 2u);
+    EXPECT_EQ(engine_.Users.InstallerUsers[1].UserName, "B");
+    EXPECT_EQ(engine_.Users.InstallerUsers[1].FileTargets, (std::vector<int16_t>{1, -1}));
 
     engine_.Settings.showUserSelection = true;
     EXPECT_EQ(NextFrom(P::wpPreInstallMessage), P::wpUsers);
@@ -89,10 +89,10 @@ TEST_F(PageOrder, SilentModeMakesEveryHotSyncUserAnInstallerUserAndHidesTheForm)
 
 TEST_F(PageOrder, OneHotSyncUserIsTheOnlyInstallerUser) {
     AddFile("$PALM_DEVICE");
-    engine_.HotSyncUsers = {{0, "Solo"}};
+    engine_.Users.HotSyncUsers = {{0, "Solo"}};
     EXPECT_EQ(NextFrom(P::wpShortcutFolder), P::wpProgress);
-    ASSERT_EQ(engine_.InstallerUsers.size(), 1u);
-    EXPECT_EQ(engine_.InstallerUsers[0].UserName, "Solo");
+    ASSERT_EQ(engine_.Users.InstallerUsers.size(), 1u);
+    EXPECT_EQ(engine_.Users.InstallerUsers[0].UserName, "Solo");
 }
 
 TEST_F(PageOrder, HandheldFilesWithoutAnyHotSyncUserAreAClearError) {

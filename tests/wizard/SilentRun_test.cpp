@@ -6,10 +6,10 @@
 
 #include "PalmSetup.h"
 #include "engine/TarvoTypes.h"
-#include "engine/WinHandles.h"
+#include "base/WinHandles.h"
 #include "helpers/FileHolder.h"
 #include "support/PendingRenames.h"
-#include "stages/vlInstallUtilities.h"
+#include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {
@@ -36,10 +36,10 @@ protected:
         product_.Write("settings.xml", "<s><genDebugLog>true</genDebugLog><productName>Demo</productName>"
                                        "<silentMode>true</silentMode>" + body + "</s>");
         engine_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        engine_->ProgramPath = BinaryDirectory() + "Tarvo.exe";
+        engine_->Run.ProgramPath = BinaryDirectory() + "Tarvo.exe";
         engine_->LoadSettings(product_.path() + "settings.xml");
-        engine_->ProgramPath = product_.path() + "Tarvo.exe";
-        CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_->ProgramPath.c_str(), FALSE);
+        engine_->Run.ProgramPath = product_.path() + "Tarvo.exe";
+        CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_->Run.ProgramPath.c_str(), FALSE);
         if (engine_->UsesPalmDevice() || engine_->UsesHotSyncPaths() || engine_->HasConduits())
             engine_->InitializeLibraries();
         return *engine_;

@@ -1,0 +1,28 @@
+// The debug log: off unless the settings ask for it, then one file that every
+// stage appends its progress lines to.
+#pragma once
+
+#include <string>
+
+namespace tarvo {
+
+// The four parts of a file's version joined with "."; raises when it has none.
+std::string GetFileVersionText(const std::string& path);
+
+class TDebugLog {
+public:
+    std::string Path = "c:\\vlinstall.log";
+
+    bool Enabled() const { return enabled_; }
+    void Enable() { enabled_ = true; }
+    // Switches the log on and starts the file anew with a header naming the
+    // engine program's version.
+    void Start(const std::string& programPath);
+    // Appends one line when the log is on; raises when the file cannot be written.
+    void WriteLog(const std::string& text) const;
+
+private:
+    bool enabled_ = false;
+};
+
+}  // namespace tarvo

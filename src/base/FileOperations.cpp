@@ -1,0 +1,131 @@
+// Putting files in place and removing them, now or at the next system start.
+#include <windows.h>
+#include <shellapi.h>
+
+#include "base/SystemRights.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+// A list of paths for the shell's file operation: one entry, two closing zeros.
+std::string ShellPathList(const std::string& path) { return path + '\0' + '\0'; }
+
+std::string ShortPath(const std::string& path) {
+    char shortPath[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) throw ETarvoError(SystemErrorText(GetLastError()));
+    return std::string(shortPath, length);
+}
+
+void ClearReadOnly(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+}
+
+std::string WininitPath() { return JoinPath(GetWindowsFolder(), "Wininit.ini"); }
+
+void WriteWininitRename(const std::string& name, const std::string& value) {
+    if (!WritePrivateProfileStringA("rename", name.c_str(), value.c_str(), WininitPath().c_str()))
+        throw ETarvoError(SystemErrorText(GetLastError()));
+}
+
+// The system moves files at its start only within one volume, and moving the
+// caller's source away would take it from the installation media: the new file
+// waits beside its target as a copy of its own.
+bool ReplaceFileAtNtRestart(const std::string& source, const std::string& target) {
+    char staged[MAX_PATH] = {};
+    if (!GetTempFileNameA(ExtractFilePath(target).c_str(), "tvo", 0, staged)) return false;
+    if (CopyFileA(source.c_str(), staged, FALSE)) {
+        ClearReadOnly(staged);
+        if (MoveFileExA(staged, target.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING))
+            return true;
+    }
+    DeleteFileA(staged);
+    return false;
+}
+
+}  // namespace
+
+bool IsFileInUse(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    // A read-only file refuses write access to everyone; only another
+    // process's open handle makes a file busy, and the missing sharing finds it.
+    const DWORD access = (attributes & FILE_ATTRIBUTE_READONLY) ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    TFileHandle file(CreateFileA(path.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !file.valid();
+}
+
+void ShellCopyFile(const std::string& source, const std::string& target) {
+    if (SameText(source, target)) return;
+    const std::string from = ShellPathList(source);
+    const std::string to = ShellPathList(target);
+    SHFILEOPSTRUCTA operation{};
+    operation.hwnd = GetActiveWindow();
+    operation.wFunc = FO_COPY;
+    operation.pFrom = from.c_str();
+    operation.pTo = to.c_str();
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR;
+    operation.lpszProgressTitle = "Updating Files";
+    const int result = SHFileOperationA(&operation);
+    if (result != 0 && !operation.fAnyOperationsAborted) {
+        // The shell's own codes do not always reach the thread's last error.
+        const DWORD error = GetLastError();
+        throw ETarvoError(SystemErrorText(error != 0 ? error : static_cast<DWORD>(result)));
+    }
+}
+
+int CopyInstallFile(const std::string& source, const std::string& target) {
+    try {
+        if (FileExists(target) && IsFileInUse(target)) {
+            const bool scheduled =
+                IsWindowsNT() ? ReplaceFileAtNtRestart(source, target) : ReplaceFileAtRestart(source, target);
+            return scheduled ? kDeferredToRestart : kFailed;
+        }
+        ShellCopyFile(source, target);
+        // The shell may pass over a failure silently; a copy that left no file is no copy.
+        if (!FileExists(target)) return kFailed;
+        ClearReadOnly(target);
+        return kDoneNow;
+    } catch (...) {
+        return kFailed;
+    }
+}
+
+bool ReplaceFileAtRestart(const std::string& source, const std::string& target) {
+    try {
+        const std::string shortSource = ShortPath(source);
+        const std::string shortTarget = ShortPath(target);
+        const std::string copy = GetTempFolder() + ExtractFileName(shortSource);
+        ShellCopyFile(shortSource, copy);
+        ClearReadOnly(copy);
+        WriteWininitRename(shortTarget, copy);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+int DeleteFileOrDefer(const std::string& path) {
+    try {
+        if (!FileExists(path)) return kDoneNow;
+        if (DeleteFileA(path.c_str())) return kDoneNow;
+        if (IsWindowsNT())
+            return MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) ? kDeferredToRestart : kFailed;
+        WriteWininitRename("NUL", ShortPath(path));
+        return kDeferredToRestart;
+    } catch (...) {
+        return kFailed;
+    }
+}
+
+void RemoveEmptyDirectory(const std::string& path) {
+    // The system refuses to remove a directory that still holds entries.
+    RemoveDirectoryA(path.c_str());
+}
+
+}  // namespace tarvo

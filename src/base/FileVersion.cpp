@@ -1,0 +1,63 @@
+#include <windows.h>
+
+#include <vector>
+
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+using TGetFileVersionInfoSizeA = DWORD(WINAPI*)(LPCSTR, LPDWORD);
+using TGetFileVersionInfoA = BOOL(WINAPI*)(LPCSTR, DWORD, DWORD, LPVOID);
+using TVerQueryValueA = BOOL(WINAPI*)(LPCVOID, LPCSTR, LPVOID*, PUINT);
+
+}  // namespace
+
+HMODULE LoadSystemLibrary(const char* name) {
+    char directory[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(directory, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    std::string path(directory, length);
+    if (path.back() != '\\') path += '\\';
+    return LoadLibraryA((path + name).c_str());
+}
+
+TFileVersion GetFileVersion(const std::string& path) {
+    TFileVersion version{0, 0, 0, 0};
+    const std::string failure = "Can't get file version information for " + path;
+    // version.dll is not one of the libraries Windows always takes from the
+    // system directory, so it is not imported but loaded from there.
+    TLibraryHandle library(LoadSystemLibrary("version.dll"));
+    if (!library) throw ETarvoError(failure);
+    auto infoSize = GetEntryPoint<TGetFileVersionInfoSizeA>(library.get(), "GetFileVersionInfoSizeA");
+    auto info = GetEntryPoint<TGetFileVersionInfoA>(library.get(), "GetFileVersionInfoA");
+    auto query = GetEntryPoint<TVerQueryValueA>(library.get(), "VerQueryValueA");
+    if (!infoSize || !info || !query) throw ETarvoError(failure);
+
+    DWORD handle = 0;
+    const DWORD size = infoSize(path.c_str(), &handle);
+    if (size == 0) throw ETarvoError(failure);
+    std::vector<unsigned char> data(size);
+    if (!info(path.c_str(), 0, size, data.data())) throw ETarvoError(failure);
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedSize = 0;
+    if (!query(data.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || !fixed) return version;
+    version[0] = HIWORD(fixed->dwFileVersionMS);
+    version[1] = LOWORD(fixed->dwFileVersionMS);
+    version[2] = HIWORD(fixed->dwFileVersionLS);
+    version[3] = LOWORD(fixed->dwFileVersionLS);
+    return version;
+}
+
+}  // namespace tarvo
+
+namespace tarvo {
+
+bool IsNewerVersion(const std::string& source, const std::string& target) {
+    if (!FileExists(target)) return true;
+    // Compared field by field: major, minor, release, build.
+    return GetFileVersion(source) > GetFileVersion(target);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,69 @@
+// The system's shared-use counts of installed files.
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+// "\Software\Microsoft\Windows\CurrentVersion\SharedDLLs" below HKEY_LOCAL_MACHINE;
+// the registry functions take it without the leading backslash.
+constexpr const char* kSharedDllsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+
+TRegistryKey OpenSharedDllsKey() {
+    TRegistryKey key;
+    const LONG result = RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                        KEY_READ | KEY_WRITE, nullptr, key.receive(), nullptr);
+    if (result != ERROR_SUCCESS)
+        throw ETarvoError("Cannot open the registry key \\" + std::string(kSharedDllsKey));
+    return key;
+}
+
+std::optional<int32_t> ReadCount(HKEY key, const std::string& path) {
+    DWORD type = 0;
+    DWORD count = 0;
+    DWORD size = sizeof count;
+    const LONG result =
+        RegQueryValueExA(key, path.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&count), &size);
+    if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
+    if (result != ERROR_SUCCESS || type != REG_DWORD || size != sizeof count)
+        throw ETarvoError("Invalid data type for '" + path + "'");
+    return static_cast<int32_t>(count);
+}
+
+void WriteCount(HKEY key, const std::string& path, int32_t count) {
+    const DWORD value = static_cast<DWORD>(count);
+    if (RegSetValueExA(key, path.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) !=
+        ERROR_SUCCESS)
+        throw ETarvoError("Cannot write the registry value " + path);
+}
+
+}  // namespace
+
+void AddSharedDllReference(const std::string& path) {
+    const TRegistryKey key = OpenSharedDllsKey();
+    const std::optional<int32_t> count = ReadCount(key.get(), path);
+    WriteCount(key.get(), path, count ? *count + 1 : 1);
+}
+
+void ReleaseSharedDll(const std::string& path) {
+    const TRegistryKey key = OpenSharedDllsKey();
+    const std::optional<int32_t> count = ReadCount(key.get(), path);
+    if (!count) {
+        DeleteFileOrDefer(path);
+        return;
+    }
+    if (*count > 1) {
+        WriteCount(key.get(), path, *count - 1);
+        return;
+    }
+    // The last user is gone.
+    if (FileExists(path)) DeleteFileOrDefer(path);
+    RegDeleteValueA(key.get(), path.c_str());
+}
+
+}  // namespace tarvo

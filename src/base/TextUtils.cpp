@@ -1,0 +1,108 @@
+#include "base/TextUtils.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace tarvo {
+
+std::string UpperCase(std::string text) {
+    if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+std::string LowerCase(std::string text) {
+    if (!text.empty()) CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+}
+
+std::string::size_type FindText(const std::string& text, const std::string& needle,
+                                std::string::size_type from) {
+    return UpperCase(text).find(UpperCase(needle), from);
+}
+
+bool ContainsText(const std::string& text, const std::string& needle) {
+    return FindText(text, needle) != std::string::npos;
+}
+
+std::string ReplaceText(const std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    const std::string upperText = UpperCase(text);
+    const std::string upperFrom = UpperCase(from);
+    std::string result;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto hit = upperText.find(upperFrom, start);
+        if (hit == std::string::npos) break;
+        result.append(text, start, hit - start);
+        result += to;
+        start = hit + from.size();
+    }
+    result.append(text, start, std::string::npos);
+    return result;
+}
+
+std::string Trim(const std::string& text) {
+    // Blanks and control characters, as the platform's trim does.
+    std::string::size_type first = 0;
+    std::string::size_type last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+    return text.substr(first, last - first);
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string IncludeTrailingPathDelimiter(const std::string& path) {
+    if (!path.empty() && path.back() == '\\') return path;
+    return path + '\\';
+}
+
+std::string ExcludeTrailingPathDelimiter(const std::string& path) {
+    if (!path.empty() && path.back() == '\\') return path.substr(0, path.size() - 1);
+    return path;
+}
+
+static std::string::size_type LastDelimiter(const std::string& path) {
+    return path.find_last_of("\\:");
+}
+
+std::string ExtractFilePath(const std::string& path) {
+    const auto cut = LastDelimiter(path);
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+std::string ExtractFileName(const std::string& path) {
+    const auto cut = LastDelimiter(path);
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name) {
+    return IncludeTrailingPathDelimiter(directory) + name;
+}
+
+std::wstring ToWide(const std::string& text) {
+    if (text.empty()) return {};
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::string FromWide(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr,
+                        nullptr);
+    return narrow;
+}
+
+}  // namespace tarvo

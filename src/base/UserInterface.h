@@ -1,0 +1,40 @@
+// The one way the engine talks to the person at the machine outside the wizard:
+// message boxes and the system restart. Tests replace it with a scripted double.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace tarvo {
+
+class TUserInterface {
+public:
+    virtual ~TUserInterface() = default;
+    // flags are the message box's MB_* button and icon flags; answers IDOK, IDYES, ...
+    virtual int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) = 0;
+    // Enables the shutdown privilege and restarts the machine, closing applications.
+    virtual void RestartSystem() = 0;
+
+    // The window that owns the engine's boxes and small windows while it is
+    // shown; none outside the wizard.
+    void SetOwnerWindow(HWND window) { owner_ = window; }
+    HWND OwnerWindow() const { return owner_; }
+
+private:
+    HWND owner_ = nullptr;
+};
+
+// Loads the common controls (version 6, as the manifest asks) and registers
+// their window classes. Called before the engine makes a window of its own:
+// a silent run makes none, and starts faster without them.
+void InitializeCommonControls();
+
+// MessageBoxA and ExitWindowsEx.
+class TWindowsUserInterface : public TUserInterface {
+public:
+    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
+    void RestartSystem() override;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,62 @@
+// Path tests and path arithmetic.
+#include "base/vlInstallUtilities.h"
+
+#include "base/TextUtils.h"
+
+namespace tarvo {
+namespace {
+
+bool StartsWithDrive(const std::string& path) {
+    const char letter = static_cast<char>(path.empty() ? 0 : path[0] | 0x20);
+    return path.size() >= 2 && path[1] == ':' && letter >= 'a' && letter <= 'z';
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string NormalizeRegistryKey(const std::string& key) {
+    if (key.empty()) return key;
+    std::string result = key.front() == '\\' ? key : "\\" + key;
+    return IncludeTrailingPathDelimiter(result);
+}
+
+std::string RegistryKeyName(const std::string& keyPath) {
+    const std::string::size_type start = keyPath.find_first_not_of('\\');
+    return start == std::string::npos ? std::string() : keyPath.substr(start);
+}
+
+std::string TopmostMissingDirectory(const std::string& path) {
+    const std::string directory = ExcludeTrailingPathDelimiter(path);
+    if (directory.size() < 3 || DirectoryExists(directory)) return directory;
+    const std::string parent = ExtractFilePath(directory);
+    if (parent == directory || DirectoryExists(parent)) return directory;
+    return TopmostMissingDirectory(parent);
+}
+
+std::string NearestExistingDir(const std::string& path) {
+    std::string directory = path;
+    while (!directory.empty() && !DirectoryExists(directory)) {
+        const std::string parent = ExtractFilePath(ExcludeTrailingPathDelimiter(directory));
+        // A bare drive that does not exist ("Q:") is its own directory part.
+        if (parent == directory) return {};
+        directory = parent;
+    }
+    return directory;
+}
+
+bool HasInvalidPathChars(const std::string& path) {
+    // The colon of a leading drive is the one place a colon belongs.
+    const std::string::size_type start = StartsWithDrive(path) ? 2 : 0;
+    return path.find_first_of("/:*?<>|\"", start) != std::string::npos;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,49 @@
+// The uninstall record: an XML text that grows while the installation runs,
+// and the document file it becomes.
+#pragma once
+
+#include <string>
+
+namespace tarvo {
+
+// The values of deletionType the engine writes.
+constexpr const char* kDeletionFile = "File";
+constexpr const char* kDeletionDirectory = "Directory";
+constexpr const char* kDeletionRegistryKey = "RegistryKey";
+
+class TUninstallRecord {
+public:
+    // Begins with the XML declaration and the root's open tag.
+    TUninstallRecord();
+
+    // Entries, appended at the end. Values are escaped for XML, so a path
+    // holding & or < still gives a document the uninstaller can read.
+    void AppendDeletion(const std::string& deletionType, const std::string& path);
+    void AppendRemoveConduit(const std::string& conduitPath, const std::string& creatorId);
+    void AppendUnRegisterDll(const std::string& dllPath);
+    void AppendUnNotify(const std::string& notifierPath);
+    void AppendHotSyncPath(const std::string& hotSyncDirectory);
+    void Close();
+
+    const std::string& Text() const { return text_; }
+    // Raw text, for a caller that knows it keeps the record well-formed.
+    void AppendRaw(const std::string& text) { text_ += text; }
+
+private:
+    std::string text_;
+};
+
+// The XML declaration and the root's open tag.
+std::string UninstallRecordOpening();
+
+// &, <, > and " replaced by their entities; everything else as it stands.
+std::string XmlEscaped(const std::string& text);
+
+// The document's bytes: a UTF-16 little-endian byte-order mark and the record
+// converted from the system code page.
+std::string UninstallDocumentBytes(const std::string& record);
+// Writes those bytes to path; a file that cannot be written raises ETarvoError.
+// The XML engine is to have accepted the record first.
+void WriteUninstallDocument(const std::string& record, const std::string& path);
+
+}  // namespace tarvo

@@ -1,0 +1,43 @@
+// Tarvo.exe: the installation engine's entry point.
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "run/EntryPoint.h"
+#include "base/TextUtils.h"
+#include "base/UserInterface.h"
+#include "base/WinHandles.h"
+
+namespace {
+
+std::vector<std::string> CommandLineArguments() {
+    std::vector<std::string> arguments;
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; words && i < count; ++i) arguments.push_back(tarvo::FromWide(words[i]));
+    LocalFree(words);
+    return arguments;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Installers run from download folders: nothing planted there may be loaded.
+    tarvo::RestrictLibrarySearch();
+    const tarvo::TComApartment apartment;
+
+    tarvo::TWindowsUserInterface ui;
+    int exitCode = 0;
+    try {
+        exitCode = tarvo::RunTarvo(ui, CommandLineArguments());
+    } catch (const std::exception& e) {
+        // What the run lets out ends it with its message, as any program error would.
+        ui.ShowMessage(e.what(), "Tarvo", MB_OK | MB_ICONERROR);
+        exitCode = 1;
+    }
+    return exitCode;
+}

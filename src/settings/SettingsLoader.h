@@ -1,0 +1,25 @@
+// Reading settings.xml into the settings model.
+#pragma once
+
+#include <string>
+
+#include "settings/PathMacros.h"
+#include "settings/SettingsModel.h"
+
+namespace tarvo {
+
+// What the loader needs from the run while it reads.
+class TSettingsLoadHooks {
+public:
+    virtual ~TSettingsLoadHooks() = default;
+    // genDebugLog is on: the log starts before the rest of the document is read.
+    virtual void StartDebugLog() = 0;
+    // The values for defaultPCInstallationPath's macros.
+    virtual TMacroEnvironment& LoadMacroEnvironment() = 0;
+};
+
+// Raises ESettingsError with "Error in Installation Settings: " before the
+// reason, or EXMLEngineError when there is no XML engine.
+void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSettingsLoadHooks& hooks);
+
+}  // namespace tarvo

@@ -1,0 +1,69 @@
+// The settings document's model: top-level settings by their XML keys, and the
+// records read from it. Read-only once loaded, except for what file
+// installation fills in.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/FileSettings.h"
+#include "settings/RegistryChangeSettings.h"
+
+namespace tarvo {
+
+struct TConduitEngineInstaller {
+    std::string fileName;  // empty: nothing to run
+    bool runHidden = false;
+};
+
+struct TMessageSettings {
+    bool present = false;
+    std::string fileName;
+    std::string caption;
+    std::string title;
+    bool showLicenseAgreementRadioButtons = false;
+    bool defaultAcceptancePresent = false;
+    bool defaultAcceptanceIsAccept = false;
+};
+
+// The document's top-level settings, named by their XML keys, and its records.
+struct TSettingsModel {
+    bool genDebugLog = false;
+    bool forceRebootAfterInstall = false;
+    TConduitEngineInstaller jSyncInstaller;
+    TConduitEngineInstaller COMInstaller;
+    std::string productName;
+    bool showFileGroupDetails = false;
+    TMessageSettings preInstallationMessage;
+    TMessageSettings postInstallationMessage;
+    bool showFinalThankYouMessage = true;
+    bool silentMode = false;
+    std::string defaultPCInstallationPath;
+    bool allowUserPathSelection = false;
+    // silentModeOverrides
+    bool showUserSelection = false;
+    bool showPreInstallationMessage = false;
+    bool showPostInstallationMessage = false;
+    // shortCutDefaults
+    std::string defaultShortCutPath;
+    bool allowUserShortcutPathPrompt = false;
+    // defaultPCInstallationPath with its macros expanded as the document was read
+    std::string installationPathAtLoad;
+
+    std::vector<std::unique_ptr<TFileGroup>> FileGroups;
+    std::vector<std::unique_ptr<TPalmInstallerFile>> InstallerFiles;
+    std::vector<TRegChanges> RegistryChanges;
+    std::vector<std::string> RegistryFiles;
+    std::vector<std::string> ConduitReplacementFiles;
+
+    int CountFilesInGroup(int16_t groupId) const {
+        int count = 0;
+        for (const auto& file : InstallerFiles) {
+            if (file->fileGroup == groupId) ++count;
+        }
+        return count;
+    }
+};
+
+}  // namespace tarvo
