@@ -3,6 +3,7 @@
 
 #include "support/DialogDriver.h"
 #include "support/TestSupport.h"
+#include "EntryCases.h"
 
 namespace tarvo::test {
 namespace {
@@ -21,85 +22,36 @@ protected:
     std::string engine_;
 };
 
-TEST_F(TarvoProgram, WithoutSettingsShowsTheAbortBoxAndEnds) {
-    TProgramUnderTest program(Command(), product_.path());
-    ASSERT_TRUE(program.started());
-    auto box = program.WaitForBox();
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->caption, "Installation Aborted");
-    EXPECT_EQ(box->text, "The installer was unable to load a settings file.");
-    EXPECT_EQ(box->icon, "error");
-    EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
-    program.Press("OK");
-    EXPECT_EQ(program.WaitForExit(), 0);
-}
-
-TEST_F(TarvoProgram, SettingsProblemsShowTheirExactBoxes) {
-    const std::string loadFailure = "The installer setting file was unable to load.  \n\r";
-    struct {
-        const char* name;
-        const char* document;
-        std::string text;
-    } cases[] = {
-        {"no product name", "<s><installationFile><fileName>a</fileName></installationFile></s>",
-         loadFailure + "Error in Installation Settings: Product Name must be defined."},
-        {"missing installation file",
-         "<s><productName>P</productName><installationFile><fileName>game.prc</fileName></installationFile></s>",
-         loadFailure + "Error in Installation Settings: Unable to locate installation file \"game.prc\""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        product_.Write("settings.xml", c.document);
-        TProgramUnderTest program(Command(), product_.path());
-        auto box = program.WaitForBox();
-        ASSERT_TRUE(box);
-        EXPECT_EQ(box->caption, "Installation Aborted");
-        EXPECT_EQ(box->text, c.text);
-        EXPECT_EQ(box->icon, "error");
-        program.Press("OK");
-        EXPECT_EQ(program.WaitForExit(), 0);
+// What a person sees of a box: its caption and text, its icon and its buttons.
+std::string IconOf(unsigned flags) {
+    switch (flags & MB_ICONMASK) {
+        case MB_ICONERROR: return "error";
+        case MB_ICONINFORMATION: return "information";
+        case MB_ICONQUESTION: return "question";
+        case MB_ICONWARNING: return "warning";
+        default: return "none";
     }
 }
 
-TEST_F(TarvoProgram, ADocumentThatDoesNotParseIsReportedAsASettingsError) {
-    product_.Write("settings.xml", "<s><productName>P</productName>");
-    TProgramUnderTest program(Command(), product_.path());
-    auto box = program.WaitForBox();
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->caption, "Installation Aborted");
-    EXPECT_EQ(box->text.rfind("The installer setting file was unable to load.  \n\r", 0), 0u) << box->text;
-    program.Press("OK");
-    EXPECT_EQ(program.WaitForExit(), 0);
-}
-
-TEST_F(TarvoProgram, ForceAdminWarnsThenContinues) {
-    TProgramUnderTest program(Command("/forceadmin"), product_.path());
-    auto warning = program.WaitForBox();
-    ASSERT_TRUE(warning);
-    EXPECT_EQ(warning->caption, "Tarvo");
-    EXPECT_EQ(warning->text,
-              "Warning: Forcing administrative install.\n\rIf you do not have administrative privileges on this "
-              "machine\n\rthe installation may fail.");
-    EXPECT_EQ(warning->icon, "information");
-    program.Press("OK");
-    auto next = program.WaitForBox();
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->text, "The installer was unable to load a settings file.");
-    program.Press("OK");
-    EXPECT_EQ(program.WaitForExit(), 0);
-}
-
-TEST_F(TarvoProgram, TheRemovalSwitchTakesTheUninstallRoad) {
-    for (const char* removal : {"/u", "-u"}) {
-        SCOPED_TRACE(removal);
-        TProgramUnderTest program(Command(std::string(removal) + " \"" + product_.path() + "gone.un0\""),
-                                  product_.path());
-        auto box = program.WaitForBox();
-        ASSERT_TRUE(box);
-        EXPECT_EQ(box->caption, "Error");
-        EXPECT_EQ(box->text, "Unable to locate uninstaller data");
-        EXPECT_EQ(box->icon, "error");
-        program.Press("OK");
+TEST_F(TarvoProgram, EachRoadShowsItsBoxesOnTheScreenAndEnds) {
+    for (const auto& c : EntryCases(product_.path())) {
+        if (!c.blackBox) continue;
+        SCOPED_TRACE(c.name);
+        DeleteFileA((product_.path() + "settings.xml").c_str());
+        if (c.document) product_.Write("settings.xml", std::string("<s>") + c.document + "</s>");
+        std::string arguments;
+        for (const auto& argument : c.arguments) arguments += (arguments.empty() ? "\"" : " \"") + argument + "\"";
+        TProgramUnderTest program(Command(arguments), product_.path());
+        ASSERT_TRUE(program.started());
+        for (const auto& expected : c.boxes) {
+            auto box = program.WaitForBox();
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->caption, expected.caption);
+            EXPECT_EQ(box->text, expected.text);
+            EXPECT_EQ(box->icon, IconOf(expected.flags));
+            EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
+            program.Press("OK");
+        }
         EXPECT_EQ(program.WaitForExit(), 0);
     }
 }

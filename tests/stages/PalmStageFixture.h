@@ -27,10 +27,7 @@ protected:
 
     // A new engine whose program lies in the product folder; the debug log is on.
     TPalmInstaller& Engine() {
-        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        installer_->Run.ProgramPath = product_.path() + "Tarvo.exe";
-        installer_->Log.Path = product_.path() + "install.log";
-        installer_->Log.Enable();
+        installer_ = MakeTestEngine(ui_, product_.path());
         installer_->InstallDirectory = target_.path() + "App";
         return *installer_;
     }

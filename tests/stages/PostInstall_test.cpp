@@ -26,10 +26,7 @@ std::vector<std::string> RecordedArguments(const std::string& record) {
 class PostInstallTest : public testing::Test {
 protected:
     void SetUp() override {
-        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        installer_->Run.ProgramPath = product_.path() + "Tarvo.exe";
-        installer_->Log.Path = product_.path() + "install.log";
-        installer_->Log.Enable();
+        installer_ = test::MakeTestEngine(ui_, product_.path());
         installer_->InstallDirectory = target_.path() + "App";
         installer_->Palm.HotSyncDirectory = "C:\\Palm Desktop\\";
         ASSERT_TRUE(CreateDirectoryA(installer_->InstallDirectory.c_str(), nullptr));

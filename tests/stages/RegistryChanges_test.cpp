@@ -47,10 +47,7 @@ TRegChanges IntegerValue(HKEY root, const std::string& path, const std::string& 
 class RegistryChangesTest : public testing::Test {
 protected:
     void SetUp() override {
-        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        installer_->Run.ProgramPath = product_.path() + "Tarvo.exe";
-        installer_->Log.Path = product_.path() + "install.log";
-        installer_->Log.Enable();
+        installer_ = test::MakeTestEngine(ui_, product_.path());
     }
     void TearDown() override {
         installer_.reset();

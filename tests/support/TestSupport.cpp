@@ -40,6 +40,14 @@ std::string TScratchDirectory::Write(const std::string& relativeName, const std:
     return full;
 }
 
+std::unique_ptr<TPalmInstaller> MakeTestEngine(TUserInterface& ui, const std::string& productDirectory) {
+    auto engine = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    engine->Run.ProgramPath = productDirectory + "Tarvo.exe";
+    engine->Log.Path = productDirectory + "install.log";
+    engine->Log.Enable();
+    return engine;
+}
+
 std::string BinaryDirectory() {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);

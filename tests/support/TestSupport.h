@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/UserInterface.h"
+#include "engine/TarvoTypes.h"
 
 namespace tarvo::test {
 
@@ -44,6 +46,10 @@ public:
 private:
     std::string path_;
 };
+
+// An engine whose program lies in productDirectory (the product's files go
+// there), with its debug log on, written there as install.log.
+std::unique_ptr<TPalmInstaller> MakeTestEngine(TUserInterface& ui, const std::string& productDirectory);
 
 // The directory holding the test executables and every helper program they use.
 std::string BinaryDirectory();

@@ -35,11 +35,10 @@ protected:
     TPalmInstaller& Load(const std::string& body) {
         product_.Write("settings.xml", "<s><genDebugLog>true</genDebugLog><productName>Demo</productName>"
                                        "<silentMode>true</silentMode>" + body + "</s>");
-        engine_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
-        engine_->Run.ProgramPath = BinaryDirectory() + "Tarvo.exe";
+        CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(), FALSE);
+        engine_ = MakeTestEngine(ui_, product_.path());
+        engine_->Log.Path = "c:\\vlinstall.log";  // as the settings switch it on
         engine_->LoadSettings(product_.path() + "settings.xml");
-        engine_->Run.ProgramPath = product_.path() + "Tarvo.exe";
-        CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_->Run.ProgramPath.c_str(), FALSE);
         if (engine_->UsesPalmDevice() || engine_->UsesHotSyncPaths() || engine_->HasConduits())
             engine_->InitializeLibraries();
         return *engine_;
