@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <numbers>
 
 namespace tarvo {
@@ -54,21 +55,10 @@ TRgba Mix(const TRgba& from, const TRgba& to, double t) {
 }
 
 TPictureCanvas::TPictureCanvas(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_ * kSupersample;
-    info.bmiHeader.biHeight = -height_ * kSupersample;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    dib_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (bits) {
-        bits_ = static_cast<uint32_t*>(bits);
-        std::fill_n(bits_, static_cast<size_t>(width_) * height_ * kSupersample * kSupersample, 0u);
-    }
-}
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      dc_(CreateCompatibleDC(nullptr)),
+      pixels_(static_cast<size_t>(width_) * height_ * kSupersample * kSupersample, 0u) {}
 
 void TPictureCanvas::Place(double originX, double originY, double scale) {
     originX_ = originX;
@@ -210,7 +200,7 @@ void TPictureCanvas::Blend(uint32_t& pixel, const TRgba& colour) {
 void TPictureCanvas::ForEachSpan(
     const TGdiObject& region,
     const std::function<void(long y, long left, long right)>& visit) const {
-    if (!bits_ || !region) return;
+    if (!region) return;
     const long deviceWidth = width_ * kSupersample, deviceHeight = height_ * kSupersample;
     ForEachRect(region, [&](const RECT& rect) {
         long left = std::max(rect.left, 0L), right = std::min(rect.right, deviceWidth);
@@ -247,7 +237,8 @@ TPictureCanvas::TPremultiplied TPictureCanvas::Average(int x, int y) const {
     TPremultiplied sum{0, 0, 0, 0};
     const long deviceWidth = width_ * kSupersample;
     for (int dy = 0; dy < kSupersample; ++dy) {
-        const uint32_t* row = bits_ + (y * kSupersample + dy) * deviceWidth + x * kSupersample;
+        const uint32_t* row =
+            pixels_.data() + (y * kSupersample + dy) * deviceWidth + x * kSupersample;
         for (int dx = 0; dx < kSupersample; ++dx) {
             uint32_t pixel = row[dx];
             sum.b += pixel & 0xff;
@@ -271,13 +262,12 @@ TGdiObject TPictureCanvas::MakeBitmap(
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     TGdiObject bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap || !bits_) return bitmap;
+    if (!bitmap) return bitmap;
     auto* out = static_cast<uint32_t*>(bits);
     for (int y = 0; y < height_; ++y) {
         uint32_t* row = out + static_cast<size_t>(height_ - 1 - y) * width_;
         for (int x = 0; x < width_; ++x) row[x] = pixel(Average(x, y));
     }
-    GdiFlush();
     return bitmap;
 }
 

@@ -1,12 +1,12 @@
 // A drawing surface for the wizard's pictures. GDI has no anti-aliasing, so
 // shapes are made as GDI regions at four times the target resolution, painted
 // into our own premultiplied pixels and box-filtered down to the target size.
+// Painting ourselves also gives gradients and translucency, which plain GDI lacks.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <cwchar>
 #include <functional>
 #include <vector>
 
@@ -34,9 +34,6 @@ public:
     TPictureCanvas(int width, int height);
     TPictureCanvas(const TPictureCanvas&) = delete;
     TPictureCanvas& operator=(const TPictureCanvas&) = delete;
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
 
     // Design units map to target pixels as origin + unit * scale.
     void Place(double originX, double originY, double scale);
@@ -75,7 +72,7 @@ public:
     void Paint(const TGdiObject& region, Shader&& shader) {
         ForEachSpan(region, [&](long y, long left, long right) {
             const double designY = ToDesign(y, originY_);
-            uint32_t* row = bits_ + y * static_cast<long>(width_) * kSupersample;
+            uint32_t* row = pixels_.data() + y * static_cast<long>(width_) * kSupersample;
             for (long x = left; x < right; ++x)
                 Blend(row[x], shader(TPointF{ToDesign(x, originX_), designY}));
         });
@@ -110,9 +107,8 @@ private:
     double originX_ = 0;
     double originY_ = 0;
     double scale_ = 1;
-    TMemoryDc dc_;
-    TGdiObject dib_;
-    uint32_t* bits_ = nullptr;  // BGRA, premultiplied, top row first
+    TMemoryDc dc_;                  // where paths become regions
+    std::vector<uint32_t> pixels_;  // BGRA, premultiplied, top row first
 };
 
 }  // namespace tarvo

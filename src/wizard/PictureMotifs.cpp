@@ -87,11 +87,11 @@ void DrawHandheld(TPictureCanvas& canvas, const TRectF& box) {
                      bezel.bottom - inset};
     TGdiObject screen = Rounded(canvas, lcd, 0.02 * w, 0);
     canvas.FillLinear(screen, {0, lcd.top}, Rgba(kScreen), {0, lcd.bottom}, Rgba(kScreenShade));
-    if (detailed) DrawLauncher(canvas, lcd);
     TGdiObject glare = canvas.Polygon({{bezel.left, bezel.top},
                                        {bezel.left + 0.62 * Width(bezel), bezel.top},
                                        {bezel.left, bezel.top + 0.5 * Height(bezel)}});
     canvas.Fill(TPictureCanvas::Intersect(glare, screen), kWhite, 0.3);
+    if (detailed) DrawLauncher(canvas, lcd);
 
     const double button = 0.13 * w;
     for (double cx : {0.2, 0.36, 0.64, 0.8}) {

@@ -1,9 +1,13 @@
 // Writes one BMP showing every wizard picture and every feature-page image at
-// 100 % and 200 %, on white and on light grey, for people to look at.
+// 100 % and 200 % (or at the DPIs given after the file name), on white and on
+// light grey, for people to look at.
+//   picturesheet [out.bmp [dpi...]]
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/GuiHandles.h"
@@ -13,16 +17,25 @@ using namespace tarvo;
 
 namespace {
 
-struct TSheet {
-    HDC dc;
-    int x;
-    int y;
-};
+constexpr int kMargin = 16;
+constexpr int kGap = 24;
+constexpr int kLabelHeight = 16;
 
-void Label(const TSheet& sheet, int x, int y, const char* text) {
-    SetBkMode(sheet.dc, TRANSPARENT);
-    SetTextColor(sheet.dc, RGB(80, 80, 80));
-    TextOutA(sheet.dc, x, y, text, lstrlenA(text));
+struct TPictureSize {
+    TWizardPicture picture;
+    int width, height;  // at 96 DPI
+};
+constexpr TPictureSize kPictures[] = {{TWizardPicture::Welcome, 160, 308},
+                                      {TWizardPicture::Header, 49, 49},
+                                      {TWizardPicture::Users, 96, 96},
+                                      {TWizardPicture::Directory, 96, 96}};
+
+int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
+
+void Label(HDC dc, int x, int y, const char* text) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(80, 80, 80));
+    TextOutA(dc, x, y, text, lstrlenA(text));
 }
 
 void Blit(HDC dc, int x, int y, const TGdiObject& bitmap, int width, int height) {
@@ -31,37 +44,40 @@ void Blit(HDC dc, int x, int y, const TGdiObject& bitmap, int width, int height)
     BitBlt(dc, x, y, width, height, source.get(), 0, 0, SRCCOPY);
 }
 
-// One scale's pictures in a row, then both image lists below them; returns the height used.
-int DrawScale(HDC dc, int left, int top, int dpi, COLORREF background) {
-    const int scale = dpi / 96;
-    struct {
-        TWizardPicture picture;
-        int width, height;
-    } const pictures[] = {{TWizardPicture::Welcome, 160, 308},
-                          {TWizardPicture::Header, 49, 49},
-                          {TWizardPicture::Users, 96, 96},
-                          {TWizardPicture::Directory, 96, 96}};
-    int x = left;
-    for (const auto& p : pictures) {
-        int w = p.width * scale, h = p.height * scale;
-        Blit(dc, x, top, DrawWizardPicture(p.picture, w, h, background), w, h);
-        x += w + 24;
+int ListRowHeight(int dpi) { return kLabelHeight + Scaled(16, dpi) + kMargin; }
+
+// The height and width one scale's block takes: label, pictures, two image lists.
+int BlockHeight(int dpi) {
+    return kLabelHeight + Scaled(308, dpi) + kGap + 2 * ListRowHeight(dpi) + kMargin;
+}
+int BlockWidth(int dpi) {
+    int pictures = 0;
+    for (const TPictureSize& p : kPictures) pictures += Scaled(p.width, dpi) + kGap;
+    return std::max(pictures, 11 * (Scaled(32, dpi) + 12));
+}
+
+void DrawBlock(HDC dc, int left, int top, int dpi, COLORREF background) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d %%", MulDiv(100, dpi, 96));
+    Label(dc, left, top, text);
+    int x = left, y = top + kLabelHeight;
+    for (const TPictureSize& p : kPictures) {
+        int w = Scaled(p.width, dpi), h = Scaled(p.height, dpi);
+        Blit(dc, x, y, DrawWizardPicture(p.picture, w, h, background), w, h);
+        x += w + kGap;
     }
-    int y = top + 308 * scale + 24;
+    y += Scaled(308, dpi) + kGap;
     TImageList nodes = CreateInstallSelectionImages(dpi);
     TImageList groups = CreateGroupInstallSelectionImages(dpi);
     for (HIMAGELIST list : {nodes.get(), groups.get()}) {
-        int count = ImageList_GetImageCount(list);
-        for (int i = 0; i < count; ++i) {
-            int ix = left + i * (32 * scale + 12);
-            char index[8];
-            std::snprintf(index, sizeof index, "%d", i);
-            Label({dc, 0, 0}, ix, y, index);
-            ImageList_Draw(list, i, dc, ix, y + 16, ILD_NORMAL);
+        for (int i = 0; i < ImageList_GetImageCount(list); ++i) {
+            int ix = left + i * (Scaled(32, dpi) + 12);
+            std::snprintf(text, sizeof text, "%d", i);
+            Label(dc, ix, y, text);
+            ImageList_Draw(list, i, dc, ix, y + kLabelHeight, ILD_NORMAL);
         }
-        y += 16 + 16 * scale + 16;
+        y += ListRowHeight(dpi);
     }
-    return y - top;
 }
 
 bool WriteBmp(const char* path, HDC dc, HBITMAP bitmap, int width, int height) {
@@ -91,12 +107,19 @@ bool WriteBmp(const char* path, HDC dc, HBITMAP bitmap, int width, int height) {
 
 int main(int argc, char** argv) {
     const char* path = argc > 1 ? argv[1] : "wizard-pictures.bmp";
+    std::vector<int> dpis;
+    for (int i = 2; i < argc; ++i) dpis.push_back(std::max(48, std::atoi(argv[i])));
+    if (dpis.empty()) dpis = {96, 192};
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
+    int panelWidth = 0, height = kMargin;
+    for (int dpi : dpis) {
+        panelWidth = std::max(panelWidth, 2 * kMargin + BlockWidth(dpi));
+        height += BlockHeight(dpi);
+    }
     const COLORREF backgrounds[] = {RGB(255, 255, 255), RGB(240, 240, 240)};
-    const int panelWidth = 900, panelHeight = 1300;
-    const int width = panelWidth * 2, height = panelHeight;
+    const int width = panelWidth * 2;
     TWindowDc screen(nullptr);
     TMemoryDc dc(CreateCompatibleDC(screen.get()));
     TGdiObject sheet(CreateCompatibleBitmap(screen.get(), width, height));
@@ -104,12 +127,12 @@ int main(int argc, char** argv) {
     for (int panel = 0; panel < 2; ++panel) {
         const int left = panel * panelWidth;
         TGdiObject brush(CreateSolidBrush(backgrounds[panel]));
-        RECT area{left, 0, left + panelWidth, panelHeight};
+        RECT area{left, 0, left + panelWidth, height};
         FillRect(dc.get(), &area, static_cast<HBRUSH>(brush.get()));
-        int y = 16;
-        for (int dpi : {96, 192}) {
-            Label({dc.get(), 0, 0}, left + 16, y, dpi == 96 ? "100 %" : "200 %");
-            y += 24 + DrawScale(dc.get(), left + 16, y + 24, dpi, backgrounds[panel]) + 16;
+        int y = kMargin;
+        for (int dpi : dpis) {
+            DrawBlock(dc.get(), left + kMargin, y, dpi, backgrounds[panel]);
+            y += BlockHeight(dpi);
         }
     }
     if (!WriteBmp(path, dc.get(), static_cast<HBITMAP>(sheet.get()), width, height)) {

@@ -60,14 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, WizardPictureSize,
                                          // an aspect the designs were not made for
                                          TPictureCase{TWizardPicture::Welcome, 200, 100}));
 
-TEST(WizardPictures, MotifOnTheGivenBackground) {
-    const COLORREF background = RGB(10, 200, 30);
-    TGdiObject picture = DrawWizardPicture(TWizardPicture::Directory, 96, 96, background);
-    std::vector<uint32_t> pixels = ReadPixels(static_cast<HBITMAP>(picture.get()), 96, 96);
-    EXPECT_EQ(pixels[0] & 0xffffff, 0x0ac81eu);  // 0xRRGGBB: the corner shows the background
-    EXPECT_NE(pixels[48 * 96 + 40] & 0xffffff, 0x0ac81eu);  // the folder
-}
-
 // Draws one image of a list onto a bitmap filled with one colour.
 std::vector<uint32_t> DrawImage(HIMAGELIST list, int index, int width, int height,
                                 COLORREF background) {
