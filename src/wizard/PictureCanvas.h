@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GuiHandles.h"
+#include "base/GuiHandles.h"
 
 namespace tarvo {
 

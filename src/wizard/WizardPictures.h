@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "engine/GuiHandles.h"
+#include "base/GuiHandles.h"
 
 namespace tarvo {
 

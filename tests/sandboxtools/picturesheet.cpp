@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/GuiHandles.h"
+#include "base/GuiHandles.h"
 #include "wizard/WizardPictures.h"
 
 using namespace tarvo;
