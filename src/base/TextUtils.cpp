@@ -83,6 +83,17 @@ std::string ExtractFileName(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+std::string ExtractFileDrive(const std::string& path) {
+    const char letter = static_cast<char>(path.empty() ? 0 : path[0] | 0x20);
+    if (path.size() >= 2 && path[1] == ':' && letter >= 'a' && letter <= 'z') return path.substr(0, 2);
+    if (!StartsWith(path, "\\\\")) return {};
+    // The server and the share: up to the delimiter after the share's name.
+    const auto server = path.find('\\', 2);
+    if (server == std::string::npos || server == 2) return {};
+    const auto share = path.find('\\', server + 1);
+    return share == std::string::npos ? path : path.substr(0, share);
+}
+
 std::string JoinPath(const std::string& directory, const std::string& name) {
     return IncludeTrailingPathDelimiter(directory) + name;
 }

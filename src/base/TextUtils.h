@@ -24,6 +24,8 @@ std::string ExcludeTrailingPathDelimiter(const std::string& path);
 std::string ExtractFilePath(const std::string& path);
 // "C:\A\b.txt" -> "b.txt".
 std::string ExtractFileName(const std::string& path);
+// "C:\A\b.txt" -> "C:"; "\\server\share\b.txt" -> "\\server\share"; "" for a path without one.
+std::string ExtractFileDrive(const std::string& path);
 // The directory with a delimiter added only when it has none, then the name.
 std::string JoinPath(const std::string& directory, const std::string& name);
 

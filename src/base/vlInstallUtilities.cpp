@@ -2,6 +2,7 @@
 #include "base/vlInstallUtilities.h"
 
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo {
 namespace {
@@ -21,6 +22,19 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<std::string> SubdirectoryNames(const std::string& path) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    TFindHandle find(FindFirstFileA(JoinPath(path, "*").c_str(), &entry));
+    if (!find) return names;
+    do {
+        const std::string name = entry.cFileName;
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..")
+            names.push_back(name);
+    } while (FindNextFileA(find.get(), &entry));
+    return names;
 }
 
 std::string NormalizeRegistryKey(const std::string& key) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/TarvoErrors.h"
 
@@ -39,6 +40,9 @@ std::string TopmostMissingDirectory(const std::string& path);
 std::string NearestExistingDir(const std::string& path);
 bool HasInvalidPathChars(const std::string& path);
 bool FileExists(const std::string& path);
+// The names of the directories directly inside path, "." and ".." left out, in
+// the order the listing gives them.
+std::vector<std::string> SubdirectoryNames(const std::string& path);
 bool DirectoryExists(const std::string& path);
 
 // Files.

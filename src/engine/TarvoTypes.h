@@ -67,7 +67,6 @@ public:
     bool IsFileWanted(size_t fileIndex) const;
 
     // --- installation stages ---
-    void ExecuteInstallation();
     void InstallFiles(size_t fileIndex, size_t userPosition);
     void RegisterConduit(TConduitSettings& conduit);
     void CreateShortcut(const TShortcutSettings& shortcut);

@@ -23,6 +23,9 @@ public:
 // Stands for "no HotSync user at all"; never handed to Palm Desktop.
 constexpr int32_t kDefaultUserIndex = -1;
 inline const char* const kDefaultUserName = "vlnoPalmDefault";
+// A product with handheld files cannot go to a Palm Desktop without users.
+inline const char* const kNoHotSyncUser =
+    "No HotSync user was found.  Synchronize your handheld once, then run this installation again.";
 
 constexpr int16_t kNotTargeted = -1;
 constexpr int16_t kTargeted = 1;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "run/InstallationRun.h"
 #include "run/RightsCheck.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
@@ -61,7 +62,8 @@ void RestrictLibrarySearch() {
     if (auto setDirectory = GetEntryPoint<TSetDllDirectoryA>(kernel, "SetDllDirectoryA")) setDirectory("");
 }
 
-static int RunRoads(TUserInterface& ui, const std::vector<std::string>& arguments, const std::string& programPath) {
+static int RunRoads(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
+                    const std::string& programPath) {
     if (!CheckInstallRights(ui, arguments)) {
         ui.ShowMessage("You must have Power User or Administrative privileges\n\rto run this installation",
                        "Insufficient rights", kErrorBox);
@@ -83,13 +85,14 @@ static int RunRoads(TUserInterface& ui, const std::vector<std::string>& argument
     if (!LoadSettingsReporting(*installer, settingsPath)) return 0;
 
     if (NeedsPalmDesktop(*installer)) installer->InitializeLibraries();
-    installer->ExecuteInstallation();
+    ExecuteInstallation(*installer, wizardHost);
     return 0;
 }
 
-int RunTarvo(TUserInterface& ui, const std::vector<std::string>& arguments, const std::string& programPath) {
+int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
+             const std::string& programPath) {
     try {
-        return RunRoads(ui, arguments, programPath);
+        return RunRoads(ui, wizardHost, arguments, programPath);
     } catch (const ERunEnded&) {
         return 0;
     }

@@ -6,10 +6,13 @@
 namespace tarvo {
 
 class TUserInterface;
+class TWizardHost;
 
-// The whole run after start-up: rights, engine object, then uninstall or install.
-// programPath empty means the running program. Answers the process exit code.
-int RunTarvo(TUserInterface& ui, const std::vector<std::string>& arguments, const std::string& programPath = "");
+// The whole run after start-up: rights, engine object, then uninstall or install
+// (the wizard shown through wizardHost). programPath empty means the running
+// program. Answers the process exit code.
+int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
+             const std::string& programPath = "");
 
 // Before any library is loaded: libraries come from the system directory only,
 // never from beside the program or the current directory.

@@ -1,6 +1,7 @@
 // ExecuteInstallation: the wizard (or the silent run) and the restart decision.
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
+#include "run/InstallationRun.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -10,13 +11,16 @@ bool IsInteractive(const TSettingsModel& settings) {
     return !settings.silentMode || settings.showPreInstallationMessage || settings.showUserSelection;
 }
 
-// The wizard's window is not part of this build yet: a run that must show it
-// stops with this, before it has changed anything.
-[[noreturn]] void WizardWindowMissing() {
-    throw ETarvoError("The wizard window is not available in this build of Tarvo");
+// Handheld files need someone to go to: without any HotSync user the run stops
+// before it has changed anything (the wizard would otherwise install for nobody).
+bool HasNoOneToInstallFor(const TPalmInstaller& engine) {
+    return engine.UsesPalmDevice() && engine.Users.HotSyncUsers.empty();
 }
 
-void ShowModal(TfrmInstallationWizard&) { WizardWindowMissing(); }
+void ShowModal(TfrmInstallationWizard& form, TWizardHost& host) {
+    form.Host = &host;
+    host.ShowModal(form);
+}
 
 void DecideRestart(TPalmInstaller& engine) {
     if (engine.Settings.forceRebootAfterInstall) {
@@ -36,28 +40,32 @@ void DecideRestart(TPalmInstaller& engine) {
 
 }  // namespace
 
-void TPalmInstaller::ExecuteInstallation() {
-    Log.WriteLog("executing installation");
-    InstallDirectory = ExpandPathMacros(InstallDirectory, TMacroSet::RunStart, *this);
-    Log.WriteLog("Creating form");
+void ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host) {
+    const auto& settings = engine.Settings;
+    engine.Log.WriteLog("executing installation");
+    engine.InstallDirectory = ExpandPathMacros(engine.InstallDirectory, TMacroSet::RunStart, engine);
+    engine.Log.WriteLog("Creating form");
     TfrmInstallationWizard form;
-    form.Installer = this;
-    form.lblIntroTitle.Caption += Settings.productName;
-    form.lblIntroDetails.Caption += Settings.productName;
+    form.Installer = &engine;
+    form.lblIntroTitle.Caption += settings.productName;
+    form.lblIntroDetails.Caption += settings.productName;
     form.BringToFront(form.pnlIntroContainer);
 
-    if (IsInteractive(Settings)) {
-        ShowModal(form);
+    if (IsInteractive(settings)) {
+        if (HasNoOneToInstallFor(engine)) {
+            engine.UI.ShowMessage(kNoHotSyncUser, "Installation Aborted", MB_OK | MB_ICONERROR);
+            return;
+        }
+        ShowModal(form, host);
     } else {
-        if (Settings.showPostInstallationMessage) WizardWindowMissing();
-        Log.WriteLog("Silent mode with overrides");
+        engine.Log.WriteLog("Silent mode with overrides");
         form.BuildAllUsers();
         form.PageType = TWizardPage::wpProgress;
         form.RunInstallation();
-        if (Settings.showPostInstallationMessage) ShowModal(form);
+        if (settings.showPostInstallationMessage) ShowModal(form, host);
     }
     if (form.Cancelled) return;
-    DecideRestart(*this);
+    DecideRestart(engine);
 }
 
 }  // namespace tarvo

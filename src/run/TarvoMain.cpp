@@ -11,6 +11,7 @@
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
+#include "wizard/WizardWindow.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const tarvo::TComApartment apartment;
 
     tarvo::TWindowsUserInterface ui;
+    tarvo::TWizardWindow wizardWindow(ui);
     int exitCode = 0;
     try {
-        exitCode = tarvo::RunTarvo(ui, CommandLineArguments());
+        exitCode = tarvo::RunTarvo(ui, wizardWindow, CommandLineArguments());
     } catch (const std::exception& e) {
         // What the run lets out ends it with its message, as any program error would.
         ui.ShowMessage(e.what(), "Tarvo", MB_OK | MB_ICONERROR);

@@ -1,39 +1,98 @@
-// The wizard's event handlers and the pages not yet built.
+// The wizard's event handlers.
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
-namespace {
-
-[[noreturn]] void NotBuilt() { throw ETarvoError("This wizard page is not available in this build of Tarvo"); }
-
-}  // namespace
 
 void TfrmInstallationWizard::ProcessMessages() {
     if (Host) Host->ProcessMessages();
 }
 
-TWizardPage TfrmInstallationWizard::PreviousPage() { NotBuilt(); }
-bool TfrmInstallationWizard::ValidatePage() { NotBuilt(); }
-void TfrmInstallationWizard::InitIntroPage() { NotBuilt(); }
-void TfrmInstallationWizard::InitPreInstallMessagePage() { NotBuilt(); }
-void TfrmInstallationWizard::InitDirectoryPage() { NotBuilt(); }
-void TfrmInstallationWizard::InitUsersPage() { NotBuilt(); }
-void TfrmInstallationWizard::InitShortcutFolderPage() { NotBuilt(); }
-void TfrmInstallationWizard::InitFeaturesPage() { NotBuilt(); }
-void TfrmInstallationWizard::FormShow() { NotBuilt(); }
-void TfrmInstallationWizard::btnNextClick() { NotBuilt(); }
-void TfrmInstallationWizard::btnBackClick() { NotBuilt(); }
+void TfrmInstallationWizard::FormShow() {
+    Cancelled = false;
+    const auto& settings = Engine().Settings;
+    if (!settings.silentMode) return;
+    btnBack.Visible = false;
+    btnNext.Caption = "OK";
+    if (settings.showPreInstallationMessage) {
+        PageType = TWizardPage::wpPreInstallMessage;
+        InitPreInstallMessagePage();
+    } else if (settings.showUserSelection) {
+        PageType = TWizardPage::wpUsers;
+        InitUsersPage();
+    } else if (settings.showPostInstallationMessage) {
+        btnNext.Visible = false;
+        btnCancel.Caption = "OK";
+        PageType = TWizardPage::wpPostInstallMessage;
+        InitPostInstallMessagePage();
+    }
+}
+
+void TfrmInstallationWizard::btnNextClick() {
+    auto& engine = Engine();
+    if (btnNext.Caption == "Finish") {
+        engine.Log.WriteLog("Installation Complete.  Exiting Installer");
+        Close();
+    }
+    if (ValidatePage()) ShowPage(NextPage());
+}
+
+void TfrmInstallationWizard::btnBackClick() {
+    Engine();
+    if (PageType == TWizardPage::wpFeatures && StepBackToPreviousUser()) return;
+    ShowPage(PreviousPage());
+}
+
 void TfrmInstallationWizard::btnCancelClick() {
-    Cancelled = true;
+    // In a silent run the message after the installation closes with "OK": the
+    // installation is complete, and a restart it needs must still be offered.
+    const bool completed = Installer && Installer->Settings.silentMode && PageType == TWizardPage::wpPostInstallMessage;
+    if (!completed) Cancelled = true;
     Close();
 }
-void TfrmInstallationWizard::rdoAcceptClick() { NotBuilt(); }
-void TfrmInstallationWizard::rdoDeclineClick() { NotBuilt(); }
-void TfrmInstallationWizard::btnChangeDirectoryClick() { NotBuilt(); }
-void TfrmInstallationWizard::edtInstallationDirectoryChange() { NotBuilt(); }
-void TfrmInstallationWizard::btnLookupClick() { NotBuilt(); }
-void TfrmInstallationWizard::lbxDirectoryNamesClick() { NotBuilt(); }
-void TfrmInstallationWizard::clbUserNameClickCheck() { NotBuilt(); }
+
+void TfrmInstallationWizard::rdoAcceptClick() {
+    rdoAccept.Checked = true;
+    rdoDecline.Checked = false;
+    btnNext.Enabled = true;
+}
+
+void TfrmInstallationWizard::rdoDeclineClick() {
+    rdoDecline.Checked = true;
+    rdoAccept.Checked = false;
+    btnNext.Enabled = false;
+}
+
+void TfrmInstallationWizard::btnChangeDirectoryClick() {
+    pnlDirectoryDetails.Visible = true;
+    edtInstallationDirectory.Caption = Engine().InstallDirectory;
+    edtInstallationDirectoryChange();
+}
+
+void TfrmInstallationWizard::edtInstallationDirectoryChange() {
+    lblInstallationDirectory.Caption = edtInstallationDirectory.Caption;
+}
+
+void TfrmInstallationWizard::btnLookupClick() {
+    auto& engine = Engine();
+    std::string start = NearestExistingDir(engine.InstallDirectory);
+    if (!DirectoryExists(start)) start.clear();
+    if (!Host) return;
+    const std::string folder = Host->BrowseForFolder("Select the Directory for your installation project", start);
+    if (folder.empty()) return;
+    edtInstallationDirectory.Caption = IncludeTrailingPathDelimiter(folder) + engine.Settings.productName;
+    edtInstallationDirectoryChange();
+}
+
+void TfrmInstallationWizard::lbxDirectoryNamesClick() {
+    const int index = lbxDirectoryNames.ItemIndex;
+    if (index < 0 || static_cast<size_t>(index) >= lbxDirectoryNames.Items.size()) return;
+    edtShortcutDirectory.Caption = lbxDirectoryNames.Items[static_cast<size_t>(index)] + "\\" + Engine().ShortcutFolder;
+}
+
+// The window keeps the ticks in the model; nothing else follows from them.
+void TfrmInstallationWizard::clbUserNameClickCheck() {}
 
 }  // namespace tarvo

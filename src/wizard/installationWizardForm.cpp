@@ -45,65 +45,35 @@ void TfrmInstallationWizard::ResetPages() {
 void TfrmInstallationWizard::ShowPage(TWizardPage page) {
     PageType = page;
     switch (page) {
-        case TWizardPage::wpProgress:
-            RunInstallation();
-            return;
-        case TWizardPage::wpPostInstallMessage:
-            InitPostInstallMessagePage();
-            return;
-        case TWizardPage::wpFinal:
-            InitFinalPage();
-            return;
-        case TWizardPage::wpClose:
-            Close();
-            return;
-        default:
-            // The choice pages come with the wizard window.
-            throw ETarvoError("This wizard page is not available in this build of Tarvo");
+        case TWizardPage::wpIntro: return InitIntroPage();
+        case TWizardPage::wpPreInstallMessage: return InitPreInstallMessagePage();
+        case TWizardPage::wpDirectory: return InitDirectoryPage();
+        case TWizardPage::wpFeatures: return InitFeaturesPage();
+        case TWizardPage::wpUsers: return InitUsersPage();
+        case TWizardPage::wpShortcutFolder: return InitShortcutFolderPage();
+        case TWizardPage::wpProgress: return RunInstallation();
+        case TWizardPage::wpPostInstallMessage: return InitPostInstallMessagePage();
+        case TWizardPage::wpFinal: return InitFinalPage();
+        case TWizardPage::wpClose: return Close();
     }
 }
 
-void TfrmInstallationWizard::InitPostInstallMessagePage() {
-    auto& engine = Engine();
-    const auto& settings = engine.Settings;
-    engine.Log.WriteLog("initializing post installation message");
-    if (settings.silentMode && settings.showPostInstallationMessage) {
-        if (settings.showPreInstallationMessage || settings.showUserSelection) Visible = true;
-        btnNext.Visible = false;
-        btnCancel.Caption = "OK";
-    }
-    ResetPages();
+void TfrmInstallationWizard::ShowHeader(TControl& page, const std::string& title, const std::string& question) {
     pnlWizard.Visible = true;
     BringToFront(pnlWizard);
-    pnlMessage.Visible = true;
-    btnBack.Enabled = false;
-    pnlLicenseAgreement.Visible = false;
-    lblQuestion.Caption = settings.postInstallationMessage.caption;
-    lblTitle.Caption = settings.postInstallationMessage.title;
-    rtfMessage.FileName = settings.postInstallationMessage.fileName;
+    page.Visible = true;
+    lblTitle.Caption = title;
+    lblQuestion.Caption = question;
 }
 
-void TfrmInstallationWizard::InitFinalPage() {
-    auto& engine = Engine();
-    engine.Log.WriteLog("initializing final form");
-    btnNext.Caption = "Finish";
-    btnNext.Enabled = true;
-    btnCancel.Enabled = false;
-    BringToFront(pnlIntroContainer);
-    pnlIntroContainer.Visible = true;
-    lblIntroTitle.Caption = "Installation Complete.";
-    lblIntroDetails.Caption = engine.Settings.productName + " is now installed.";
-    engine.Log.WriteLog("final form initialized");
-}
-
-bool TfrmInstallationWizard::HandheldFilesPresent() const {
-    for (const auto& file : Installer->Settings.InstallerFiles) {
-        if (file->IsHandheldFile()) return true;
-    }
-    return false;
-}
+bool TfrmInstallationWizard::HandheldFilesPresent() const { return Installer->UsesPalmDevice(); }
 
 bool TfrmInstallationWizard::PalmUserDirectoryInUse() const { return Installer->UsesPalmUserDirectory(); }
+
+int32_t TfrmInstallationWizard::PalmUserCount() const {
+    const auto count = Installer->Palm.Functions.PltGetUserCount;
+    return count ? count() : 0;
+}
 
 void TfrmInstallationWizard::MakeSingleInstallerUser(int32_t userIndex, const std::string& userName) {
     auto& engine = Engine();
@@ -118,68 +88,6 @@ void TfrmInstallationWizard::BuildAllUsers() {
     for (const auto& user : engine.Users.HotSyncUsers) {
         engine.Users.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
         engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
-    }
-}
-
-TWizardPage TfrmInstallationWizard::NextPage() {
-    auto& engine = Engine();
-    const auto& settings = engine.Settings;
-    TWizardPage from = PageType;
-    // Each "else as from" of the page order continues with the next row.
-    for (;;) {
-        switch (from) {
-            case TWizardPage::wpIntro:
-                if (!settings.preInstallationMessage.fileName.empty()) return TWizardPage::wpPreInstallMessage;
-                from = TWizardPage::wpPreInstallMessage;
-                break;
-            case TWizardPage::wpPreInstallMessage:
-                if (settings.silentMode) {
-                    if (settings.showUserSelection) return TWizardPage::wpUsers;
-                    BuildAllUsers();
-                    Hide();
-                    return TWizardPage::wpProgress;
-                }
-                if (!engine.InstallDirectory.empty() && settings.allowUserPathSelection)
-                    return TWizardPage::wpDirectory;
-                from = TWizardPage::wpDirectory;
-                break;
-            case TWizardPage::wpDirectory:
-                if (settings.allowUserShortcutPathPrompt) return TWizardPage::wpShortcutFolder;
-                from = TWizardPage::wpShortcutFolder;
-                break;
-            case TWizardPage::wpShortcutFolder:
-                if (HandheldFilesPresent() || PalmUserDirectoryInUse()) {
-                    if (engine.Palm.Functions.PltGetUserCount && engine.Palm.Functions.PltGetUserCount() > 1)
-                        return TWizardPage::wpUsers;
-                    engine.Log.WriteLog("one user");
-                    if (engine.Users.HotSyncUsers.empty())
-                        throw EInstallationError("No HotSync user was found.  Synchronize your handheld once, then "
-                                                 "run this installation again.");
-                    MakeSingleInstallerUser(engine.Users.HotSyncUsers.front().UserIndex,
-                                            engine.Users.HotSyncUsers.front().UserName);
-                } else {
-                    engine.Log.WriteLog("no palm files, creating default user");
-                    MakeSingleInstallerUser(kDefaultUserIndex, kDefaultUserName);
-                }
-                from = TWizardPage::wpUsers;
-                break;
-            case TWizardPage::wpUsers:
-                if (settings.silentMode) {
-                    Hide();
-                    return TWizardPage::wpProgress;
-                }
-                return settings.FileGroups.empty() ? TWizardPage::wpProgress : TWizardPage::wpFeatures;
-            case TWizardPage::wpFeatures:
-                return TWizardPage::wpProgress;
-            case TWizardPage::wpProgress:
-                if (!settings.postInstallationMessage.fileName.empty()) return TWizardPage::wpPostInstallMessage;
-                from = TWizardPage::wpPostInstallMessage;
-                break;
-            case TWizardPage::wpPostInstallMessage:
-                return settings.silentMode ? TWizardPage::wpClose : TWizardPage::wpFinal;
-            default:
-                return TWizardPage::wpFinal;
-        }
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "wizard/WizardControls.h"
 #include "wizard/WizardHost.h"
@@ -9,6 +10,7 @@
 namespace tarvo {
 
 class TPalmInstaller;
+struct TMessageSettings;
 
 enum class TWizardPage : uint8_t {
     wpIntro = 0,
@@ -58,6 +60,7 @@ public:
     TWizardPage NextPage();
     TWizardPage PreviousPage();
     bool ValidatePage();
+    bool ValidateFeatures();
     void BuildAllUsers();
     void RunInstallation();
     void Close();
@@ -92,9 +95,17 @@ public:
 
 private:
     TPalmInstaller& Engine();
+    // pnlWizard in front with the page panel and the header's two lines.
+    void ShowHeader(TControl& page, const std::string& title, const std::string& question);
     bool HandheldFilesPresent() const;
     bool PalmUserDirectoryInUse() const;
+    int32_t PalmUserCount() const;  // asked of Palm Desktop afresh; 0 when it is not bound
     void MakeSingleInstallerUser(int32_t userIndex, const std::string& userName);
+    void LoadMessage(const TMessageSettings& message);
+    bool ValidateUsers();
+    bool ValidateShortcutFolder();
+    // The feature page's step back to its previous user; false at the first user.
+    bool StepBackToPreviousUser();
     int frontCounter_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "run/EntryPoint.h"
 #include "base/TarvoErrors.h"
 #include "base/vlInstallUtilities.h"
+#include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
 #include "EntryCases.h"
 
@@ -20,11 +21,12 @@ protected:
     void TearDown() override { SetCurrentDirectoryA(savedDirectory_); }
 
     void Settings(const std::string& body) { product_.Write("settings.xml", "<settings>" + body + "</settings>"); }
-    int Run(std::vector<std::string> arguments = {}) { return RunTarvo(ui_, arguments, engine_); }
+    int Run(std::vector<std::string> arguments = {}) { return RunTarvo(ui_, wizard_, arguments, engine_); }
 
     TScratchDirectory product_;
     std::string engine_;
     TScriptedUserInterface ui_;
+    TScriptedWizardHost wizard_;
     char savedDirectory_[MAX_PATH] = {};
 };
 

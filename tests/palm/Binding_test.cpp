@@ -10,6 +10,7 @@
 #include "base/TextUtils.h"
 #include "palm/LibraryBinding.h"
 #include "base/vlInstallUtilities.h"
+#include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {
@@ -217,7 +218,8 @@ TEST_F(Binding, TheEntryPointBindsOnlyWhenTheSettingsNeedPalmDesktop) {
                                           "</destination></installationFile></s>");
         TScriptedUserInterface ui;
         try {
-            RunTarvo(ui, {}, product.path() + "Tarvo.exe");
+            TScriptedWizardHost wizard;
+            RunTarvo(ui, wizard, {}, product.path() + "Tarvo.exe");
         } catch (const std::exception&) {
             // the later stages are not what this test looks at
         }

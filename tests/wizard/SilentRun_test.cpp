@@ -10,6 +10,8 @@
 #include "helpers/FileHolder.h"
 #include "support/PendingRenames.h"
 #include "base/vlInstallUtilities.h"
+#include "run/InstallationRun.h"
+#include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {
@@ -63,6 +65,7 @@ protected:
 
     TScratchDirectory product_;
     TScriptedUserInterface ui_;
+    TScriptedWizardHost wizard_;
     std::unique_ptr<TPalmInstaller> engine_;
     char savedDirectory_[MAX_PATH] = {};
 };
@@ -76,7 +79,7 @@ TEST_F(SilentRun, EveryHotSyncUserGetsTheUngroupedHandheldFilesOnly) {
         "<fileGroup>1</fileGroup><cardInstallable>true</cardInstallable></installationFile>"
         "<installationFile><fileName>extra.prc</fileName><destination>$PALM_DEVICE</destination></installationFile>");
     standin::ClearJournal();
-    engine.ExecuteInstallation();
+    ExecuteInstallation(engine, wizard_);
 
     const auto installs = Calls("PltInstallFile");
     ASSERT_EQ(installs.size(), 2u);
@@ -101,7 +104,7 @@ TEST_F(SilentRun, ForcedRestartNeverAsks) {
     auto& engine = Load("<forceRebootAfterInstall>true</forceRebootAfterInstall>"
                         "<installationFile><fileName>a.prc</fileName><destination>$PALM_DEVICE</destination>"
                         "</installationFile>");
-    engine.ExecuteInstallation();
+    ExecuteInstallation(engine, wizard_);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].text,
               "Installation successful.  Your computer needs to be rebooted to complete the installation. Press OK "
@@ -126,7 +129,7 @@ TEST_F(SilentRun, AFileInUseAsksForTheRestart) {
             const TPendingRenamesKept pending;
             TFileHolder holder(busy);
             ASSERT_TRUE(holder.held);
-            engine.ExecuteInstallation();
+            ExecuteInstallation(engine, wizard_);
         }
         EXPECT_TRUE(engine.RebootRequired);
         ASSERT_EQ(ui_.boxes.size(), 1u);
