@@ -1,0 +1,132 @@
+// Walks a program's wizard with its defaults, as a person pressing Next would:
+// accepts a licence, answers boxes ("No" where offered, never a restart), and
+// saves a picture of every page as it is shown.
+//   walkwizard <picture folder> <program> [arguments...]
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/GuiHandles.h"
+#include "support/DialogDriver.h"
+#include "support/WizardDriver.h"
+#include "wizard/WizardControlIds.h"
+
+namespace {
+
+using tarvo::test::TWizardDriver;
+
+// The window as the screen shows it, as a 24-bit BMP file.
+bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT r;
+    if (!GetWindowRect(window, &r)) return false;
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    const tarvo::TWindowDc screen(nullptr);
+    const tarvo::TMemoryDc memory(CreateCompatibleDC(screen.get()));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const tarvo::TGdiObject bitmap(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !memory) return false;
+    {
+        const tarvo::TSelectedObject selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
+    }
+    GdiFlush();
+    const DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) / 4) * 4;
+    const DWORD imageSize = stride * static_cast<DWORD>(height);
+    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + imageSize),
+                          0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+    std::fwrite(bits, 1, imageSize, out);
+    return std::fclose(out) == 0;
+}
+
+// What tells one page from the next.
+std::string PageSignature(const TWizardDriver& wizard) {
+    if (wizard.Visible(tarvo::idPnlIntroContainer)) return "intro:" + wizard.Text(tarvo::idLblIntroTitle);
+    return "page:" + wizard.Text(tarvo::idLblTitle) + "|" + wizard.Text(tarvo::idLblQuestion);
+}
+
+std::string FileNameFor(int number, const std::string& signature) {
+    std::string name = std::to_string(100 + number).substr(1) + "-";
+    for (char c : signature.substr(signature.find(':') + 1, 40)) {
+        if (c == '|') break;
+        name += (isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(tolower(c)) : '-');
+    }
+    return name + ".bmp";
+}
+
+bool Running(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TIMEOUT; }
+
+// One step as a person would take it; false when the wizard offers nothing to press.
+bool TakeTheDefault(const TWizardDriver& wizard) {
+    if (wizard.Visible(tarvo::idPnlLicenseAgreement) && !wizard.Checked(tarvo::idRdoAccept)) {
+        wizard.Click(tarvo::idRdoAccept);
+        return true;
+    }
+    if (wizard.Visible(tarvo::idBtnNext) && wizard.Enabled(tarvo::idBtnNext)) {
+        wizard.Click(tarvo::idBtnNext);
+        return true;
+    }
+    if (wizard.Visible(tarvo::idBtnCancel) && wizard.Text(tarvo::idBtnCancel) == "OK") {
+        wizard.Click(tarvo::idBtnCancel);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::printf("usage: walkwizard <picture folder> <program> [arguments...]\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::string commandLine;
+    for (int i = 2; i < argc; ++i) commandLine += (i > 2 ? " \"" : "\"") + std::string(argv[i]) + "\"";
+    tarvo::test::TProgramUnderTest program(commandLine);
+    if (!program.started()) {
+        std::printf("could not start %s\n", commandLine.c_str());
+        return 1;
+    }
+    const tarvo::TKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, program.processId()));
+    TWizardDriver wizard(program.processId());
+    std::string lastPage;
+    DWORD lastAction = 0;
+    int pictures = 0;
+    const DWORD start = GetTickCount();
+    while (Running(process.get()) && GetTickCount() - start < 300000) {
+        if (auto box = program.WaitForBox(300)) {
+            std::printf("Message box \"%s\" (%s icon): %s\n", box->caption.c_str(), box->icon.c_str(),
+                        box->text.c_str());
+            std::string answer = box->buttons.empty() ? "OK" : box->buttons.front();
+            for (const auto& button : box->buttons)
+                if (button == "&No") answer = button;
+            std::printf("    answered %s\n", answer.c_str());
+            program.Press(answer);
+            continue;
+        }
+        if (!wizard.WaitForWizard(300)) continue;
+        const std::string page = PageSignature(wizard);
+        if (page == lastPage) {
+            // The same page a while after the last step (a licence just accepted): the next step.
+            if (GetTickCount() - lastAction > 1500 && TakeTheDefault(wizard)) lastAction = GetTickCount();
+            Sleep(200);
+            continue;
+        }
+        Sleep(300);  // let the page finish painting
+        const std::string name = FileNameFor(++pictures, PageSignature(wizard));
+        if (SaveWindowPicture(wizard.Window(), folder + "\\" + name)) std::printf("Page picture %s\n", name.c_str());
+        std::printf("Wizard page: %s\n", page.c_str());
+        lastPage = page;
+        TakeTheDefault(wizard);
+        lastAction = GetTickCount();
+    }
+    std::printf("exit code %ld\n", program.WaitForExit(60000));
+    return 0;
+}
