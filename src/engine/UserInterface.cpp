@@ -20,7 +20,7 @@ void InitializeCommonControls() {
 }
 
 int TWindowsUserInterface::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    return MessageBoxA(GetActiveWindow(), text.c_str(), caption.c_str(), flags);
+    return MessageBoxA(owner_, text.c_str(), caption.c_str(), flags);
 }
 
 void TWindowsUserInterface::RestartSystem() {

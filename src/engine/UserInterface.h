@@ -2,6 +2,8 @@
 // message boxes and the system restart. Tests replace it with a scripted double.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 
 namespace tarvo {
@@ -13,6 +15,20 @@ public:
     virtual int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) = 0;
     // Enables the shutdown privilege and restarts the machine, closing applications.
     virtual void RestartSystem() = 0;
+    // The window that owns the boxes from now on; none: the desktop.
+    virtual void SetOwnerWindow(HWND) {}
+};
+
+// Makes a window the owner of the boxes while it exists.
+class TOwnerWindowScope {
+public:
+    TOwnerWindowScope(TUserInterface& ui, HWND owner) : ui_(ui) { ui_.SetOwnerWindow(owner); }
+    ~TOwnerWindowScope() { ui_.SetOwnerWindow(nullptr); }
+    TOwnerWindowScope(const TOwnerWindowScope&) = delete;
+    TOwnerWindowScope& operator=(const TOwnerWindowScope&) = delete;
+
+private:
+    TUserInterface& ui_;
 };
 
 // Loads the common controls (version 6, as the manifest asks) and registers
@@ -25,6 +41,10 @@ class TWindowsUserInterface : public TUserInterface {
 public:
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     void RestartSystem() override;
+    void SetOwnerWindow(HWND owner) override { owner_ = owner; }
+
+private:
+    HWND owner_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -19,14 +19,19 @@ public:
         std::string text;
         std::string caption;
         unsigned flags;
+        HWND owner = nullptr;  // the owner window set when the box was shown
     };
 
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     void RestartSystem() override { ++restarts; }
+    void SetOwnerWindow(HWND owner) override { owner_ = owner; }
 
     std::deque<int> answers;
     std::vector<TBox> boxes;
     int restarts = 0;
+
+private:
+    HWND owner_ = nullptr;
 };
 
 // A fresh directory under the prefix's temporary folder, removed with everything in it.
