@@ -184,17 +184,66 @@ TEST_F(WizardWindow, WhatThePersonChangesReachesTheModelBeforeTheHandler) {
                                         "clbUserNameClickCheck", "rdoAcceptClick", "btnCancelClick"}));
 }
 
-TEST_F(WizardWindow, EnterClicksNextAndEscClicksCancel) {
+TEST_F(WizardWindow, EnterClicksNextWhileEscAndTheCloseButtonActOnlyWhenCancelIsUsable) {
+    form_.btnCancel.Enabled = false;  // as on the final page
+    window_.Script(&F::btnNextClick, [](F& form) { form.btnCancel.Enabled = true; });
     Show([](TWizardDriver& d) {
         const HWND edit = d.Control(idEdtShortcutDirectory);
+        PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageA(d.Window(), WM_CLOSE, 0, 0);
         PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return d.Enabled(idBtnCancel); }));
         PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
     });
     EXPECT_EQ(window_.calls, (std::vector<std::string>{"FormShow", "btnNextClick", "btnCancelClick"}));
     EXPECT_TRUE(form_.Cancelled);
 }
 
-TEST_F(WizardWindow, CancelDuringARunningHandlerClosesTheFormOnlyAfterIt) {
+TEST_F(WizardWindow, TabGoesThroughThePageAndThenTheButtons) {
+    form_.pnlIntroContainer.Visible = false;
+    form_.pnlWizard.Visible = true;
+    form_.pnlUsers.Visible = true;
+    form_.btnBack.Enabled = true;
+    std::vector<int> focused;
+    const DWORD uiThread = uiThread_;
+    Show([&](TWizardDriver& d) {
+        const auto focus = [&] {
+            GUITHREADINFO info{sizeof info};
+            GetGUIThreadInfo(uiThread, &info);
+            return info.hwndFocus;
+        };
+        for (int step = 0; step < 4; ++step) {
+            const HWND before = focus();
+            focused.push_back(GetDlgCtrlID(before));
+            PostMessageA(before, WM_KEYDOWN, VK_TAB, 0);
+            TWizardDriver::WaitUntil([&] { return focus() != before; }, 2000);
+        }
+        d.Click(idBtnCancel);
+    });
+    EXPECT_EQ(focused, (std::vector<int>{idBtnNext, idBtnCancel, idClbUserName, idBtnBack}));
+}
+
+TEST_F(WizardWindow, HidesWhileTheFormIsHiddenAndShowsAgain) {
+    bool hiddenMeanwhile = true;
+    window_.Script(&F::btnNextClick, [&](F& form) {
+        form.Hide();
+        form.ProcessMessages();
+        hiddenMeanwhile = !IsWindowVisible(window_.Handle());
+        form.Visible = true;
+    });
+    Show([](TWizardDriver& d) {
+        d.Click(idBtnNext);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return IsWindowVisible(d.Window()) && d.Enabled(idBtnNext); }));
+        d.Click(idBtnCancel);
+    });
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_EQ(window_.calls, (std::vector<std::string>{"FormShow", "btnNextClick", "btnCancelClick"}));
+}
+
+// Each way of cancelling while a handler runs: it completes, then the form closes.
+class CancelWhileRunning : public WizardWindow, public testing::WithParamInterface<int> {};
+
+TEST_P(CancelWhileRunning, ClosesTheFormOnlyAfterTheHandler) {
     bool aliveAfterCancel = false;
     window_.Script(&F::btnNextClick, [&](F& form) {
         form.lblStatus.Caption = "running";
@@ -203,7 +252,7 @@ TEST_F(WizardWindow, CancelDuringARunningHandlerClosesTheFormOnlyAfterIt) {
             form.ProcessMessages();
             Sleep(10);
         }
-        for (int i = 0; i < 20; ++i) {  // the close and Next clicks still in the queue
+        for (int i = 0; i < 20; ++i) {  // whatever else is in the queue
             form.ProcessMessages();
             Sleep(10);
         }
@@ -213,15 +262,20 @@ TEST_F(WizardWindow, CancelDuringARunningHandlerClosesTheFormOnlyAfterIt) {
     Show([](TWizardDriver& d) {
         d.Click(idBtnNext);
         ASSERT_TRUE(d.WaitForText(idLblStatus, "running"));
-        d.Click(idBtnNext);
-        d.Click(idBtnCancel);
-        PostMessageA(d.Window(), WM_CLOSE, 0, 0);
+        d.Click(idBtnNext);  // ignored while the first click runs
+        switch (GetParam()) {
+            case 0: d.Click(idBtnCancel); break;
+            case 1: PostMessageA(d.Control(idBtnNext), WM_KEYDOWN, VK_ESCAPE, 0); break;
+            default: PostMessageA(d.Window(), WM_CLOSE, 0, 0); break;
+        }
     });
     EXPECT_TRUE(aliveAfterCancel);
     EXPECT_EQ(form_.lblStatus.Caption, "done");
     EXPECT_TRUE(form_.Cancelled);
     EXPECT_EQ(window_.calls, (std::vector<std::string>{"FormShow", "btnNextClick", "btnCancelClick"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(CancelButtonEscOrClose, CancelWhileRunning, testing::Values(0, 1, 2));
 
 TEST_F(WizardWindow, AnErrorInAHandlerIsShownInABoxOfTheWizardAndLeavesOnlyCancel) {
     form_.btnBack.Enabled = true;
@@ -240,6 +294,18 @@ TEST_F(WizardWindow, AnErrorInAHandlerIsShownInABoxOfTheWizardAndLeavesOnlyCance
     EXPECT_EQ(ui_.boxes[0].flags, static_cast<unsigned>(MB_OK | MB_ICONERROR));
     EXPECT_EQ(ui_.boxes[0].owner, wizard_);
     EXPECT_TRUE(form_.Cancelled);
+}
+
+TEST_F(WizardWindow, AnEndedRunClosesTheWindowAndLeavesShowModal) {
+    window_.Script(&F::btnNextClick, [](F&) { throw ERunEnded(); });
+    std::thread person([] {
+        TWizardDriver d(GetCurrentProcessId());
+        if (d.WaitForWizard(10000)) d.Click(idBtnNext);
+    });
+    EXPECT_THROW(window_.ShowModal(form_), ERunEnded);
+    person.join();
+    EXPECT_EQ(window_.Handle(), nullptr);
+    EXPECT_TRUE(ui_.boxes.empty());
 }
 
 TEST_F(WizardWindow, RepaintsWhileAHandlerProcessesMessages) {
