@@ -25,6 +25,18 @@ private:
     HWND owner_ = nullptr;
 };
 
+// Makes a window the owner of the boxes while it exists.
+class TOwnerWindowScope {
+public:
+    TOwnerWindowScope(TUserInterface& ui, HWND owner) : ui_(ui) { ui_.SetOwnerWindow(owner); }
+    ~TOwnerWindowScope() { ui_.SetOwnerWindow(nullptr); }
+    TOwnerWindowScope(const TOwnerWindowScope&) = delete;
+    TOwnerWindowScope& operator=(const TOwnerWindowScope&) = delete;
+
+private:
+    TUserInterface& ui_;
+};
+
 // Loads the common controls (version 6, as the manifest asks) and registers
 // their window classes. Called before the engine makes a window of its own:
 // a silent run makes none, and starts faster without them.

@@ -10,6 +10,7 @@ enum TControlId : int {
     idBtnBack = 1001,
     idBtnNext,
     idBtnCancel,
+    idBvlButtons,  // the line above the buttons
     // Welcome and final page.
     idPnlIntroContainer = 1100,
     idImage1,
@@ -21,6 +22,7 @@ enum TControlId : int {
     idLblTitle,
     idLblQuestion,
     idImage2,
+    idBvlHeader,  // the line under the header
     // User selection.
     idPnlUsers = 1300,
     idImage3,

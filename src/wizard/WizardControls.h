@@ -8,6 +8,7 @@
 namespace tarvo {
 
 struct TControl {
+    int Id = 0;  // the control's id in the layout table and the window
     std::string Caption;
     bool Visible = true;
     bool Enabled = true;

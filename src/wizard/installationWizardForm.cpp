@@ -2,29 +2,62 @@
 
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
+#include "wizard/WizardControlIds.h"
+#include "wizard/WizardLayout.h"
 
 namespace tarvo {
 
 TfrmInstallationWizard::TfrmInstallationWizard() {
-    btnBack.Caption = "< Back";
-    btnBack.Enabled = false;
-    btnNext.Caption = "Next >";
-    btnCancel.Caption = "Cancel";
-    lblIntroTitle.Caption = "Welcome to the Vorlane Tarvo Wizard for ";
-    lblIntroDetails.Caption = "This wizard will walk you through the steps necessary to install ";
-    pnlWizard.Visible = false;
-    lblInstallFor.Caption = "Install for:";
-    pnlLicenseAgreement.Visible = false;
-    rdoAccept.Caption = "I accept the terms of this license agreement";
-    rdoDecline.Caption = "I do not accept the terms of this license agreement";
-    Label2.Caption = "Installation Progress: ";
-    lblShortcuts.Caption = "Create Shortcuts in :";
-    btnChangeDirectory.Caption = "&Change...";
-    pnlDirectoryDetails.Visible = false;
-    btnLookup.Caption = "...";
-    for (TControl* page : {&pnlUsers, &pnlMessage, &pnlProgress, &pnlShortcutDirectorySelection,
-                           &pnlDirectorySelection, &pnlFileGroups})
-        page->Visible = false;
+    for (const auto& entry : WizardLayout()) {
+        TControl* control = FindControl(entry.id);
+        if (!control) continue;
+        control->Id = entry.id;
+        control->Caption = entry.caption;
+        control->Visible = !(entry.state & kHidden);
+        control->Enabled = !(entry.state & kDisabled);
+        // The kind tells the model type: check boxes and radio buttons are TCheckControl.
+        if (HasCheckState(entry.kind)) static_cast<TCheckControl*>(control)->Checked = entry.state & kChecked;
+    }
+}
+
+TControl* TfrmInstallationWizard::FindControl(int id) {
+    switch (id) {
+        case idBtnBack: return &btnBack;
+        case idBtnNext: return &btnNext;
+        case idBtnCancel: return &btnCancel;
+        case idPnlIntroContainer: return &pnlIntroContainer;
+        case idLblIntroTitle: return &lblIntroTitle;
+        case idLblIntroDetails: return &lblIntroDetails;
+        case idPnlWizard: return &pnlWizard;
+        case idPnlHeader: return &pnlHeader;
+        case idLblTitle: return &lblTitle;
+        case idLblQuestion: return &lblQuestion;
+        case idPnlUsers: return &pnlUsers;
+        case idLblInstallFor: return &lblInstallFor;
+        case idClbUserName: return &clbUserName;
+        case idPnlMessage: return &pnlMessage;
+        case idRtfMessage: return &rtfMessage;
+        case idPnlLicenseAgreement: return &pnlLicenseAgreement;
+        case idRdoAccept: return &rdoAccept;
+        case idRdoDecline: return &rdoDecline;
+        case idPnlProgress: return &pnlProgress;
+        case idLblStatus: return &lblStatus;
+        case idLabel2: return &Label2;
+        case idPbrInstallation: return &pbrInstallation;
+        case idPnlShortcutDirectorySelection: return &pnlShortcutDirectorySelection;
+        case idLblShortcuts: return &lblShortcuts;
+        case idEdtShortcutDirectory: return &edtShortcutDirectory;
+        case idLbxDirectoryNames: return &lbxDirectoryNames;
+        case idPnlDirectorySelection: return &pnlDirectorySelection;
+        case idLblInstallTo: return &lblInstallTo;
+        case idLblInstallationDirectory: return &lblInstallationDirectory;
+        case idBtnChangeDirectory: return &btnChangeDirectory;
+        case idPnlDirectoryDetails: return &pnlDirectoryDetails;
+        case idEdtInstallationDirectory: return &edtInstallationDirectory;
+        case idBtnLookup: return &btnLookup;
+        case idPnlFileGroups: return &pnlFileGroups;
+        default: return nullptr;
+    }
 }
 
 TPalmInstaller& TfrmInstallationWizard::Engine() {

@@ -55,6 +55,10 @@ public:
     // The window, when there is one; none in a silent run and in logic tests.
     TWizardHost* Host = nullptr;
 
+    // The model of the control with that id; none for controls the logic never
+    // changes (pictures, lines).
+    TControl* FindControl(int id);
+
     void ShowPage(TWizardPage page);
     void ResetPages();
     TWizardPage NextPage();

@@ -1,35 +1,19 @@
 #include "support/DialogDriver.h"
 
+#include <string_view>
+
+#include "support/WindowQueries.h"
+#include "wizard/WizardControlIds.h"
+
 namespace tarvo::test {
 namespace {
 
-std::string WindowText(HWND window) {
-    char text[4096] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
+// Message boxes, and the system's other dialogs, have the dialog class; the
+// wizard has a class of its own, so it is never taken for a box.
+constexpr std::string_view kDialogClass = "#32770";
+static_assert(kDialogClass != kWizardWindowClass);
 
-std::string ClassName(HWND window) {
-    char name[256] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-struct TFindBox {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindBoxOfProcess(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<TFindBox*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && ClassName(window) == "#32770") {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
+bool IsBox(HWND window) { return ClassName(window) == kDialogClass; }
 
 // The standard icons are shared, so the box shows the very handle LoadIcon gives.
 // Icon handles belong to their process, so the picture on the screen is compared
@@ -131,16 +115,16 @@ TProgramUnderTest::~TProgramUnderTest() {
 std::optional<TSeenBox> TProgramUnderTest::WaitForBox(DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     while (process_ && GetTickCount() - start < timeoutMs) {
-        TFindBox search{processId_, nullptr};
-        EnumWindows(FindBoxOfProcess, reinterpret_cast<LPARAM>(&search));
-        if (search.found && search.found != box_) {
+        const HWND found = FindTopLevelWindow(processId_, IsBox);
+        if (found && found != box_) {
             Sleep(100);  // let the box finish drawing its controls
-            box_ = search.found;
+            box_ = found;
             TSeenBox seen;
             seen.caption = WindowText(box_);
             seen.text = WindowText(GetDlgItem(box_, 0xFFFF));
             seen.icon = IconKind(box_);
             EnumChildWindows(box_, CollectButtons, reinterpret_cast<LPARAM>(&seen.buttons));
+            seen.owner = GetWindow(box_, GW_OWNER);
             return seen;
         }
         if (WaitForSingleObject(process_, 50) == WAIT_OBJECT_0) return std::nullopt;

@@ -15,6 +15,7 @@ struct TSeenBox {
     std::string text;
     std::string icon;                  // "error", "information", "question", "warning" or "none"
     std::vector<std::string> buttons;  // captions in window order
+    HWND owner = nullptr;              // the window the box belongs to, if any
 };
 
 // A running program whose boxes the test reads and answers.
@@ -26,6 +27,7 @@ public:
     TProgramUnderTest& operator=(const TProgramUnderTest&) = delete;
 
     bool started() const { return process_ != nullptr; }
+    DWORD processId() const { return processId_; }
     // The next box of the program; none when the program ended first or the time ran out.
     std::optional<TSeenBox> WaitForBox(DWORD timeoutMs = 20000);
     // Presses the button of the box last returned by WaitForBox ("OK", "&Yes", "&No", ...).

@@ -12,7 +12,7 @@
 namespace tarvo::test {
 
 int TScriptedUserInterface::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    boxes.push_back({text, caption, flags});
+    boxes.push_back({text, caption, flags, OwnerWindow()});
     if (answers.empty()) return IDOK;
     const int answer = answers.front();
     answers.pop_front();

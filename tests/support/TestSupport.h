@@ -21,6 +21,7 @@ public:
         std::string text;
         std::string caption;
         unsigned flags;
+        HWND owner = nullptr;  // the owner window set when the box was shown
     };
 
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;

@@ -1,0 +1,217 @@
+#include "wizard/WizardWindow.h"
+
+#include <utility>
+
+#include "base/TarvoErrors.h"
+#include "base/vlInstallUtilities.h"
+#include "wizard/FolderBrowser.h"
+#include "wizard/WizardControlIds.h"
+#include "wizard/installationWizardForm.h"
+
+namespace tarvo {
+namespace {
+
+// Whatever a handler lets out is shown as an unhandled program error would be.
+constexpr char kErrorCaption[] = "Tarvo";
+
+}  // namespace
+
+TWizardWindow::TWizardWindow(TUserInterface& ui) : ui_(ui) {}
+
+TWizardWindow::~TWizardWindow() { DestroyWindowAndControls(); }
+
+void TWizardWindow::CallHandler(TfrmInstallationWizard& form, TFormHandler handler) { (form.*handler)(); }
+
+void TWizardWindow::ShowModal(TfrmInstallationWizard& form) {
+    InitializeCommonControls();
+    form_ = &form;
+    TWizardHost* const previousHost = std::exchange(form.Host, this);
+    const auto finish = [&] {
+        form.Visible = false;
+        DestroyWindowAndControls();
+        form.Host = previousHost;
+        form_ = nullptr;
+    };
+    try {
+        form.Closed = false;
+        CreateWindowAndControls();
+        const TOwnerWindowScope owner(ui_, window_.get());
+        form.Visible = true;
+        Run(&TfrmInstallationWizard::FormShow);
+        RunModalLoop();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    if (escaped_) std::rethrow_exception(std::exchange(escaped_, nullptr));
+}
+
+void TWizardWindow::CreateWindowAndControls() {
+    dpi_ = ScreenDpi();
+    fonts_ = CreateWizardFonts(dpi_);
+    window_ = CreateWizardFrame(WindowProc, this, dpi_);
+    if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
+    controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_.ClassName(), dpi_);
+    pictures_ = ShowPictures(controls_);
+    frame_ = {};
+    lastFocus_ = nullptr;
+    running_ = 0;
+    cancelPending_ = false;
+}
+
+void TWizardWindow::DestroyWindowAndControls() {
+    controls_.clear();
+    window_.reset();
+    pictures_.clear();
+    fonts_ = {};
+}
+
+void TWizardWindow::RunModalLoop() {
+    MSG message;
+    while (!form_->Closed) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // Someone ends the program: the outer loop must still see it.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            form_->Cancelled = true;
+            return;
+        }
+        if (got < 0) return;
+        DispatchWindowMessage(message);
+    }
+}
+
+void TWizardWindow::ProcessMessages() {
+    if (window_ && form_) Sync();
+    ProcessPendingMessages();
+}
+
+std::string TWizardWindow::BrowseForFolder(const std::string& title, const std::string& startFolder) {
+    return tarvo::BrowseForFolder(window_.get(), title, startFolder);
+}
+
+void TWizardWindow::Run(TFormHandler handler) {
+    ++running_;
+    try {
+        CallHandler(*form_, handler);
+    } catch (const ERunEnded&) {
+        escaped_ = std::current_exception();
+        form_->Close();
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    } catch (...) {
+        escaped_ = std::current_exception();
+        form_->Close();
+    }
+    --running_;
+    if (running_ == 0 && cancelPending_) {
+        cancelPending_ = false;
+        Run(&TfrmInstallationWizard::btnCancelClick);
+        return;
+    }
+    if (window_) Sync();
+}
+
+void TWizardWindow::ShowError(const std::string& message) {
+    // The form stays open; only Cancel leads on.
+    form_->btnNext.Enabled = false;
+    form_->btnBack.Enabled = false;
+    form_->btnCancel.Enabled = true;
+    if (window_) Sync();
+    ui_.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);
+}
+
+void TWizardWindow::Sync() {
+    syncing_ = true;
+    SyncControls(controls_, dpi_);
+    SyncFrame();
+    syncing_ = false;
+    KeepFocusUsable();
+}
+
+void TWizardWindow::SyncFrame() {
+    const HWND window = window_.get();
+    const int defaultButton = DefaultButtonId();
+    if (!frame_.known || defaultButton != frame_.defaultButton) {
+        for (int id : {idBtnNext, idBtnCancel})
+            SendDlgItemMessageA(window, id, BM_SETSTYLE, id == defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        frame_.defaultButton = defaultButton;
+    }
+    // The title bar's close button is Cancel's: usable exactly when Cancel is.
+    const bool closeEnabled = CancelUsable();
+    if (!frame_.known || closeEnabled != frame_.closeEnabled) {
+        EnableMenuItem(GetSystemMenu(window, FALSE), SC_CLOSE, MF_BYCOMMAND | (closeEnabled ? MF_ENABLED : MF_GRAYED));
+        frame_.closeEnabled = closeEnabled;
+    }
+    if (!frame_.known || form_->Visible != frame_.visible) {
+        if (form_->Visible) {
+            ShowWindow(window, SW_SHOW);
+            SetForegroundWindow(window);
+        } else {
+            ShowWindow(window, SW_HIDE);
+        }
+        frame_.visible = form_->Visible;
+    }
+    frame_.known = true;
+}
+
+// A control that lost its focus by being hidden or disabled hands it on, so
+// that the keyboard keeps working.
+void TWizardWindow::KeepFocusUsable() {
+    const HWND window = window_.get();
+    if (GetActiveWindow() != window) return;
+    const HWND focus = GetFocus();
+    if (focus && IsChild(window, focus) && IsWindowVisible(focus) && IsWindowEnabled(focus)) return;
+    HWND next = GetDlgItem(window, DefaultButtonId());
+    if (!next || !IsWindowVisible(next) || !IsWindowEnabled(next)) next = GetNextDlgTabItem(window, nullptr, FALSE);
+    if (next) SetFocus(next);
+}
+
+LRESULT CALLBACK TWizardWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<TWizardWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (!self || !self->window_ || self->window_.get() != window)
+        return DefWindowProcA(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = window_.get();
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDCANCEL) {
+                RequestCancel();  // Esc
+            } else {
+                OnCommand(LOWORD(wParam), HIWORD(wParam));
+            }
+            return 0;
+        case WM_NOTIFY:
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+        case WM_CLOSE:
+            RequestCancel();
+            return 0;
+        case DM_GETDEFID:
+            return MAKELRESULT(DefaultButtonId(), DC_HASDEFID);
+        case WM_ACTIVATE:
+            // Give the focus back to the control that had it before a box took it.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                lastFocus_ = GetFocus();
+            } else if (lastFocus_ && IsChild(window, lastFocus_)) {
+                SetFocus(lastFocus_);
+            } else {
+                KeepFocusUsable();
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return ControlBackground(reinterpret_cast<HDC>(wParam), COLOR_BTNFACE);
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,52 @@
+// Drives the wizard window of a process from outside, through its controls' ids:
+// reads what it shows and acts as the person at the machine would.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvo::test {
+
+class TWizardDriver {
+public:
+    explicit TWizardDriver(DWORD processId) : processId_(processId) {}
+
+    // Waits until the process shows its wizard window; false on time-out.
+    bool WaitForWizard(DWORD timeoutMs = 20000);
+    // Waits until the wizard window is gone or hidden.
+    bool WaitForWizardGone(DWORD timeoutMs = 20000) const;
+    HWND Window() const { return window_; }
+
+    // The control with that id at any depth of the window; none when absent.
+    HWND Control(int id) const;
+    std::string Text(int id) const;
+    // Shown on the screen: false too for a control on a hidden panel.
+    bool Visible(int id) const;
+    bool Enabled(int id) const;
+    bool Checked(int id) const;
+    // Entries of a list box, drop-down list or check-box list, and the ticks of a check-box list.
+    std::vector<std::string> Items(int id) const;
+    std::vector<bool> Ticks(int id) const;
+    int ProgressPosition(int id) const;
+    int ProgressMax(int id) const;
+
+    // Actions. Click, Select and Tick are posted: a handler that opens a box does
+    // not hold the test up. Type waits until the edit has taken the text.
+    void Click(int id) const;
+    void Type(int id, const std::string& text) const;
+    void Select(int id, int index) const;
+    void Tick(int id, int index, bool ticked) const;
+
+    bool WaitForText(int id, const std::string& text, DWORD timeoutMs = 10000) const;
+    // Polls until the condition holds; false on time-out.
+    static bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+
+private:
+    DWORD processId_;
+    HWND window_ = nullptr;
+};
+
+}  // namespace tarvo::test
