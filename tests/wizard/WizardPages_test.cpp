@@ -102,7 +102,7 @@ TEST_F(WizardPages, BackFromFeaturesSkipsTheUserPageForPalmUserDirectoriesOnly) 
     engine_.Users.HotSyncUsers = {{0, "A"}, {1, "B"}};
     form_.PageType = P::wpShortcutFolder;
     EXPECT_EQ(form_.NextPage(), P::wpUsers);
-    EXPECT_EQ(BackFrom(P::wpFeatures), P::wpDirectory);
+    EXPECT_EQ(BackFrom(P::wpFeatures), P::wpIntro);  // past the users, and no page before them
 }
 
 TEST_F(WizardPages, EachPageShowsItsHeaderAndPanel) {
