@@ -1,0 +1,198 @@
+// Tarvo.exe shows its wizard for real; a person is played from this process
+// through the window's controls, and the prefix is read afterwards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PalmSetup.h"
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
+#include "support/DialogDriver.h"
+#include "support/TestSupport.h"
+#include "support/WizardDriver.h"
+#include "wizard/WizardControlIds.h"
+
+namespace tarvo::test {
+namespace {
+
+const std::string kProduct = "Wizard Trip";
+const std::string kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + kProduct;
+const std::string kDefaultTarget = "C:\\Tarvo WizardTrip\\Default";
+const std::string kChosenTarget = "C:\\Tarvo WizardTrip\\Chosen";
+const std::string kShortcutFolder = "WizardTrip Co\\Tools";
+
+std::string Settings(const std::string& extra = "") {
+    return "<s><productName>" + kProduct + "</productName>"
+           "<preInstallationMessage><fileName>licence.rtf</fileName>"
+           "<showLicenseAgreementRadioButtons>true</showLicenseAgreementRadioButtons>"
+           "<title>Licence</title></preInstallationMessage>"
+           "<defaultPCInstallationPath>" + kDefaultTarget + "</defaultPCInstallationPath>"
+           "<allowUserPathSelection>true</allowUserPathSelection>"
+           "<shortCutDefaults><defaultShortCutPath>" + kShortcutFolder + "</defaultShortCutPath></shortCutDefaults>"
+           "<installationFile><fileName>app.prc</fileName><destination>$PALM_DEVICE</destination></installationFile>"
+           "<installationFile><fileName>viewer.exe</fileName><destination>$USERINSTALLDIR</destination>"
+           "<shortCut><description>Trip Viewer</description></shortCut></installationFile>" + extra + "</s>";
+}
+
+class WizardRun : public testing::Test {
+protected:
+    void SetUp() override {
+        standin::TStandInSetup setup;
+        setup.Users = {{"Alice"}, {"Bob"}};
+        standin::InstallStandIn(setup);
+        const std::string bin = BinaryDirectory();
+        ASSERT_TRUE(CopyFileA((bin + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(), FALSE));
+        ASSERT_TRUE(CopyFileA((bin + "exit_with.exe").c_str(), (product_.path() + "viewer.exe").c_str(), FALSE));
+        product_.Write("app.prc", "handheld");
+        product_.Write("licence.rtf", "{\\rtf1\\ansi Be kind to the reef.\\par}");
+        programs_ = ExcludeTrailingPathDelimiter(GetProgramsFolder());
+        ASSERT_TRUE(CreateDirectoryA((programs_ + "\\Trip Picks").c_str(), nullptr));
+    }
+    void TearDown() override {
+        standin::RemoveStandIn();
+        RemoveTree("C:\\Tarvo WizardTrip");
+        RemoveTree(programs_ + "\\WizardTrip Co");
+        RemoveTree(programs_ + "\\Trip Picks");
+        DeleteRegistryTree(HKEY_LOCAL_MACHINE, kUninstallKey);
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager",
+                           "PendingFileRenameOperations");
+        DeleteFileA((GetSystemFolder() + "\\Tarvo.exe").c_str());
+        DeleteFileA((GetSystemFolder() + "\\" + kProduct + ".un0").c_str());
+    }
+    std::string Command() const { return "\"" + product_.path() + "Tarvo.exe\""; }
+    // Waits until the page's title reads so.
+    static void ExpectPage(const TWizardDriver& wizard, const std::string& title) {
+        EXPECT_TRUE(wizard.WaitForText(idLblTitle, title)) << "now: " << wizard.Text(idLblTitle);
+    }
+
+    TScratchDirectory product_;
+    std::string programs_;
+};
+
+TEST_F(WizardRun, APersonChoosesEverythingAndTheRemovalTakesItAway) {
+    product_.Write("settings.xml", Settings());
+    TProgramUnderTest program(Command(), product_.path());
+    ASSERT_TRUE(program.started());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Welcome to the Vorlane Tarvo Wizard for " + kProduct));
+    EXPECT_FALSE(wizard.Enabled(idBtnBack));
+
+    wizard.Click(idBtnNext);
+    ExpectPage(wizard, "Licence");
+    EXPECT_TRUE(wizard.Visible(idPnlLicenseAgreement));
+    EXPECT_FALSE(wizard.Enabled(idBtnNext));
+    wizard.Click(idRdoAccept);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
+    wizard.Click(idRdoDecline);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return !wizard.Enabled(idBtnNext); }));
+    wizard.Click(idRdoAccept);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
+    wizard.Click(idBtnNext);
+
+    ExpectPage(wizard, "Select a Folder");
+    EXPECT_EQ(wizard.Text(idLblInstallationDirectory), kDefaultTarget);
+    wizard.Click(idBtnChangeDirectory);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Visible(idEdtInstallationDirectory); }));
+    wizard.Type(idEdtInstallationDirectory, kChosenTarget);
+    EXPECT_TRUE(wizard.WaitForText(idLblInstallationDirectory, kChosenTarget));
+    wizard.Click(idBtnNext);
+
+    ExpectPage(wizard, "Select a Shortcut Location");
+    const auto folders = wizard.Items(idLbxDirectoryNames);
+    const auto pick = std::find(folders.begin(), folders.end(), "Trip Picks");
+    ASSERT_NE(pick, folders.end());
+    wizard.Select(idLbxDirectoryNames, static_cast<int>(pick - folders.begin()));
+    EXPECT_TRUE(wizard.WaitForText(idEdtShortcutDirectory, "Trip Picks\\" + kShortcutFolder));
+    wizard.Click(idBtnNext);
+
+    ExpectPage(wizard, "Select Users for Installation");
+    EXPECT_EQ(wizard.Items(idClbUserName), (std::vector<std::string>{"Alice", "Bob"}));
+    EXPECT_EQ(wizard.Ticks(idClbUserName), (std::vector<bool>{true, true}));
+    wizard.Tick(idClbUserName, 1, false);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Ticks(idClbUserName) == std::vector<bool>{true, false}; }));
+    wizard.Click(idBtnNext);
+
+    EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete.", 30000));
+    EXPECT_EQ(wizard.Text(idBtnNext), "Finish");
+    EXPECT_FALSE(wizard.Enabled(idBtnCancel));
+    wizard.Click(idBtnNext);
+    EXPECT_FALSE(program.WaitForBox(3000)) << "nothing asks for a restart";
+    ASSERT_EQ(program.WaitForExit(), 0);
+
+    EXPECT_TRUE(FileExists(kChosenTarget + "\\viewer.exe"));
+    EXPECT_FALSE(DirectoryExists(kDefaultTarget));
+    const std::string link = programs_ + "\\Trip Picks\\" + kShortcutFolder + "\\Trip Viewer.lnk";
+    EXPECT_TRUE(FileExists(link));
+    EXPECT_TRUE(FileExists(standin::InstallQueueDirectory("Alice") + "\\app.prc"));
+    EXPECT_FALSE(FileExists(standin::InstallQueueDirectory("Bob") + "\\app.prc"));
+
+    const std::string command = ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString");
+    ASSERT_FALSE(command.empty());
+    TProgramUnderTest removal(command);
+    auto box = removal.WaitForBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text, "Uninstall Successful.");
+    removal.Press("OK");
+    EXPECT_EQ(removal.WaitForExit(), 0);
+    EXPECT_FALSE(FileExists(kChosenTarget + "\\viewer.exe"));
+    EXPECT_FALSE(FileExists(link));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+}
+
+TEST_F(WizardRun, CancelOnAMiddlePageChangesNothing) {
+    product_.Write("settings.xml", Settings("<forceRebootAfterInstall>true</forceRebootAfterInstall>"));
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    wizard.Click(idBtnNext);
+    ExpectPage(wizard, "Licence");
+    wizard.Click(idRdoAccept);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
+    wizard.Click(idBtnNext);
+    ExpectPage(wizard, "Select a Folder");
+    wizard.Click(idBtnCancel);
+    EXPECT_FALSE(program.WaitForBox(3000)) << "no restart after Cancel, even a forced one";
+    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_FALSE(DirectoryExists("C:\\Tarvo WizardTrip"));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+    EXPECT_FALSE(FileExists(standin::InstallQueueDirectory("Alice") + "\\app.prc"));
+}
+
+TEST_F(WizardRun, SilentModeOpensOnEachOverridesPage) {
+    product_.Write("after.txt", "All done.");
+    struct {
+        const char* name;
+        const char* overrides;
+        int panel;
+        bool nextVisible;
+    } cases[] = {
+        {"pre-installation message", "<showPreInstallationMessage>true</showPreInstallationMessage>", idPnlMessage,
+         true},
+        {"user selection", "<showUserSelection>true</showUserSelection>", idPnlUsers, true},
+        {"post-installation message", "<showPostInstallationMessage>true</showPostInstallationMessage>",
+         idPnlMessage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        product_.Write("settings.xml",
+                       Settings(std::string("<silentMode>true</silentMode><postInstallationMessage><fileName>"
+                                            "after.txt</fileName><title>After</title></postInstallationMessage>"
+                                            "<silentModeOverrides>") +
+                                c.overrides + "</silentModeOverrides>"));
+        TProgramUnderTest program(Command(), product_.path());
+        TWizardDriver wizard(program.processId());
+        ASSERT_TRUE(wizard.WaitForWizard());
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Visible(c.panel); }));
+        EXPECT_FALSE(wizard.Visible(idBtnBack));
+        EXPECT_EQ(wizard.Visible(idBtnNext), c.nextVisible);
+        EXPECT_EQ(c.nextVisible ? wizard.Text(idBtnNext) : wizard.Text(idBtnCancel), "OK");
+        wizard.Click(idBtnCancel);
+        EXPECT_EQ(program.WaitForExit(), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
