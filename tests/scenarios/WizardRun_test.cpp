@@ -6,6 +6,7 @@
 
 #include "PalmSetup.h"
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 #include "support/DialogDriver.h"
 #include "support/TestSupport.h"
@@ -58,6 +59,9 @@ protected:
                            "PendingFileRenameOperations");
         DeleteFileA((GetSystemFolder() + "\\Tarvo.exe").c_str());
         DeleteFileA((GetSystemFolder() + "\\" + kProduct + ".un0").c_str());
+        TRegistryKey shared;
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, KEY_SET_VALUE, shared.receive()) == ERROR_SUCCESS)
+            RegDeleteValueA(shared.get(), (GetSystemFolder() + "\\Tarvo.exe").c_str());
     }
     std::string Command() const { return "\"" + product_.path() + "Tarvo.exe\""; }
     // Waits until the page's title reads so.
@@ -99,9 +103,16 @@ TEST_F(WizardRun, APersonChoosesEverythingAndTheRemovalTakesItAway) {
     wizard.Click(idBtnNext);
 
     ExpectPage(wizard, "Select a Shortcut Location");
-    const auto folders = wizard.Items(idLbxDirectoryNames);
-    const auto pick = std::find(folders.begin(), folders.end(), "Trip Picks");
-    ASSERT_NE(pick, folders.end());
+    std::vector<std::string> folders;
+    auto pick = folders.end();
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] {
+        folders = wizard.Items(idLbxDirectoryNames);
+        pick = std::find(folders.begin(), folders.end(), "Trip Picks");
+        return pick != folders.end();
+    }));
+    std::string listed;
+    for (const auto& name : folders) listed += "[" + name + "]";
+    ASSERT_NE(pick, folders.end()) << "listed: " << listed;
     wizard.Select(idLbxDirectoryNames, static_cast<int>(pick - folders.begin()));
     EXPECT_TRUE(wizard.WaitForText(idEdtShortcutDirectory, "Trip Picks\\" + kShortcutFolder));
     wizard.Click(idBtnNext);

@@ -1,5 +1,7 @@
 #include "support/WizardDriver.h"
 
+#include "base/TextUtils.h"
+
 #include <commctrl.h>
 
 #include "base/WinHandles.h"
@@ -69,13 +71,20 @@ void SetListViewState(HWND list, int index, UINT state, UINT mask) {
         Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.at(0)));
 }
 
+// Asked as wide text: the system converts it whatever kind of window the list is.
 std::string ListBoxText(HWND list, int index, UINT lengthMessage, UINT textMessage) {
-    const auto length = Send(list, lengthMessage, static_cast<WPARAM>(index));
-    if (length < 0) return "";
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    Send(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(length));
-    return text;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(list, lengthMessage, static_cast<WPARAM>(index), 0, SMTO_NORMAL, kReplyTimeoutMs,
+                             &length) ||
+        static_cast<LRESULT>(length) < 0)
+        return "";
+    // Room beyond the length asked for: the list may change between the two calls.
+    std::wstring text(length + 1024, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_NORMAL, kReplyTimeoutMs, &copied);
+    text.resize(static_cast<LRESULT>(copied) < 0 ? 0 : std::min<size_t>(copied, text.size()));
+    return FromWide(text);
 }
 
 struct TFindControl {
