@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
+#include "engine/TextUtils.h"
 #include "engine/WinHandles.h"
 #include "support/WindowQueries.h"
 #include "wizard/WizardControlIds.h"
@@ -69,13 +72,18 @@ void SetListViewState(HWND list, int index, UINT state, UINT mask) {
         Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.at(0)));
 }
 
+// Through the W messages: for another process's list, Wine answers the A
+// message in UTF-16 too, twice the length the caller made room for.
 std::string ListBoxText(HWND list, int index, UINT lengthMessage, UINT textMessage) {
-    const auto length = Send(list, lengthMessage, static_cast<WPARAM>(index));
-    if (length < 0) return "";
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    Send(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(length));
-    return text;
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(list, lengthMessage, static_cast<WPARAM>(index), 0, SMTO_NORMAL, kReplyTimeoutMs, &length);
+    if (static_cast<LRESULT>(length) < 0) return "";
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_NORMAL, kReplyTimeoutMs, &copied);
+    text.resize(std::min(static_cast<size_t>(copied), static_cast<size_t>(length)));
+    return FromWide(text);
 }
 
 struct TFindControl {
