@@ -72,7 +72,8 @@ void TWizardWindow::RunModalLoop() {
     while (!form_->Closed) {
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got == 0) {
-            // Someone ends the program: the outer loop must still see it.
+            // The program is being ended: that is no finished installation, and
+            // the outer loop must still see the request.
             PostQuitMessage(static_cast<int>(message.wParam));
             form_->Cancelled = true;
             return;
