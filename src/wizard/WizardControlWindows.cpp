@@ -7,12 +7,7 @@
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
 
-// The pictures are drawn by WizardPictures; until that unit is part of the
-// build, the picture controls stay empty.
-#if __has_include("wizard/WizardPictures.h")
 #include "wizard/WizardPictures.h"
-#define TARVO_HAS_WIZARD_PICTURES 1
-#endif
 
 namespace tarvo {
 namespace {
@@ -35,7 +30,7 @@ void FillBackground(HWND panel, HDC dc) {
 }
 
 // A panel paints its colour behind its controls and passes their notifications
-// on to the wizard window, which handles every control's events.
+// and dialog requests on to the wizard window, which handles them all.
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NCCREATE: {
@@ -54,6 +49,8 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
             return ControlBackground(reinterpret_cast<HDC>(wParam), PanelColor(panel));
         case WM_COMMAND:
         case WM_NOTIFY:
+        case WM_NEXTDLGCTL:  // a rich edit's Tab
+        case DM_GETDEFID:    // a rich edit's Enter
             return SendMessageA(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
         default:
             break;
@@ -234,9 +231,8 @@ LRESULT ControlBackground(HDC dc, int colorIndex) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(colorIndex));
 }
 
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls) {
+std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi) {
     std::vector<TGdiObject> pictures;
-#ifdef TARVO_HAS_WIZARD_PICTURES
     for (const auto& c : controls) {
         TWizardPicture picture;
         switch (c.layout->id) {
@@ -246,15 +242,15 @@ std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls
             case idImage4: picture = TWizardPicture::Directory; break;
             default: continue;
         }
-        RECT size{};
-        GetClientRect(c.hwnd, &size);
-        TGdiObject bitmap = DrawWizardPicture(picture, size.right, size.bottom);
+        // An empty bitmap control has shrunk to nothing: its size is the table's.
+        const RECT place = ScaledRect(c.layout->rect, dpi);
+        const int width = place.right - place.left;
+        const int height = place.bottom - place.top;
+        TGdiObject bitmap = DrawWizardPicture(picture, width, height);
         SendMessageA(c.hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
+        SetWindowPos(c.hwnd, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         pictures.push_back(std::move(bitmap));
     }
-#else
-    (void)controls;
-#endif
     return pictures;
 }
 

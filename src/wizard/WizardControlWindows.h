@@ -34,6 +34,6 @@ std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& f
 LRESULT ControlBackground(HDC dc, int colorIndex);
 
 // Draws the pictures into the picture controls; the bitmaps must outlive them.
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls);
+std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi);
 
 }  // namespace tarvo

@@ -32,8 +32,8 @@ constexpr std::array kLayout{
     // The frame of every other page: header, line, one page panel.
     TControlLayout{idPnlWizard, K::Panel, idNone, kContent, "", kHidden},
     TControlLayout{idPnlHeader, K::WhitePanel, idPnlWizard, {0, 0, kClientWidth, kHeaderHeight}, ""},
-    TControlLayout{idLblTitle, K::BoldLabel, idPnlHeader, {20, 10, 400, 14}, "", kShown, SS_ENDELLIPSIS},
-    TControlLayout{idLblQuestion, K::Label, idPnlHeader, {36, 26, 384, 28}, ""},
+    TControlLayout{idLblTitle, K::BoldLabel, idPnlHeader, {20, 10, 408, 14}, "", kShown, SS_ENDELLIPSIS},
+    TControlLayout{idLblQuestion, K::Label, idPnlHeader, {36, 26, 392, 28}, ""},
     TControlLayout{idImage2, K::Picture, idPnlHeader, {434, 5, 49, 49}, ""},
     TControlLayout{idBvlHeader, K::Separator, idPnlWizard, {0, kHeaderHeight, kClientWidth, 2}, ""},
 

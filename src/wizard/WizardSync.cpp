@@ -172,6 +172,22 @@ void PushZOrder(std::vector<TControlWindow>& controls) {
     }
 }
 
+// Setting a radio button's check moves the Tab stop to the checked one; with
+// none checked, the first of the group keeps it, as a dialog has it.
+void KeepRadioGroupsReachable(std::vector<TControlWindow>& controls) {
+    std::map<int, HWND> firstOfGroup;
+    std::map<int, bool> anyChecked;
+    for (auto& c : controls) {
+        if (c.layout->kind != K::RadioButton) continue;
+        firstOfGroup.try_emplace(c.layout->parent, c.hwnd);
+        if (SendMessageA(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) anyChecked[c.layout->parent] = true;
+    }
+    for (const auto& [parent, first] : firstOfGroup) {
+        const LONG style = GetWindowLongA(first, GWL_STYLE);
+        if (!anyChecked[parent] && !(style & WS_TABSTOP)) SetWindowLongA(first, GWL_STYLE, style | WS_TABSTOP);
+    }
+}
+
 }  // namespace
 
 TControlWindow* FindControlWindow(std::vector<TControlWindow>& controls, int id) {
@@ -186,6 +202,7 @@ void SyncControls(std::vector<TControlWindow>& controls, int dpi) {
         if (c.layout->yieldsTo) PlaceYielding(controls, c, dpi);
         if (c.model) PushControl(c);
     }
+    KeepRadioGroupsReachable(controls);
 }
 
 void StoreText(TControlWindow& c) {

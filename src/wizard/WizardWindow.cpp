@@ -53,7 +53,7 @@ void TWizardWindow::CreateWindowAndControls() {
     window_ = CreateWizardFrame(WindowProc, this, dpi_);
     if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
     controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_.ClassName(), dpi_);
-    pictures_ = ShowPictures(controls_);
+    pictures_ = ShowPictures(controls_, dpi_);
     frame_ = {};
     lastFocus_ = nullptr;
     running_ = 0;
@@ -72,7 +72,8 @@ void TWizardWindow::RunModalLoop() {
     while (!form_->Closed) {
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got == 0) {
-            // Someone ends the program: the outer loop must still see it.
+            // The program is being ended: that is no finished installation, and
+            // the outer loop must still see the request.
             PostQuitMessage(static_cast<int>(message.wParam));
             form_->Cancelled = true;
             return;
@@ -196,6 +197,13 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case DM_GETDEFID:
             return MAKELRESULT(DefaultButtonId(), DC_HASDEFID);
+        case WM_NEXTDLGCTL: {
+            // What a dialog does for controls that keep the Tab key themselves.
+            const HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                             : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+            if (next) SetFocus(next);
+            return 0;
+        }
         case WM_ACTIVATE:
             // Give the focus back to the control that had it before a box took it.
             if (LOWORD(wParam) == WA_INACTIVE) {

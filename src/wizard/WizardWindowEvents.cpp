@@ -81,8 +81,13 @@ void TWizardWindow::Dispatch(const TWizardEvent& event, TControlWindow& control)
         return;
     }
     if (running_ > 0 || !model.Enabled || !model.Visible) {
-        // The model wins: the control is put back as the model has it.
+        // The model wins: the control (and a radio button's group) is put back
+        // as the model has it.
         control.pushed.known = false;
+        if (event.store == TStore::CheckStates) {
+            for (auto& other : controls_)
+                if (HasCheckState(other.layout->kind)) other.pushed.known = false;
+        }
         if (running_ == 0) Sync();
         return;
     }

@@ -46,10 +46,13 @@ bool Prepare(F& form, const std::string& page, const std::map<std::string, std::
         form.BringToFront(form.pnlIntroContainer);
         return true;
     }
-    if (page == "message") {
-        ShowHeaderPage(form, form.pnlMessage, kProduct, "Please read the following license agreement carefully.");
-        form.pnlLicenseAgreement.Visible = true;
-        form.btnNext.Enabled = false;
+    if (page == "message" || page == "postmessage") {
+        const bool licence = page == "message";
+        ShowHeaderPage(form, form.pnlMessage, kProduct,
+                       licence ? "Please read the following license agreement carefully." : "Read me");
+        form.pnlLicenseAgreement.Visible = licence;
+        form.btnNext.Enabled = !licence;
+        form.btnBack.Enabled = licence;
         if (options.count("message")) form.rtfMessage.FileName = options.at("message");
         return true;
     }

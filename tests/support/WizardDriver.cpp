@@ -1,9 +1,10 @@
 #include "support/WizardDriver.h"
 
-#include "base/TextUtils.h"
-
 #include <commctrl.h>
 
+#include <algorithm>
+
+#include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "support/WindowQueries.h"
 #include "wizard/WizardControlIds.h"
@@ -71,19 +72,18 @@ void SetListViewState(HWND list, int index, UINT state, UINT mask) {
         Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.at(0)));
 }
 
-// Asked as wide text: the system converts it whatever kind of window the list is.
+// Through the W messages: for another process's list, Wine answers the A
+// message in UTF-16 too, twice the length the caller made room for.
 std::string ListBoxText(HWND list, int index, UINT lengthMessage, UINT textMessage) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(list, lengthMessage, static_cast<WPARAM>(index), 0, SMTO_NORMAL, kReplyTimeoutMs,
-                             &length) ||
-        static_cast<LRESULT>(length) < 0)
-        return "";
+    SendMessageTimeoutW(list, lengthMessage, static_cast<WPARAM>(index), 0, SMTO_NORMAL, kReplyTimeoutMs, &length);
+    if (static_cast<LRESULT>(length) < 0) return "";
     // Room beyond the length asked for: the list may change between the two calls.
-    std::wstring text(length + 1024, L'\0');
+    std::wstring text(static_cast<size_t>(length) + 1024, L'\0');
     DWORD_PTR copied = 0;
     SendMessageTimeoutW(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()),
                         SMTO_NORMAL, kReplyTimeoutMs, &copied);
-    text.resize(static_cast<LRESULT>(copied) < 0 ? 0 : std::min<size_t>(copied, text.size()));
+    text.resize(std::min(static_cast<size_t>(copied), text.size()));
     return FromWide(text);
 }
 

@@ -80,7 +80,8 @@ TEST_F(WizardDriverTest, TypesSelectsAndClicksAsThePerson) {
         auto program = Start("shortcut");
         TWizardDriver wizard(program->processId());
         ASSERT_TRUE(wizard.WaitForWizard());
-        EXPECT_EQ(wizard.Items(idLbxDirectoryNames).size(), 5u);
+        EXPECT_EQ(wizard.Items(idLbxDirectoryNames),
+                  (std::vector<std::string>{"Accessories", "Administrative Tools", "Games", "Startup", "Vorlane"}));
         wizard.Select(idLbxDirectoryNames, 2);
         EXPECT_TRUE(wizard.WaitForText(idEdtShortcutDirectory, "Games\\Demo Product"));
         wizard.Click(idBtnCancel);

@@ -199,10 +199,20 @@ TEST_F(WizardWindow, EnterClicksNextWhileEscAndTheCloseButtonActOnlyWhenCancelIs
     EXPECT_TRUE(form_.Cancelled);
 }
 
-TEST_F(WizardWindow, TabGoesThroughThePageAndThenTheButtons) {
+// Tab from Next through the page shown and back to Next: the page's controls
+// come before the buttons, and no control keeps the Tab key for itself.
+struct TTabCase {
+    TControl F::*page;
+    std::vector<int> order;
+};
+
+class TabOrder : public WizardWindow, public testing::WithParamInterface<TTabCase> {};
+
+TEST_P(TabOrder, GoesThroughThePageAndThenTheButtons) {
     form_.pnlIntroContainer.Visible = false;
     form_.pnlWizard.Visible = true;
-    form_.pnlUsers.Visible = true;
+    (form_.*GetParam().page).Visible = true;
+    form_.pnlLicenseAgreement.Visible = true;
     form_.btnBack.Enabled = true;
     std::vector<int> focused;
     const DWORD uiThread = uiThread_;
@@ -212,7 +222,8 @@ TEST_F(WizardWindow, TabGoesThroughThePageAndThenTheButtons) {
             GetGUIThreadInfo(uiThread, &info);
             return info.hwndFocus;
         };
-        for (int step = 0; step < 4; ++step) {
+        TWizardDriver::WaitUntil([&] { return focus() != nullptr; }, 2000);
+        for (size_t step = 0; step < GetParam().order.size(); ++step) {
             const HWND before = focus();
             focused.push_back(GetDlgCtrlID(before));
             PostMessageA(before, WM_KEYDOWN, VK_TAB, 0);
@@ -220,8 +231,13 @@ TEST_F(WizardWindow, TabGoesThroughThePageAndThenTheButtons) {
         }
         d.Click(idBtnCancel);
     });
-    EXPECT_EQ(focused, (std::vector<int>{idBtnNext, idBtnCancel, idClbUserName, idBtnBack}));
+    EXPECT_EQ(focused, GetParam().order);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, TabOrder,
+    testing::Values(TTabCase{&F::pnlUsers, {idBtnNext, idBtnCancel, idClbUserName, idBtnBack, idBtnNext}},
+                    TTabCase{&F::pnlMessage, {idBtnNext, idBtnCancel, idRtfMessage, idRdoAccept, idBtnBack, idBtnNext}}));
 
 TEST_F(WizardWindow, HidesWhileTheFormIsHiddenAndShowsAgain) {
     bool hiddenMeanwhile = true;
