@@ -23,12 +23,13 @@ TConduitEngineInstaller ReadConduitEngineInstaller(TXmlNode& root, const char* e
     return installer;
 }
 
-// Names Windows keeps for its devices, whatever extension follows them.
+// Names Windows keeps for its devices: "NUL" as much as "nul.Tide.un0".
 bool IsDeviceName(const std::string& name) {
-    const std::string upper = UpperCase(name);
-    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return true;
-    return upper.size() == 4 && (StartsWith(upper, "COM") || StartsWith(upper, "LPT")) && upper[3] >= '1' &&
-           upper[3] <= '9';
+    std::string base = UpperCase(name.substr(0, name.find('.')));
+    base.erase(base.find_last_not_of(' ') + 1);
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' &&
+           base[3] <= '9';
 }
 
 bool IsFileNamePart(const std::string& name) {

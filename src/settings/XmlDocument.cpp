@@ -231,10 +231,14 @@ TComPtr<IXMLDOMDocument> TXmlDocument::CreateEngine() {
     return document;
 }
 
-void TXmlDocument::RaiseParseError(IXMLDOMDocument* document, const VARIANT& input) {
+void TXmlDocument::RaiseParseError(IXMLDOMDocument* document, const std::string& bytes) {
     TComPtr<IXMLDOMParseError> error;
     document->get_parseError(error.receive());
-    TXmlErrorPlace place;
+    struct {
+        std::string reason;
+        long line = 0;
+        long column = 0;
+    } place;
     if (error) {
         BSTR text = nullptr;
         error->get_reason(&text);
@@ -243,8 +247,12 @@ void TXmlDocument::RaiseParseError(IXMLDOMDocument* document, const VARIANT& inp
         error->get_linepos(&place.column);
     }
     if (place.reason.empty()) throw EXMLEngineError(kXmlEngineUnusable);
-    if (place.line <= 0) place = FindXmlErrorPlace(input).value_or(place);
-    if (place.line <= 0) throw ESettingsError(place.reason);
+    if (place.line <= 0) {
+        const auto found = FindXmlErrorPlace(bytes);
+        if (!found) throw ESettingsError(place.reason);
+        place.line = found->line;
+        place.column = found->column;
+    }
     throw ESettingsError("Line " + std::to_string(place.line) + ", column " + std::to_string(place.column) + ": " +
                          place.reason);
 }
@@ -254,10 +262,11 @@ TXmlDocument TXmlDocument::LoadFromFile(const std::string& path) {
     result.document_ = CreateEngine();
     // The engine gets the bytes, not the path: it would read a path as a URL and
     // decode "%20" and the like in folder names.
-    TByteArray bytes(ReadDocumentBytes(path));
+    const std::string bytes = ReadDocumentBytes(path);
+    TByteArray array(bytes);
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    if (FAILED(result.document_->load(bytes.variant(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
-    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get(), bytes.variant());
+    if (FAILED(result.document_->load(array.variant(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
+    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get(), bytes);
     DropNonContent(result.document_.get());
     return result;
 }
@@ -268,7 +277,7 @@ TXmlDocument TXmlDocument::LoadFromText(const std::wstring& text) {
     TBstr wideText(text.c_str());
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (FAILED(result.document_->loadXML(wideText.get(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
-    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get(), StringVariant(wideText.get()));
+    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get(), Utf16Bytes(text));
     DropNonContent(result.document_.get());
     return result;
 }

@@ -50,7 +50,7 @@ public:
 private:
     static TComPtr<IXMLDOMDocument> CreateEngine();
     // The engine's reason, with the line and column where it can be found.
-    static void RaiseParseError(IXMLDOMDocument* document, const VARIANT& input);
+    static void RaiseParseError(IXMLDOMDocument* document, const std::string& bytes);
 
     TComPtr<IXMLDOMDocument> document_;
 };

@@ -1,62 +1,46 @@
 #include "settings/XmlErrorPlace.h"
 
-#include <msxml2.h>
+#include <windows.h>
+#include <objidl.h>
+#include <shlwapi.h>
+#include <xmllite.h>
 
-#include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
 
-// The SAX interfaces' identifiers, which the toolchain's uuid library lacks.
-const IID kSaxReaderInterface = {0xa4f96ed0, 0xf829, 0x476e, {0x81, 0xc0, 0xcd, 0xc7, 0xbd, 0x2a, 0x08, 0x02}};
-const IID kSaxErrorHandlerInterface = {0xa60511c4, 0xccf5, 0x479e, {0x98, 0xa3, 0xdc, 0x8d, 0xc5, 0x45, 0xb7, 0xd0}};
+using TCreateXmlReader = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
+// The toolchain's uuid library lacks it.
+const IID kXmlReaderInterface = {0x7279fc81, 0x709d, 0x4095, {0xb6, 0x3d, 0x69, 0xfe, 0x4b, 0x0d, 0x90, 0x30}};
 
-// Keeps the first fatal error. Lives on the stack, longer than the reader that
-// holds it, so it counts no references.
-class TFatalErrorCatcher : public ISAXErrorHandler {
-public:
-    HRESULT WINAPI QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == kSaxErrorHandlerInterface) {
-            *object = static_cast<ISAXErrorHandler*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
+std::optional<TXmlErrorPlace> ReadUpToError(IXmlReader* reader, IStream* stream) {
+    if (FAILED(reader->SetInput(stream))) return std::nullopt;
+    XmlNodeType type = XmlNodeType_None;
+    HRESULT result = S_OK;
+    while ((result = reader->Read(&type)) == S_OK) {
     }
-    ULONG WINAPI AddRef() override { return 1; }
-    ULONG WINAPI Release() override { return 1; }
-
-    HRESULT WINAPI error(ISAXLocator*, const wchar_t*, HRESULT) override { return S_OK; }
-    HRESULT WINAPI ignorableWarning(ISAXLocator*, const wchar_t*, HRESULT) override { return S_OK; }
-    HRESULT WINAPI fatalError(ISAXLocator* locator, const wchar_t* message, HRESULT) override {
-        if (place || !locator) return S_OK;
-        int line = 0;
-        int column = 0;
-        locator->getLineNumber(&line);
-        locator->getColumnNumber(&column);
-        place = TXmlErrorPlace{line, column, Trim(message ? FromWide(message) : std::string())};
-        return S_OK;
-    }
-
-    std::optional<TXmlErrorPlace> place;
-};
+    UINT line = 0;
+    UINT column = 0;
+    if (SUCCEEDED(result) || FAILED(reader->GetLineNumber(&line)) || line == 0) return std::nullopt;
+    reader->GetLinePosition(&column);
+    return TXmlErrorPlace{static_cast<long>(line), static_cast<long>(column)};
+}
 
 }  // namespace
 
-std::optional<TXmlErrorPlace> FindXmlErrorPlace(const VARIANT& input) {
-    CLSID readerClass;
-    if (FAILED(CLSIDFromProgID(L"Msxml2.SAXXMLReader.3.0", &readerClass))) return std::nullopt;
-    TFatalErrorCatcher catcher;
-    TComPtr<ISAXXMLReader> reader;
-    if (FAILED(CoCreateInstance(readerClass, nullptr, CLSCTX_INPROC_SERVER, kSaxReaderInterface,
-                                reader.receiveVoid())) ||
-        !reader)
-        return std::nullopt;
-    reader->putErrorHandler(&catcher);
-    reader->parse(input);
-    if (catcher.place && catcher.place->line <= 0) return std::nullopt;
-    return catcher.place;
+std::optional<TXmlErrorPlace> FindXmlErrorPlace(const std::string& bytes) {
+    // Not one of the libraries Windows always takes from the system directory.
+    const TLibraryHandle library(LoadSystemLibrary("xmllite.dll"));
+    const auto create = library ? GetEntryPoint<TCreateXmlReader>(library.get(), "CreateXmlReader") : nullptr;
+    if (!create) return std::nullopt;
+    TComPtr<IXmlReader> reader;
+    if (FAILED(create(kXmlReaderInterface, reader.receiveVoid(), nullptr)) || !reader) return std::nullopt;
+    const auto stream = TComPtr<IStream>::Attach(
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size())));
+    if (!stream) return std::nullopt;
+    return ReadUpToError(reader.get(), stream.get());
 }
 
 }  // namespace tarvo

@@ -1,8 +1,6 @@
 // Where a document that the XML engine refused breaks, for engines whose
-// document loader does not say (Wine's reports neither line nor reason).
+// document loader does not say (Wine's reports neither line nor column).
 #pragma once
-
-#include <oaidl.h>
 
 #include <optional>
 #include <string>
@@ -12,11 +10,10 @@ namespace tarvo {
 struct TXmlErrorPlace {
     long line = 0;
     long column = 0;
-    std::string reason;
 };
 
-// Reads the same input (the document's bytes or its text) with the engine's
-// SAX reader and answers its first fatal error; none when it finds none.
-std::optional<TXmlErrorPlace> FindXmlErrorPlace(const VARIANT& input);
+// Reads the document's bytes with the system's pull reader (xmllite) up to its
+// first error; none when it finds none or cannot be used.
+std::optional<TXmlErrorPlace> FindXmlErrorPlace(const std::string& bytes);
 
 }  // namespace tarvo
