@@ -4,7 +4,9 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "base/TarvoErrors.h"
 #include "base/vlInstallUtilities.h"
+#include "settings/XmlDocument.h"
 
 namespace tarvo {
 namespace {
@@ -33,6 +35,32 @@ std::optional<std::string> StoredCommand(const std::string& productName) {
     return std::string(value);
 }
 
+// The document a stored command names when it is one of this product's in the
+// system directory; empty otherwise.
+std::string OwnDocument(const std::string& command, const std::string& productName) {
+    const std::string document = CommandDocument(command);
+    const std::optional<std::string> owner = DocumentProductName(document);
+    if (!owner || !SameText(*owner, productName) || !PathLiesIn(document, GetSystemFolder(), false)) return {};
+    return document;
+}
+
+// The paths of a document's file entries, upper case; none when it cannot be read.
+std::set<std::string> RecordedFiles(const std::string& documentPath) {
+    std::set<std::string> files;
+    if (!FileExists(documentPath)) return files;
+    try {
+        const TXmlDocument document = TXmlDocument::LoadFromFile(documentPath);
+        for (const auto& entry : document.Root().ChildNodes()) {
+            if (entry.IsElement() && SameText(entry.Name(), "deletion") &&
+                SameText(entry.Attribute("deletionType").value_or(""), "File"))
+                files.insert(UpperCase(entry.Attribute("deletionPath").value_or("")));
+        }
+    } catch (const ETarvoError&) {
+        files.clear();
+    }
+    return files;
+}
+
 }  // namespace
 
 std::string EngineCopyPath() { return JoinPath(GetSystemFolder(), kEngineCopyName); }
@@ -51,10 +79,12 @@ std::optional<std::string> DocumentProductName(const std::string& documentPath) 
 
 bool ListEntryOfAnotherProgram(const std::string& productName) {
     const std::optional<std::string> command = StoredCommand(productName);
-    if (!command) return false;
-    const std::string document = CommandDocument(*command);
-    const std::optional<std::string> owner = DocumentProductName(document);
-    return !owner || !SameText(*owner, productName) || !PathLiesIn(document, GetSystemFolder(), false);
+    return command && OwnDocument(*command, productName).empty();
+}
+
+bool TPreviousInstallation::Recorded(const std::string& productName, const std::string& path) {
+    if (!files_) files_ = RecordedFiles(OwnDocument(StoredCommand(productName).value_or(""), productName));
+    return files_->count(UpperCase(path)) > 0;
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace tarvo {
@@ -25,5 +26,17 @@ std::optional<std::string> DocumentProductName(const std::string& documentPath);
 // write for it: its UninstallString names no uninstall document of this product
 // in the system directory.
 bool ListEntryOfAnotherProgram(const std::string& productName);
+
+// The files that the product's last installation recorded, in the document its
+// list entry names. Installing the product again takes their uses over: they
+// were there before, but they are no one else's.
+class TPreviousInstallation {
+public:
+    // Reads the document once, at the first question.
+    bool Recorded(const std::string& productName, const std::string& path);
+
+private:
+    std::optional<std::set<std::string>> files_;  // upper case
+};
 
 }  // namespace tarvo

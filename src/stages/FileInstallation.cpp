@@ -48,7 +48,8 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
 
 // Copies the file unless a newer or changed one is there. A file that was there
 // before, or lies in the system's folders, may serve others too: it is counted,
-// and its removal only lowers the count until the last user goes.
+// and its removal only lowers the count until the last user goes. A file of the
+// product's last installation keeps the use that installation counted for it.
 void PutInPlace(TPalmInstaller& installer, const std::string& source, const std::string& target) {
     const bool existed = FileExists(target);
     if (existed && !MayReplaceExistingFile(source, target)) {
@@ -57,6 +58,7 @@ void PutInPlace(TPalmInstaller& installer, const std::string& source, const std:
         // A target in use is replaced at the next start; a failed copy is not reported.
         installer.RebootRequired = true;
     }
+    if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
     if (existed || (FileExists(target) && IsInSystemFolders(target))) AddSharedDllReference(target, existed);
 }
 

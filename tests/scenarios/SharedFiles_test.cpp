@@ -100,5 +100,34 @@ TEST_F(SharedFiles, TwoProductsShareAFileUntilTheLastIsRemoved) {
     EXPECT_EQ(SharedDllCount(common), std::nullopt);
 }
 
+// Installed again over itself, the product finds its own files: they take over
+// the uses of its last installation, so its removal still takes them away.
+TEST_F(SharedFiles, AProductInstalledAgainStillGoesWithItsRemoval) {
+    const std::string library = JoinPath(GetSystemFolder(), "tarvo-shared-again.dll");
+    const std::string notes = kTarget + "\\notes.txt";
+    systemFiles_.push_back(library);
+    TProductFolder product;
+    product.CopyBuilt("version_1_2_1_0.dll", "tarvo-shared-again.dll");
+    product.Write("notes.txt", "the product's notes");
+    product.Settings("<productName>Shared One</productName><silentMode>true</silentMode>"
+                     "<installationFile><fileName>tarvo-shared-again.dll</fileName><destination>$SYSDIR</destination>"
+                     "</installationFile>"
+                     "<installationFile><fileName>notes.txt</fileName><destination>" + kTarget +
+                     "</destination></installationFile>");
+    for (int run = 0; run < 2; ++run) {
+        const TRun install = Install(product);
+        ASSERT_TRUE(install.boxes.empty()) << install.Texts();
+    }
+    EXPECT_EQ(SharedDllCount(library), 1u);
+    EXPECT_EQ(SharedDllCount(notes), std::nullopt);
+    EXPECT_TRUE(FileExists(DocumentPath("Shared One", 1)));
+
+    RemoveSuccessfully(StoredUninstallCommand("Shared One"));
+
+    EXPECT_FALSE(FileExists(library));
+    EXPECT_FALSE(FileExists(notes));
+    EXPECT_EQ(SharedDllCount(library), std::nullopt);
+}
+
 }  // namespace
 }  // namespace tarvo::test
