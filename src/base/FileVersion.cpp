@@ -54,6 +54,14 @@ TFileVersion GetFileVersion(const std::string& path) {
 
 namespace tarvo {
 
+std::optional<TFileVersion> FindFileVersion(const std::string& path) {
+    try {
+        return GetFileVersion(path);
+    } catch (const ETarvoError&) {
+        return std::nullopt;
+    }
+}
+
 bool IsNewerVersion(const std::string& source, const std::string& target) {
     if (!FileExists(target)) return true;
     // Compared field by field: major, minor, release, build.

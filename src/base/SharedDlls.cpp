@@ -44,26 +44,31 @@ void WriteCount(HKEY key, const std::string& path, int32_t count) {
 
 }  // namespace
 
-void AddSharedDllReference(const std::string& path) {
+void AddSharedDllReference(const std::string& path, bool existedBefore) {
     const TRegistryKey key = OpenSharedDllsKey();
     const std::optional<int32_t> count = ReadCount(key.get(), path);
-    WriteCount(key.get(), path, count ? *count + 1 : 1);
+    // A file found without a count has an owner that did not count it: it keeps
+    // one use for that owner, so the last counted user cannot take it away.
+    const int32_t firstCount = existedBefore ? 2 : 1;
+    WriteCount(key.get(), path, count ? *count + 1 : firstCount);
 }
 
-void ReleaseSharedDll(const std::string& path) {
+std::optional<int32_t> SharedUseCount(const std::string& path) {
+    return ReadCount(OpenSharedDllsKey().get(), path);
+}
+
+int ReleaseSharedDll(const std::string& path) {
     const TRegistryKey key = OpenSharedDllsKey();
     const std::optional<int32_t> count = ReadCount(key.get(), path);
-    if (!count) {
-        DeleteFileOrDefer(path);
-        return;
-    }
+    if (!count) return DeleteFileOrDefer(path);
     if (*count > 1) {
         WriteCount(key.get(), path, *count - 1);
-        return;
+        return kDoneNow;
     }
     // The last user is gone.
-    if (FileExists(path)) DeleteFileOrDefer(path);
+    const int result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
     RegDeleteValueA(key.get(), path.c_str());
+    return result;
 }
 
 }  // namespace tarvo

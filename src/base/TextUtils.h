@@ -32,5 +32,7 @@ std::string JoinPath(const std::string& directory, const std::string& name);
 // Conversions at the COM and wide-API boundary (system code page).
 std::wstring ToWide(const std::string& text);
 std::string FromWide(const std::wstring& text);
+// Little-endian UTF-16 bytes with their byte-order mark.
+std::string Utf16Bytes(const std::wstring& text);
 
 }  // namespace tarvo

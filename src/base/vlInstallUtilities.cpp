@@ -12,6 +12,20 @@ bool StartsWithDrive(const std::string& path) {
     return path.size() >= 2 && path[1] == ':' && letter >= 'a' && letter <= 'z';
 }
 
+// "\\?\C:\x" -> "C:\x", "\\?\UNC\server\x" -> "\\server\x".
+std::string WithoutDevicePrefix(const std::string& path) {
+    if (StartsWith(path, "\\\\?\\UNC\\")) return "\\" + path.substr(7);
+    if (StartsWith(path, "\\\\?\\")) return path.substr(4);
+    return path;
+}
+
+std::string FullPath(const std::string& path) {
+    char full[MAX_PATH * 2] = {};
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    if (length == 0 || length >= sizeof full) return path;
+    return WithoutDevicePrefix(std::string(full, length));
+}
+
 }  // namespace
 
 bool FileExists(const std::string& path) {
@@ -71,6 +85,29 @@ bool HasInvalidPathChars(const std::string& path) {
     // The colon of a leading drive is the one place a colon belongs.
     const std::string::size_type start = StartsWithDrive(path) ? 2 : 0;
     return path.find_first_of("/:*?<>|\"", start) != std::string::npos;
+}
+
+std::string CanonicalPath(const std::string& path) {
+    if (path.empty()) return path;
+    // No access asked: the file opens even while another program holds it.
+    const TFileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return FullPath(path);
+    char resolved[MAX_PATH * 2] = {};
+    const DWORD length = GetFinalPathNameByHandleA(file.get(), resolved, sizeof resolved, VOLUME_NAME_DOS);
+    if (length == 0 || length >= sizeof resolved) return FullPath(path);
+    return WithoutDevicePrefix(std::string(resolved, length));
+}
+
+bool PathLiesIn(const std::string& path, const std::string& directory, bool deep) {
+    const std::string folder = IncludeTrailingPathDelimiter(CanonicalPath(directory));
+    const std::string full = CanonicalPath(path);
+    if (full.size() <= folder.size() || !SameText(full.substr(0, folder.size()), folder)) return false;
+    return deep || full.find('\\', folder.size()) == std::string::npos;
+}
+
+bool IsInSystemFolders(const std::string& path) {
+    return PathLiesIn(path, GetWindowsFolder(), true) || PathLiesIn(path, GetSystemFolder(), true);
 }
 
 }  // namespace tarvo

@@ -1,12 +1,13 @@
 // Operating-system services shared by the installation stages: folders, putting
-// files in place now or at the next start, versions, shared-use counts, the
-// and starting programs.
+// files in place now or at the next start, versions, shared-use counts and
+// starting programs.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ bool FileExists(const std::string& path);
 // the order the listing gives them.
 std::vector<std::string> SubdirectoryNames(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// The path as the file system knows it: full, long names, "/" and ".." resolved,
+// no "\\?\" prefix. A path that names nothing gets its full form only.
+std::string CanonicalPath(const std::string& path);
+// Whether path lies directly in directory, or anywhere below it when deep is set;
+// both compared as canonical paths, ignoring case.
+bool PathLiesIn(const std::string& path, const std::string& directory, bool deep);
+// Files of the Windows directory, the system directory and the folders below them:
+// they belong to the system and to every program that shares them.
+bool IsInSystemFolders(const std::string& path);
 
 // Files.
 bool IsFileInUse(const std::string& path);
@@ -55,11 +65,25 @@ void RemoveEmptyDirectory(const std::string& path);
 
 using TFileVersion = std::array<uint32_t, 4>;  // major, minor, release, build
 TFileVersion GetFileVersion(const std::string& path);
+// None when the file has no version information.
+std::optional<TFileVersion> FindFileVersion(const std::string& path);
 bool IsNewerVersion(const std::string& source, const std::string& target);
 
-// Registry.
-void AddSharedDllReference(const std::string& path);
-void ReleaseSharedDll(const std::string& path);
+// Whether an installation may put source over the file already at target, by the
+// rules of Windows' own installer: a file with a version gives way only to a
+// higher version; one without gives way unless it was changed after it was made.
+bool MayReplaceExistingFile(const std::string& source, const std::string& target);
+bool ReplacementAllowed(const std::optional<TFileVersion>& source, const std::optional<TFileVersion>& target,
+                        bool targetChangedSinceCreation);
+
+// Registry. Shared-use counts: one more user of a file; a file that was there
+// before without a count of its own also keeps one for its earlier owner.
+void AddSharedDllReference(const std::string& path, bool existedBefore = false);
+// Lowers the count; the last user deletes the file. Answers the deletion's
+// result code, kDoneNow when the file stays.
+int ReleaseSharedDll(const std::string& path);
+// None when the file has no count.
+std::optional<int32_t> SharedUseCount(const std::string& path);
 
 // Processes. The show mode every program of an installation starts with.
 constexpr int kShowDefault = SW_SHOWDEFAULT;

@@ -13,6 +13,7 @@
 #include "base/DebugLog.h"
 #include "base/TarvoErrors.h"
 #include "base/UserInterface.h"
+#include "engine/UninstallListEntry.h"
 #include "engine/UninstallRecord.h"
 #include "palm/HotSyncUsers.h"
 #include "palm/PalmBinding.h"
@@ -46,6 +47,8 @@ public:
     TPalmBinding Palm;
     TUserLists Users;
     TUninstallRecord FUninstallXml;
+    // What the product's last installation recorded, which this one takes over.
+    TPreviousInstallation PreviousInstallation;
     bool RebootRequired = false;
     // Set when a file was registered as a HotSync notifier: its removal needs
     // the HotSync directory even when no conduit was installed.

@@ -62,16 +62,7 @@ std::string XmlEscaped(const std::string& text) {
     return result;
 }
 
-std::string UninstallDocumentBytes(const std::string& record) {
-    const std::wstring wide = ToWide(record);
-    std::string bytes = "\xFF\xFE";
-    bytes.reserve(2 + 2 * wide.size());
-    for (const wchar_t c : wide) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>((c >> 8) & 0xFF);
-    }
-    return bytes;
-}
+std::string UninstallDocumentBytes(const std::string& record) { return Utf16Bytes(ToWide(record)); }
 
 void WriteUninstallDocument(const std::string& record, const std::string& path) {
     const std::string bytes = UninstallDocumentBytes(record);

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "run/InstallationRun.h"
 #include "run/RightsCheck.h"
 #include "engine/TarvoTypes.h"
+#include "engine/UninstallListEntry.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 
@@ -42,6 +44,20 @@ bool LoadSettingsReporting(TPalmInstaller& installer, const std::string& setting
             "Installation Aborted", kErrorBox);
     }
     return false;
+}
+
+// An entry of another program under the product's name in the list of installed
+// programs would be taken over and removed with the product: the run stops
+// before it changes anything. Products without desktop files write no entry.
+bool ListEntryTaken(TPalmInstaller& installer) {
+    const auto& files = installer.Settings.InstallerFiles;
+    const bool writesEntry =
+        std::any_of(files.begin(), files.end(), [](const auto& file) { return file->destination != "$PALM_DEVICE"; });
+    const std::string& name = installer.Settings.productName;
+    if (!writesEntry || !ListEntryOfAnotherProgram(name)) return false;
+    installer.UI.ShowMessage("Another program is already installed under the name \"" + name + "\".",
+                             "Installation Aborted", kErrorBox);
+    return true;
 }
 
 bool NeedsPalmDesktop(const TPalmInstaller& installer) {
@@ -83,6 +99,7 @@ static int RunRoads(TUserInterface& ui, TWizardHost& wizardHost, const std::vect
         return 0;
     }
     if (!LoadSettingsReporting(*installer, settingsPath)) return 0;
+    if (ListEntryTaken(*installer)) return 0;
 
     if (NeedsPalmDesktop(*installer)) installer->InitializeLibraries();
     ExecuteInstallation(*installer, wizardHost);

@@ -23,10 +23,18 @@ const TStep kProgFiles{"$PROGFILESDIR", &TMacroEnvironment::ProgramFilesFolder};
 const TStep kHotSync{"$HOTSYNCDIR", &TMacroEnvironment::HotSyncDirectory};
 const TStep kInstall{"$USERINSTALLDIR", &TMacroEnvironment::InstallDirectory};
 
+// The desktop set, in the order its macros are replaced.
+const std::initializer_list<TStep> kDesktopSteps = {kInstallSlash, kHotSyncSlash, kSysDirSlash, kWinDirSlash,
+                                                    kInstall,      kHotSync,      kSysDir,      kWinDir};
+
+std::string Value(const TStep& step, TMacroEnvironment& environment) {
+    return IncludeTrailingPathDelimiter((environment.*step.value)());
+}
+
 std::string Apply(const std::string& text, const TStep& step, TMacroEnvironment& environment) {
     // Only ask for a value the text needs: some values cost a look-up.
     if (!ContainsText(text, step.macro)) return text;
-    return ReplaceText(text, step.macro, IncludeTrailingPathDelimiter((environment.*step.value)()));
+    return ReplaceText(text, step.macro, Value(step, environment));
 }
 
 std::string ApplyAll(std::string text, std::initializer_list<TStep> steps, TMacroEnvironment& environment) {
@@ -50,12 +58,15 @@ std::string ExpandPathMacros(const std::string& text, TMacroSet set, TMacroEnvir
                              kProgFiles},
                             environment);
         case TMacroSet::Desktop:
-            return ApplyAll(text,
-                            {kInstallSlash, kHotSyncSlash, kSysDirSlash, kWinDirSlash, kInstall, kHotSync, kSysDir,
-                             kWinDir},
-                            environment);
+            return ApplyAll(text, kDesktopSteps, environment);
     }
     return text;
+}
+
+std::vector<std::pair<std::string, std::string>> DesktopMacroValues(TMacroEnvironment& environment) {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const auto& step : kDesktopSteps) values.emplace_back(step.macro, Value(step, environment));
+    return values;
 }
 
 }  // namespace tarvo

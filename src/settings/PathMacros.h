@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvo {
 
@@ -25,5 +27,9 @@ public:
 };
 
 std::string ExpandPathMacros(const std::string& text, TMacroSet set, TMacroEnvironment& environment);
+
+// The desktop set's macros in their order, each with its value (ending in a
+// delimiter), for callers that put the values in themselves.
+std::vector<std::pair<std::string, std::string>> DesktopMacroValues(TMacroEnvironment& environment);
 
 }  // namespace tarvo

@@ -1,9 +1,13 @@
 // settings.xml into the settings model, with every check and default.
+#include <windows.h>
+
+#include <algorithm>
 #include <exception>
 
 #include "settings/SettingsLoader.h"
 
 #include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "settings/vlxmlUtils.h"
 
@@ -17,6 +21,32 @@ TConduitEngineInstaller ReadConduitEngineInstaller(TXmlNode& root, const char* e
     installer.fileName = ReadChildString(node, "fileName", defaultName);
     installer.runHidden = ReadChildBool(node, "runHidden", true);
     return installer;
+}
+
+// Names Windows keeps for its devices: "NUL" as much as "nul.Tide.un0".
+bool IsDeviceName(const std::string& name) {
+    std::string base = UpperCase(name.substr(0, name.find('.')));
+    base.erase(base.find_last_not_of(' ') + 1);
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' &&
+           base[3] <= '9';
+}
+
+bool IsFileNamePart(const std::string& name) {
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < ' '; };
+    return std::none_of(name.begin(), name.end(), isControl) &&
+           name.find_first_of("<>\"\\/:*?|") == std::string::npos && !IsDeviceName(name);
+}
+
+// The product name names the uninstall document in the system directory and the
+// product's entry in the list of installed programs: it must survive the system
+// code page and make a file name there.
+void CheckProductName(TXmlNode& root, const std::string& name) {
+    if (ToWide(name) != root.ChildElementOrAdd("productName").WideText())
+        throw ESettingsError("Product Name uses characters outside the system's code page.");
+    // The document's path with room for its number: "<system>\<name>.un0000".
+    const bool fitsPath = JoinPath(GetSystemFolder(), name).size() + 7 < MAX_PATH;
+    if (!fitsPath || !IsFileNamePart(name)) throw ESettingsError("Product Name cannot be used as a file name: " + name);
 }
 
 void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings) {
@@ -73,6 +103,7 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
     settings.COMInstaller = ReadConduitEngineInstaller(root, "COMInstaller", "PalmCOMInstaller.exe");
     settings.productName = ReadChildString(root, "productName", "");
     if (settings.productName.empty()) throw ESettingsError("Product Name must be defined.");
+    CheckProductName(root, settings.productName);
     settings.showFileGroupDetails = ReadChildBool(root, "showFileGroupDetails", false);
     ReadPreInstallationMessage(root, settings);
     ReadPostInstallationMessage(root, settings);

@@ -5,6 +5,7 @@
 #include "base/FileBytes.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
+#include "settings/XmlErrorPlace.h"
 
 namespace tarvo {
 namespace {
@@ -27,42 +28,77 @@ VARIANT StringVariant(BSTR text) {
 
 bool IsTextPiece(DOMNodeType type) { return type == NODE_TEXT || type == NODE_CDATA_SECTION; }
 
-bool IsWhitespaceOnly(const BSTR text) {
-    for (UINT i = 0; text && i < SysStringLen(text); ++i) {
-        if (text[i] != L' ' && text[i] != L'\t' && text[i] != L'\r' && text[i] != L'\n') return false;
-    }
-    return true;
-}
-
-bool IsWhitespaceText(IXMLDOMNode* node) {
+DOMNodeType NodeType(IXMLDOMNode* node) {
     DOMNodeType type = NODE_INVALID;
     node->get_nodeType(&type);
-    if (type != NODE_TEXT) return false;
+    return type;
+}
+
+std::wstring NodeValue(IXMLDOMNode* node) {
     VARIANT value;
     VariantInit(&value);
     node->get_nodeValue(&value);
-    const bool blank = value.vt == VT_BSTR && IsWhitespaceOnly(value.bstrVal);
+    std::wstring text = value.vt == VT_BSTR && value.bstrVal ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal))
+                                                             : std::wstring();
     VariantClear(&value);
-    return blank;
+    return text;
 }
 
-// The document is loaded with all whitespace kept, so that element texts arrive
-// unchanged (Wine's msxml3 drops a trailing line break otherwise); the layout
-// between elements is then removed here, as it is no content.
-void DropWhitespaceText(IXMLDOMNode* node) {
+void RemoveChild(IXMLDOMNode* parent, IXMLDOMNode* child) {
+    TComPtr<IXMLDOMNode> removed;
+    parent->removeChild(child, removed.receive());
+}
+
+bool IsWhitespaceText(IXMLDOMNode* node) {
+    return NodeType(node) == NODE_TEXT && NodeValue(node).find_first_not_of(L" \t\r\n") == std::wstring::npos;
+}
+
+// Two texts side by side become one, as they were before a comment between them went.
+void JoinAdjacentTexts(IXMLDOMNode* node) {
     TComPtr<IXMLDOMNode> child;
     node->get_firstChild(child.receive());
     while (child) {
         TComPtr<IXMLDOMNode> next;
         child->get_nextSibling(next.receive());
-        if (IsWhitespaceText(child.get())) {
-            TComPtr<IXMLDOMNode> removed;
-            node->removeChild(child.get(), removed.receive());
-        } else {
-            DropWhitespaceText(child.get());
+        if (next && NodeType(child.get()) == NODE_TEXT && NodeType(next.get()) == NODE_TEXT) {
+            TBstr joined((NodeValue(child.get()) + NodeValue(next.get())).c_str());
+            child->put_nodeValue(StringVariant(joined.get()));
+            RemoveChild(node, next.get());
+            continue;
         }
         child = std::move(next);
     }
+}
+
+bool IsComment(IXMLDOMNode* node) {
+    const DOMNodeType type = NodeType(node);
+    return type == NODE_COMMENT || type == NODE_PROCESSING_INSTRUCTION;
+}
+
+// Removes the children that drop picks, at every depth; texts left side by side
+// join up again.
+void Prune(IXMLDOMNode* node, bool (*drop)(IXMLDOMNode*)) {
+    TComPtr<IXMLDOMNode> child;
+    node->get_firstChild(child.receive());
+    while (child) {
+        TComPtr<IXMLDOMNode> next;
+        child->get_nextSibling(next.receive());
+        if (drop(child.get()))
+            RemoveChild(node, child.get());
+        else
+            Prune(child.get(), drop);
+        child = std::move(next);
+    }
+    JoinAdjacentTexts(node);
+}
+
+// Comments and processing instructions tell the engine nothing, wherever they
+// stand. The document is loaded with all whitespace kept, so that element texts
+// arrive unchanged (Wine's msxml3 drops a trailing line break otherwise); the
+// layout between elements is no content either.
+void DropNonContent(IXMLDOMNode* document) {
+    Prune(document, IsComment);
+    Prune(document, IsWhitespaceText);
 }
 
 // A byte array variant for the engine's load; the engine finds the encoding itself.
@@ -154,21 +190,15 @@ TXmlNode TXmlNode::ChildElementOrAdd(const std::string& name) {
     return AppendElement(name);
 }
 
-std::string TXmlNode::Text() const {
+std::wstring TXmlNode::WideText() const {
     const auto children = ChildNodes();
     if (children.empty()) return {};
-    DOMNodeType type = NODE_INVALID;
-    children.front().node_->get_nodeType(&type);
-    if (children.size() > 1 || !IsTextPiece(type))
+    if (children.size() > 1 || !IsTextPiece(NodeType(children.front().node_.get())))
         throw ESettingsError("The element \"" + Name() + "\" holds more than plain text");
-    VARIANT value;
-    VariantInit(&value);
-    children.front().node_->get_nodeValue(&value);
-    std::string text = value.vt == VT_BSTR ? FromWide(std::wstring(value.bstrVal, SysStringLen(value.bstrVal)))
-                                           : std::string();
-    VariantClear(&value);
-    return text;
+    return NodeValue(children.front().node_.get());
 }
+
+std::string TXmlNode::Text() const { return FromWide(WideText()); }
 
 std::optional<std::string> TXmlNode::Attribute(const std::string& name) const {
     TComPtr<IXMLDOMElement> element;
@@ -201,17 +231,30 @@ TComPtr<IXMLDOMDocument> TXmlDocument::CreateEngine() {
     return document;
 }
 
-void TXmlDocument::RaiseParseError(IXMLDOMDocument* document) {
+void TXmlDocument::RaiseParseError(IXMLDOMDocument* document, const std::string& bytes) {
     TComPtr<IXMLDOMParseError> error;
     document->get_parseError(error.receive());
-    std::string reason;
+    struct {
+        std::string reason;
+        long line = 0;
+        long column = 0;
+    } place;
     if (error) {
         BSTR text = nullptr;
         error->get_reason(&text);
-        reason = Trim(TakeBstr(text));
+        place.reason = Trim(TakeBstr(text));
+        error->get_line(&place.line);
+        error->get_linepos(&place.column);
     }
-    if (reason.empty()) throw EXMLEngineError(kXmlEngineUnusable);
-    throw ESettingsError(reason);
+    if (place.reason.empty()) throw EXMLEngineError(kXmlEngineUnusable);
+    if (place.line <= 0) {
+        const auto found = FindXmlErrorPlace(bytes);
+        if (!found) throw ESettingsError(place.reason);
+        place.line = found->line;
+        place.column = found->column;
+    }
+    throw ESettingsError("Line " + std::to_string(place.line) + ", column " + std::to_string(place.column) + ": " +
+                         place.reason);
 }
 
 TXmlDocument TXmlDocument::LoadFromFile(const std::string& path) {
@@ -219,11 +262,12 @@ TXmlDocument TXmlDocument::LoadFromFile(const std::string& path) {
     result.document_ = CreateEngine();
     // The engine gets the bytes, not the path: it would read a path as a URL and
     // decode "%20" and the like in folder names.
-    TByteArray bytes(ReadDocumentBytes(path));
+    const std::string bytes = ReadDocumentBytes(path);
+    TByteArray array(bytes);
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    if (FAILED(result.document_->load(bytes.variant(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
-    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get());
-    DropWhitespaceText(result.document_.get());
+    if (FAILED(result.document_->load(array.variant(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
+    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get(), bytes);
+    DropNonContent(result.document_.get());
     return result;
 }
 
@@ -233,8 +277,8 @@ TXmlDocument TXmlDocument::LoadFromText(const std::wstring& text) {
     TBstr wideText(text.c_str());
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (FAILED(result.document_->loadXML(wideText.get(), &loaded))) throw EXMLEngineError(kXmlEngineUnusable);
-    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get());
-    DropWhitespaceText(result.document_.get());
+    if (loaded != VARIANT_TRUE) RaiseParseError(result.document_.get(), Utf16Bytes(text));
+    DropNonContent(result.document_.get());
     return result;
 }
 

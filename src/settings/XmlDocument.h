@@ -27,6 +27,8 @@ public:
     TXmlNode ChildElementOrAdd(const std::string& name);
     // The element's text when its content is at most one text piece; an error otherwise.
     std::string Text() const;
+    // The same text before it is turned into the system code page.
+    std::wstring WideText() const;
     std::optional<std::string> Attribute(const std::string& name) const;
 
 private:
@@ -36,8 +38,9 @@ private:
 class TXmlDocument {
 public:
     // A document that is not well-formed raises ESettingsError with the engine's
-    // description; an unusable engine raises EXMLEngineError. Element texts are
-    // kept as written; whitespace-only text nodes (the layout) are left out.
+    // description and where it breaks; an unusable engine raises EXMLEngineError.
+    // Element texts are kept as written; whitespace-only text nodes (the layout),
+    // comments and processing instructions are left out.
     static TXmlDocument LoadFromFile(const std::string& path);
     static TXmlDocument LoadFromText(const std::wstring& text);
 
@@ -46,7 +49,8 @@ public:
 
 private:
     static TComPtr<IXMLDOMDocument> CreateEngine();
-    static void RaiseParseError(IXMLDOMDocument* document);
+    // The engine's reason, with the line and column where it can be found.
+    static void RaiseParseError(IXMLDOMDocument* document, const std::string& bytes);
 
     TComPtr<IXMLDOMDocument> document_;
 };

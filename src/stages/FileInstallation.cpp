@@ -46,6 +46,22 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
     functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str());
 }
 
+// Copies the file unless a newer or changed one is there. A file that was there
+// before, or lies in the system's folders, may serve others too: it is counted,
+// and its removal only lowers the count until the last user goes. A file of the
+// product's last installation keeps the use that installation counted for it.
+void PutInPlace(TPalmInstaller& installer, const std::string& source, const std::string& target) {
+    const bool existed = FileExists(target);
+    if (existed && !MayReplaceExistingFile(source, target)) {
+        installer.Log.WriteLog("Keeping the existing " + target);
+    } else if (CopyInstallFile(source, target) == kDeferredToRestart) {
+        // A target in use is replaced at the next start; a failed copy is not reported.
+        installer.RebootRequired = true;
+    }
+    if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
+    if (existed || (FileExists(target) && IsInSystemFolders(target))) AddSharedDllReference(target, existed);
+}
+
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
     if (!DirectoryExists(directory)) {
@@ -56,8 +72,7 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
     const std::string target = JoinPath(directory, fileName);
-    // A target in use is replaced at the next start; a failed copy is not reported.
-    if (CopyInstallFile(source, target) == kDeferredToRestart) installer.RebootRequired = true;
+    PutInPlace(installer, source, target);
     installer.FUninstallXml.AppendDeletion(kDeletionFile, target);
 }
 

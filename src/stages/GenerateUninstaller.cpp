@@ -8,6 +8,7 @@
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
+#include "engine/UninstallListEntry.h"
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
@@ -16,9 +17,6 @@ namespace tarvo {
 namespace {
 
 constexpr unsigned kErrorBox = MB_OK | MB_ICONERROR;
-
-// As the record names it; the registry functions take it without the leading backslash.
-const char* const kUninstallListKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
 // The Conduit Manager key of every conduit of the settings, chosen or not, in file order.
 std::vector<std::string> FindConduitKeys(const TSettingsModel& settings, const std::string& baseKey) {
@@ -99,14 +97,12 @@ void TPalmInstaller::GenerateUninstaller() {
         UI.ShowMessage("Unable to save uninstall information", "Tarvo Error", kErrorBox);
     }
 
-    const std::string programName = ExtractFileName(Run.ProgramPath);
-    const std::string engineCopy = JoinPath(GetSystemFolder(), programName);
-    const std::string uninstallString =
-        IncludeTrailingPathDelimiter(GetSystemFolder()) + programName + " /u \"" + documentPath + "\"";
+    // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
+    const std::string engineCopy = EngineCopyPath();
 
     Log.WriteLog("Applying uninstall string to registry");
     try {
-        WriteUninstallListEntry(productName, uninstallString);
+        WriteUninstallListEntry(productName, UninstallCommand(documentPath));
     } catch (const std::exception&) {
         UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
     }

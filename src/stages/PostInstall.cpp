@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CommandLine.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
@@ -9,7 +10,6 @@
 
 namespace tarvo {
 namespace {
-
 
 std::string InstallerUserNames(const std::vector<TInstallerUser>& users) {
     std::string names;
@@ -20,10 +20,14 @@ std::string InstallerUserNames(const std::vector<TInstallerUser>& users) {
     return names;
 }
 
+// User names and paths come from outside the vendor's text: each is quoted so
+// that it can neither end its argument nor add another.
 std::string PostInstallParameters(const TPalmInstaller& installer, const std::string& parameters) {
-    std::string result = ExpandPathMacros(parameters, TMacroSet::Desktop, installer);
-    result = ReplaceText(result, "{?username?}", InstallerUserNames(installer.Users.InstallerUsers));
-    return ReplaceText(result, "{?conduitPath?}", installer.Palm.HotSyncDirectory);
+    TInstallerMacroEnvironment environment(installer);
+    TPlaceholderValues values = DesktopMacroValues(environment);
+    values.emplace_back("{?username?}", InstallerUserNames(installer.Users.InstallerUsers));
+    values.emplace_back("{?conduitPath?}", installer.Palm.HotSyncDirectory);
+    return InsertCommandLineValues(parameters, values);
 }
 
 // Where the program is started from; empty when it was to be installed but is not there.

@@ -1,12 +1,33 @@
 #include "uninstall/RemovalDocument.h"
 
+#include <optional>
+
+#include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
+#include "engine/UninstallListEntry.h"
 
 namespace tarvo {
 
 std::string TRemovalEntry::Attribute(const std::string& name) const { return node_.Attribute(name).value_or(""); }
 
-TRemovalDocument::TRemovalDocument(const std::string& path) : document_(TXmlDocument::LoadFromFile(path)) {
+TXmlDocument TRemovalDocument::LoadTrusted(const std::string& path) {
+    // Installations write their documents there; a removal reads no other.
+    if (!PathLiesIn(path, GetSystemFolder(), false))
+        throw ETarvoError("This uninstall document is not in the system directory: " + path);
+    std::optional<TXmlDocument> document;
+    try {
+        document = TXmlDocument::LoadFromFile(path);
+    } catch (const ESettingsError&) {
+        throw ETarvoError("This uninstall document is damaged and cannot be read: " + path);
+    }
+    if (!SameText(document->Root().Name(), "TarvoRemoval"))
+        throw ETarvoError("This file is not a Tarvo uninstall document: " + path);
+    return std::move(*document);
+}
+
+TRemovalDocument::TRemovalDocument(const std::string& path)
+    : productName_(DocumentProductName(path).value_or("")), document_(LoadTrusted(path)) {
     for (auto& child : document_.Root().ChildNodes()) {
         if (child.IsElement()) entries_.emplace_back(LowerCase(child.Name()), child);
     }

@@ -24,13 +24,20 @@ private:
 };
 
 // Loads the document (UTF-16 with a byte-order mark as the engine writes it, or
-// any encoding the XML engine recognises). Raises the XML engine's errors.
+// any encoding the XML engine recognises). Only the engine's own documents are
+// trusted: one outside the system directory, one the XML engine cannot read and
+// one with another root raise ETarvoError, each with its own message.
 class TRemovalDocument {
 public:
     explicit TRemovalDocument(const std::string& path);
     const std::vector<TRemovalEntry>& Entries() const { return entries_; }
+    // The product the document's file name gives; empty when it gives none.
+    const std::string& ProductName() const { return productName_; }
 
 private:
+    static TXmlDocument LoadTrusted(const std::string& path);
+
+    std::string productName_;
     TXmlDocument document_;
     std::vector<TRemovalEntry> entries_;
 };

@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include "base/TarvoErrors.h"
+#include <optional>
+
 #include "base/TextUtils.h"
+#include "engine/UninstallListEntry.h"
 #include "palm/LibraryBinding.h"
 #include "base/vlInstallUtilities.h"
 
@@ -25,7 +28,36 @@ std::string MachineKeyName(const std::string& keyPath) {
     return name;
 }
 
+// "Application" and a number, as the Conduit Manager names its entries.
+bool IsConduitEntryName(const std::string& name) {
+    constexpr std::string::size_type prefix = 11;
+    return name.size() > prefix && SameText(name.substr(0, prefix), "Application") &&
+           name.find_first_not_of("0123456789", prefix) == std::string::npos;
+}
+
 }  // namespace
+
+bool FileGoesWithProduct(const std::string& path) {
+    if (const std::optional<int32_t> count = SharedUseCount(path)) return *count <= 1;
+    return !IsInSystemFolders(path);
+}
+
+int RemoveRecordedFile(const std::string& path) {
+    if (SharedUseCount(path)) return ReleaseSharedDll(path);
+    if (IsInSystemFolders(path)) return kDoneNow;
+    return DeleteFileOrDefer(path);
+}
+
+bool IsProductKey(const std::string& keyPath, const std::string& productName) {
+    const std::string name = MachineKeyName(keyPath);
+    if (name.empty()) return false;
+    if (!productName.empty() && SameText(name, RegistryKeyName(kUninstallListKey + productName))) return true;
+    // Software, at least one key of a vendor, then the entry.
+    constexpr char kSoftware[] = "SOFTWARE\\";
+    const std::string::size_type entry = name.rfind('\\');
+    return StartsWith(UpperCase(name), kSoftware) && entry != std::string::npos && entry >= sizeof kSoftware &&
+           IsConduitEntryName(name.substr(entry + 1));
+}
 
 bool ConduitManagerPresent(const std::string& hotSyncDirectory) {
     return !hotSyncDirectory.empty() && DirectoryExists(hotSyncDirectory) &&

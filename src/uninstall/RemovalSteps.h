@@ -18,6 +18,18 @@ TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory);
 // such entry point or reports a failure is passed over.
 void UnregisterSelfRegisteredDll(const std::string& dllPath);
 
+// Whether the file goes with the product: a file with a shared-use count only
+// with its last user; one of the system's folders without a count never, as no
+// installation of this engine leaves such a file uncounted.
+bool FileGoesWithProduct(const std::string& path);
+// Deletes the file, or lowers its count while others still use it; answers the
+// deletion's result code (kDoneNow also for a file that stays).
+int RemoveRecordedFile(const std::string& path);
+
+// Whether an installation of productName records this key: its own entry in the
+// list of installed programs, or a Conduit Manager entry (a key Application<n>
+// somewhere below Software).
+bool IsProductKey(const std::string& keyPath, const std::string& productName);
 // Deletes the key with everything below it under HKEY_LOCAL_MACHINE. The path
 // begins with a backslash; a path that names no key, or a key that does not
 // exist, is passed over.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "engine/TarvoTypes.h"
+#include "engine/UninstallListEntry.h"
 #include "base/TextUtils.h"
 #include "palm/PalmDesktopApi.h"
 #include "base/vlInstallUtilities.h"
@@ -51,18 +52,23 @@ void RemoveConduits(const TRemovalDocument& document, TRemovalState& state) {
     });
 }
 
+// A library that stays for others stays registered for them.
 void UnregisterDlls(const TRemovalDocument& document) {
-    ForEachEntry(document, "unregisterdll",
-                 [](const TRemovalEntry& entry) { UnregisterSelfRegisteredDll(entry.Attribute("dllPath")); });
+    ForEachEntry(document, "unregisterdll", [](const TRemovalEntry& entry) {
+        const std::string path = entry.Attribute("dllPath");
+        if (FileGoesWithProduct(path)) UnregisterSelfRegisteredDll(path);
+    });
 }
 
+// Only what an installation of this product can have left: shared files go
+// with their last user, and no key outside the product's own.
 void DeleteFilesAndRegistryKeys(const TRemovalDocument& document, TRemovalState& state) {
     ForEachEntry(document, "deletion", [&](const TRemovalEntry& entry) {
         const std::string type = LowerCase(entry.Attribute("deletionType"));
         const std::string path = entry.Attribute("deletionPath");
         if (type == "file") {
-            if (DeleteFileOrDefer(path) == kDeferredToRestart) state.restartNeeded = true;
-        } else if (type == "registrykey") {
+            if (RemoveRecordedFile(path) == kDeferredToRestart) state.restartNeeded = true;
+        } else if (type == "registrykey" && IsProductKey(path, document.ProductName())) {
             DeleteMachineRegistryKey(path);
         }
     });
@@ -108,8 +114,9 @@ void TPalmInstaller::Uninstall() {
     RemoveDirectories(document);
 
     // Only now that every entry is undone: the engine copy goes with its last
-    // product, and the running program at the next start.
-    ReleaseSharedDll(Run.ProgramPath);
+    // product (at the next start when it is the running program), whatever
+    // program the removal was started as.
+    ReleaseSharedDll(EngineCopyPath());
     DeleteFileOrDefer(documentPath);
     TellOutcome(UI, state);
 }

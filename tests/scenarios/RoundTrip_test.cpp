@@ -7,8 +7,7 @@
 #include "PalmSetup.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
-#include "support/DialogDriver.h"
-#include "support/TestSupport.h"
+#include "ScenarioSupport.h"
 
 namespace tarvo::test {
 namespace {
@@ -126,52 +125,29 @@ TEST_F(RoundTrip, TheStoredUninstallCommandRemovesWhatTheInstallationRecorded) {
 }
 
 // Installs a one-file product with its own name from a folder of its own.
-std::string InstallSmallProduct(const TScratchDirectory& folder, const std::string& name) {
-    CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (folder.path() + "Tarvo.exe").c_str(), FALSE);
+std::string InstallSmallProduct(const TProductFolder& folder, const std::string& name) {
     folder.Write("note.txt", name);
-    folder.Write("settings.xml", "<s><productName>" + name + "</productName><silentMode>true</silentMode>"
-                                 "<installationFile><fileName>note.txt</fileName><destination>C:\\Tarvo RoundTrip\\" +
-                                     name + "</destination></installationFile></s>");
-    TProgramUnderTest install("\"" + folder.path() + "Tarvo.exe\"", folder.path());
-    install.WaitForExit();
-    return ReadRegistryString(HKEY_LOCAL_MACHINE,
-                              "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + name, "UninstallString");
-}
-
-void Remove(const std::string& command) {
-    TProgramUnderTest removal(command);
-    auto box = removal.WaitForBox();
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->text, "Uninstall Successful.");
-    EXPECT_EQ(box->caption, "Complete");
-    removal.Press("OK");
-    EXPECT_EQ(removal.WaitForExit(), 0);
-}
-
-std::string PendingOperations() {
-    char value[8192] = {};
-    DWORD size = sizeof value - 2;
-    RegGetValueA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager",
-                 "PendingFileRenameOperations", RRF_RT_REG_MULTI_SZ, nullptr, value, &size);
-    std::string text(value, size);
-    std::replace(text.begin(), text.end(), '\0', '|');
-    return text;
+    folder.Settings("<productName>" + name + "</productName><silentMode>true</silentMode>"
+                    "<installationFile><fileName>note.txt</fileName><destination>C:\\Tarvo RoundTrip\\" +
+                    name + "</destination></installationFile>");
+    Install(folder);
+    return StoredUninstallCommand(name);
 }
 
 TEST_F(RoundTrip, TwoProductsShareTheEngineCopyUntilTheLastIsRemoved) {
-    TScratchDirectory first, second;
+    TProductFolder first, second;
     const std::string removeFirst = InstallSmallProduct(first, "RoundTrip One");
     const std::string removeSecond = InstallSmallProduct(second, "RoundTrip Two");
     ASSERT_FALSE(removeFirst.empty());
     ASSERT_FALSE(removeSecond.empty());
     const std::string engineCopy = GetSystemFolder() + "\\Tarvo.exe";
 
-    Remove(removeFirst);
+    RemoveSuccessfully(removeFirst);
     EXPECT_TRUE(FileExists(engineCopy));
     EXPECT_EQ(PendingOperations().find("Tarvo.exe"), std::string::npos);
 
     // The last user of the copy is the copy itself, running: it goes at the next start.
-    Remove(removeSecond);
+    RemoveSuccessfully(removeSecond);
     EXPECT_NE(PendingOperations().find("Tarvo.exe"), std::string::npos) << PendingOperations();
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RoundTrip One");
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\RoundTrip Two");

@@ -77,11 +77,52 @@ TEST_F(TLoaderTest, ErrorsCarryTheLoaderPrefix) {
         {kProduct + "<jSyncInstaller><runHidden>x</runHidden></jSyncInstaller>" + kFile,
          "'x' is not a valid boolean value"},
         {"<productName>Tide<b/>Tables</productName>" + kFile, "The element \"productName\" holds more than plain text"},
+        // The name becomes a file in the system directory and a registry key.
+        {"<productName>Tide/Tables</productName>" + kFile, "Product Name cannot be used as a file name: Tide/Tables"},
+        {"<productName>Tides: North</productName>" + kFile,
+         "Product Name cannot be used as a file name: Tides: North"},
+        {"<productName>Tide\\Tables</productName>" + kFile,
+         "Product Name cannot be used as a file name: Tide\\Tables"},
+        {"<productName>Tide \"Tables\"</productName>" + kFile,
+         "Product Name cannot be used as a file name: Tide \"Tables\""},
+        {"<productName>Tides?</productName>" + kFile, "Product Name cannot be used as a file name: Tides?"},
+        {"<productName>Tide&#9;Tables</productName>" + kFile, "Product Name cannot be used as a file name: Tide\tTables"},
+        {"<productName>nul</productName>" + kFile, "Product Name cannot be used as a file name: nul"},
+        {"<productName>COM1</productName>" + kFile, "Product Name cannot be used as a file name: COM1"},
+        {"<productName>Con .Tides</productName>" + kFile, "Product Name cannot be used as a file name: Con .Tides"},
+        {"<productName>" + std::string(240, 'T') + "</productName>" + kFile,
+         "Product Name cannot be used as a file name: " + std::string(240, 'T')},
+        {"<productName>Tide &#x3A9; Tables</productName>" + kFile,
+         "Product Name uses characters outside the system's code page."},
+        {"<productName>Tide &#x100; Tables</productName>" + kFile,
+         "Product Name uses characters outside the system's code page."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadError(c.body), "Error in Installation Settings: " + c.message) << c.body;
         installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
     }
+}
+
+// Names that only look odd still make file names.
+TEST_F(TLoaderTest, ProductNamesThatMakeFileNames) {
+    for (const std::string& name : std::vector<std::string>{"Tide Tables 2.0", "Tides & Co. (Pro)", "CONSOLE", "COM10",
+                                                            ".nul", std::string(200, 'T')}) {
+        Load("<productName>" + ReplaceText(name, "&", "&amp;") + "</productName>" + kFile);
+        EXPECT_EQ(Settings().productName, name);
+        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    }
+}
+
+// A comment among the registry changes is no registry value.
+TEST_F(TLoaderTest, CommentsAreNoSettings) {
+    Load("<!-- settings for the tide tables -->" + kProduct + "<?editor version=\"2\"?>" + kFile +
+         "<registryChanges>\r\n  <!-- the vendor's key -->\r\n"
+         "  <value><rootKey>HKEY_LOCAL_MACHINE</rootKey><hivePath>Software\\Tides</hivePath><Name>Level</Name>"
+         "<valueType>integer</valueType><integerValue>4<!-- metres --></integerValue></value>\r\n"
+         "  <?reviewed?>\r\n</registryChanges>");
+    ASSERT_EQ(Settings().RegistryChanges.size(), 1u);
+    EXPECT_EQ(Settings().RegistryChanges[0].Name, "Level");
+    EXPECT_EQ(Settings().RegistryChanges[0].integerValue, 4);
 }
 
 TEST_F(TLoaderTest, FirstMissingInstallationFileStopsTheLoad) {

@@ -33,7 +33,7 @@ TEST(HasDescendant, LooksThroughTheWholeSubtreeTextNodesIncluded) {
         const char* name;
         bool found;
     } const cases[] = {
-        {"outer", true},  {"inner", true},     {"empty", true}, {"#text", true}, {"#comment", true},
+        {"outer", true},  {"inner", true},     {"empty", true}, {"#text", true}, {"#comment", false},
         {"r", false},     {"a", false},        {"Inner", false}, {"missing", false},
     };
     for (const auto& c : cases) EXPECT_EQ(HasDescendant(root, c.name), c.found) << c.name;
@@ -84,7 +84,7 @@ TEST(ReadChild, MissingChildWithoutPresenceTestReadsEmpty) {
 }
 
 TEST(ReadChild, ContentOfMoreThanOneTextPieceIsAnError) {
-    for (const char* content : {"x<b/>y", "<b>x</b>", "x<!--c-->y", "x<![CDATA[y]]>", "<!--c-->"}) {
+    for (const char* content : {"x<b/>y", "<b>x</b>", "x<![CDATA[y]]>", "x<!--c--><![CDATA[y]]>"}) {
         TParsed parsed(std::string("<r><a>") + content + "</a></r>");
         TXmlNode& root = parsed.root;
         EXPECT_THROW(ReadChildString(root, "a", ""), ESettingsError) << content;
@@ -123,6 +123,52 @@ TEST(XmlDocument, LayoutBetweenElementsIsNoContent) {
     // Whitespace alone is no text: the element reads as empty.
     EXPECT_FALSE(root.ChildElement("blank")->HasChildNodes());
     EXPECT_EQ(ReadChildString(root, "blank", "default"), "");
+}
+
+// Comments and processing instructions say nothing, wherever they stand: the
+// text around them reads as one, and lists of elements hold only elements.
+TEST(XmlDocument, CommentsAndProcessingInstructionsAreNoContent) {
+    struct TCase {
+        const char* content;
+        const char* text;
+    } const cases[] = {
+        {"x<!--c-->y", "xy"},  {"<!--c-->", ""},        {"<?note keep?>x", "x"},
+        {"a <!--1--><!--2--> b", "a  b"}, {"<!-- <b>not an element</b> -->1", "1"},
+    };
+    for (const auto& c : cases) {
+        TParsed parsed(std::string("<r><a>") + c.content + "</a></r>");
+        EXPECT_EQ(ReadChildString(parsed.root, "a", "default"), c.text) << c.content;
+    }
+    TParsed list("<r>\r\n  <!-- first -->\r\n  <a>1</a><?pi?>\r\n  <!-- <b>2</b> -->\r\n</r>");
+    const auto children = list.root.ChildNodes();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0].Name(), "a");
+    EXPECT_FALSE(HasDescendant(list.root, "b"));
+}
+
+// Where the document breaks: the line, and a column, before the engine's reason.
+TEST(XmlDocument, ParseErrorsNameLineAndColumn) {
+    struct TCase {
+        const char* xml;
+        const char* start;
+    } const cases[] = {
+        {"<r>\n  <a>1</a>\n  <b>2\n</r>", "Line 4, column "},
+        {"<?xml version=\"1.0\"?>\r\n<r>\r\n<a x=1/></r>", "Line 3, column "},
+        {"<r>\n<a>", "Line 2, column "},
+    };
+    for (const auto& c : cases) {
+        try {
+            TXmlDocument::LoadFromText(ToWide(c.xml));
+            ADD_FAILURE() << "loaded: " << c.xml;
+        } catch (const ESettingsError& e) {
+            const std::string message = e.what();
+            EXPECT_TRUE(StartsWith(message, c.start)) << message;
+            const std::string::size_type colon = message.find(": ");
+            ASSERT_NE(colon, std::string::npos) << message;
+            EXPECT_GT(colon + 2, std::string(c.start).size()) << "a column number: " << message;
+            EXPECT_LT(colon + 2, message.size()) << "a reason: " << message;
+        }
+    }
 }
 
 TEST(XmlDocument, NotWellFormedIsASettingsError) {

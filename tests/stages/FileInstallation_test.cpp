@@ -3,6 +3,9 @@
 // the debug log and the uninstall record, against the stand-in Palm Desktop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "PalmStageFixture.h"
 #include <shlobj.h>
 
@@ -141,6 +144,72 @@ TEST_F(FileInstallation, FileInUseIsReplacedAtTheNextStartAndStillRecorded) {
     EXPECT_EQ(ReadFile(directory + "\\free.txt"), "free");  // later files are still copied at once
     EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("File", busy) + Deletion("File", directory + "\\free.txt")));
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, busy.c_str());  // it was there before: counted
+}
+
+// A file that is there already gives way only to a higher version (kept ones are
+// logged); either way it may belong to someone else too, so it is counted, with
+// one use kept for its earlier owner. A new file outside the system's folders
+// is the product's alone.
+TEST_F(FileInstallation, ExistingFilesGiveWayOnlyToHigherVersionsAndAreCounted) {
+    Engine();
+    struct TCase {
+        const char* name;
+        std::string existing;  // empty: no file there
+        std::string shipped;
+        bool replaced;
+    };
+    auto built = [](const char* library) { return ReadFile(BinaryDirectory() + library); };
+    const TCase cases[] = {
+        {"older.dll", built("version_1_2_0_5.dll"), built("version_1_2_1_0.dll"), true},
+        {"newer.dll", built("version_1_10_0_0.dll"), built("version_1_2_1_0.dll"), false},
+        {"same.dll", built("version_1_2_1_0.dll"), built("version_1_2_1_0.dll"), false},
+        {"unversioned.dll", built("version_1_2_0_5.dll"), "no version", false},
+        {"theirs.txt", "theirs", "ours", true},
+        {"new.txt", "", "ours", true},
+    };
+    std::string record;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        const std::string target = target_.path() + c.name;
+        if (!c.existing.empty()) WriteFile(target, c.existing);
+        AddFile(c.name, target_.path(), c.shipped);
+        installer_->InstallFiles(i, 0);
+        record += Deletion("File", target);
+    }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = target_.path() + c.name;
+        EXPECT_EQ(ReadFile(target), c.replaced ? c.shipped : c.existing);
+        EXPECT_EQ(SharedDllCount(target), c.existing.empty() ? std::nullopt : std::optional<DWORD>(2));
+        const Lines log = LogLines();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Keeping the existing " + target), c.replaced ? 0 : 1);
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, target.c_str());
+    }
+    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(record));
+    EXPECT_FALSE(installer_->RebootRequired);
+}
+
+// The system's folders are shared by every program: a new file there is counted
+// too, an existing one keeps a use for its earlier owner.
+TEST_F(FileInstallation, FilesOfTheSystemFoldersAreCounted) {
+    Engine();
+    const std::string fresh = JoinPath(GetSystemFolder(), "tarvo-test-fresh.dat");
+    const std::string existing = JoinPath(GetWindowsFolder(), "tarvo-test-existing.dat");
+    WriteFile(existing, "old");
+    AddFile("tarvo-test-fresh.dat", "$SYSDIR");
+    AddFile("tarvo-test-existing.dat", "$WINDIR");
+
+    installer_->InstallFiles(0, 0);
+    installer_->InstallFiles(1, 0);
+
+    EXPECT_EQ(SharedDllCount(fresh), 1u);
+    EXPECT_EQ(SharedDllCount(existing), 2u);
+    EXPECT_EQ(ReadFile(existing), "content");
+    for (const auto& path : {fresh, existing}) {
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+        DeleteFileA(path.c_str());
+    }
 }
 
 TEST_F(FileInstallation, PerUserDestinationServesEveryInstallerUser) {

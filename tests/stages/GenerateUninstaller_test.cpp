@@ -107,7 +107,7 @@ TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
     EXPECT_FALSE(TPalmInstaller(ui, {}).HasDesktopFiles()) << "no files at all";
 }
 
-// One installation's engine object, run with a copy of Tarvo.exe under a test
+// One installation's engine object, run with a copy of Tarvo.exe under a vendor's
 // name; everything GenerateUninstaller leaves in the system is removed afterwards.
 class GenerateUninstallerTest : public testing::Test {
 protected:
@@ -137,7 +137,7 @@ protected:
         return GetSystemFolder() + "\\" + product + ".un" + std::to_string(number);
     }
     std::string UninstallString(int number) const {
-        return GetSystemFolder() + "\\" + kProgramName + " /u \"" + DocumentPath(number) + "\"";
+        return GetSystemFolder() + "\\Tarvo.exe /u \"" + DocumentPath(number) + "\"";
     }
     std::string ProductEntry() const {
         return "<deletion deletionType=\"RegistryKey\" deletionPath=\"\\" + ListKey() + "\"/>";
@@ -146,7 +146,8 @@ protected:
     test::TScratchDirectory scratch;
     const std::string program = scratch.path() + kProgramName;
     const std::string log = scratch.path() + "install.log";
-    const std::string engineCopy = GetSystemFolder() + "\\" + kProgramName;
+    // Always Tarvo.exe, whatever the running program is called.
+    const std::string engineCopy = GetSystemFolder() + "\\Tarvo.exe";
     std::string product = kProduct;
     test::TScriptedUserInterface ui;
     TPalmInstaller installer{ui, {}};
@@ -180,6 +181,7 @@ TEST_F(GenerateUninstallerTest, WritesDocumentListEntryAndEngineCopy) {
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "UninstallString"), UninstallString(0));
     EXPECT_EQ(test::ReadFile(engineCopy), test::ReadFile(program));
     EXPECT_EQ(test::SharedDllCount(engineCopy), 1u);
+    EXPECT_FALSE(FileExists(GetSystemFolder() + "\\" + kProgramName));
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(LogLines(log), (std::vector<std::string>{"loading registry for uninstall init.",
                                                       "Applying uninstall string to registry",

@@ -67,3 +67,33 @@ TEST(NewerVersionEdges, VersionFailureReachesTheCaller) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// The replacement rule on its own: Wine keeps no time of creation apart from the
+// time of writing, so a changed file without a version shows only here.
+TEST(ReplacementRule, VersionsFirstThenChangesOfUnversionedFiles) {
+    const TFileVersion older{1, 2, 0, 5};
+    const TFileVersion newer{1, 10, 0, 0};
+    struct TCase {
+        const char* name;
+        std::optional<TFileVersion> source;
+        std::optional<TFileVersion> target;
+        bool changed;
+        bool allowed;
+    } const cases[] = {
+        {"higher version", newer, older, false, true},
+        {"lower version", older, newer, false, false},
+        {"equal version", older, older, false, false},
+        {"unversioned over versioned", std::nullopt, older, false, false},
+        {"versioned over a changed versioned file", newer, older, true, true},
+        {"over an unversioned file as made", older, std::nullopt, false, true},
+        {"over an unversioned file someone changed", older, std::nullopt, true, false},
+        {"unversioned over an unversioned file someone changed", std::nullopt, std::nullopt, true, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReplacementAllowed(c.source, c.target, c.changed), c.allowed) << c.name;
+}
+
+}  // namespace
+}  // namespace tarvo

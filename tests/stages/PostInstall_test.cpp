@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <shellapi.h>
+
+#include "base/CommandLine.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
@@ -71,22 +74,71 @@ protected:
     std::unique_ptr<TPalmInstaller> installer_;
 };
 
+// Each value arrives as text of the argument it stands in, whether the vendor
+// quoted the placeholder or not.
 TEST_F(PostInstallTest, ParametersTakeUserNamesHotSyncDirectoryAndPathMacros) {
     AddProgram("first.exe", Recording(1, "{?username?} {?CONDUITPATH?}x \"$USERINSTALLDIR\\cfg\" $sysdir"), true);
-    AddProgram("second.exe", Recording(2, "/users={?UserName?}, {?conduitPath?}"), true);
+    AddProgram("second.exe", Recording(2, "/users={?UserName?}, \"{?conduitPath?}\""), true);
     AddUser("Alice", kTargeted);
     AddUser("Bob Smith", kTargeted);
 
     installer_->ExecutePostInstall();
 
-    const std::vector<std::string> first{"Alice,Bob", "Smith", "C:\\Palm", "Desktop\\x",
+    const std::vector<std::string> first{"Alice,Bob Smith", "C:\\Palm Desktop\\x",
                                          installer_->InstallDirectory + "\\cfg", GetSystemFolder() + "\\"};
     EXPECT_EQ(RecordedArguments(Record(1)), first);
-    const std::vector<std::string> second{"/users=Alice,Bob", "Smith,", "C:\\Palm", "Desktop\\"};
+    const std::vector<std::string> second{"/users=Alice,Bob Smith,", "C:\\Palm Desktop\\"};
     EXPECT_EQ(RecordedArguments(Record(2)), second);
     const std::vector<std::string> log{"executing post install executable first.exe",
                                        "executing post install executable second.exe"};
     EXPECT_EQ(LogLines(), log);
+}
+
+// A HotSync user name is outside input: whatever quotes and backslashes it
+// holds, it cannot end its argument or add one.
+TEST_F(PostInstallTest, UserNamesCannotAddArguments) {
+    AddProgram("viewer.exe", Recording(1, "{?username?} \"{?username?}\" /u={?username?}\\ end"), true);
+    AddUser("Bob\" /viewer \"C:\\evil.exe", kTargeted);
+    AddUser("Ends\\", kTargeted);
+
+    installer_->ExecutePostInstall();
+
+    const std::string names = "Bob\" /viewer \"C:\\evil.exe,Ends\\";
+    const std::vector<std::string> expected{names, names, "/u=" + names + "\\", "end"};
+    EXPECT_EQ(RecordedArguments(Record(1)), expected);
+}
+
+// The rules Windows splits command lines by, checked against its own parser.
+TEST(CommandLineValues, StayLiteralWhereverTheyStand) {
+    struct TCase {
+        const char* text;
+        std::vector<std::string> arguments;
+    };
+    const TPlaceholderValues values{{"{v}", "a \"b\" c\\"}, {"{dir}", "C:\\Program Files\\App\\"},
+                                    {"{plain}", "C:\\App\\"}, {"{empty}", ""}};
+    const TCase cases[] = {
+        {"{v}", {"a \"b\" c\\"}},
+        {"\"{v}\"", {"a \"b\" c\\"}},
+        {"x{v}y z", {"xa \"b\" c\\y", "z"}},
+        {"\"x {v} y\"", {"x a \"b\" c\\ y"}},
+        {"\"{dir}\" {dir}readme.txt", {"C:\\Program Files\\App\\", "C:\\Program Files\\App\\readme.txt"}},
+        {"{plain} \"{plain}\" {plain}\"q\"", {"C:\\App\\", "C:\\App\\", "C:\\App\\q"}},
+        {"\\{v}", {"\\a \"b\" c\\"}},
+        {"\"\\{v}\\\"\"", {"\\a \"b\" c\\\"" }},
+        {"{V}{DIR}", {"a \"b\" c\\C:\\Program Files\\App\\"}},
+        {"a {empty} b \"{empty}\"", {"a", "b", ""}},
+        {"\\\"{plain}", {"\"C:\\App\\"}},
+    };
+    for (const auto& c : cases) {
+        const std::string line = InsertCommandLineValues(c.text, values);
+        int count = 0;
+        LPWSTR* words = CommandLineToArgvW(ToWide("program.exe " + line).c_str(), &count);
+        ASSERT_NE(words, nullptr);
+        std::vector<std::string> arguments;
+        for (int i = 1; i < count; ++i) arguments.push_back(FromWide(words[i]));
+        LocalFree(words);
+        EXPECT_EQ(arguments, c.arguments) << c.text << " gave " << line;
+    }
 }
 
 TEST_F(PostInstallTest, NoInstallerUsersGiveAnEmptyUserList) {

@@ -57,31 +57,44 @@ TEST_F(RemovalEntries, PassesOverLibrariesThatCannotUnregister) {
     EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
 }
 
-// Registry keys go with everything below them, under HKEY_LOCAL_MACHINE only.
-// A conduit's key recorded at installation is found under HKEY_CURRENT_USER,
-// but the Conduit Manager removes the conduit itself, and the recorded name may
-// by now belong to another conduit: that entry stays.
-TEST_F(RemovalEntries, DeletesRegistryKeysUnderTheMachineRootOnly) {
+// Registry keys go with everything below them, under HKEY_LOCAL_MACHINE only,
+// and only the keys an installation records: the product's own entry in the
+// list of installed programs and Conduit Manager entries (Application<n> below
+// a vendor's key). A conduit's key recorded at installation is found under
+// HKEY_CURRENT_USER, but the Conduit Manager removes the conduit itself, and the
+// recorded name may by now belong to another conduit: that entry stays.
+TEST_F(RemovalEntries, DeletesOnlyProductKeysUnderTheMachineRoot) {
     const std::string palm = InstallPalmDesktop({"Tst1", "Oth1"}, {});
     const std::string otherConduitKey = standin::ConduitEntryKey("Oth1");
     ASSERT_NE(otherConduitKey, "");
-    const std::string machineKey = std::string(kMachineTestKey) + "\\Product";
-    CreateMachineKey(machineKey + "\\Deeper\\Deepest");
+    const std::string conduitEntry = std::string(kMachineTestKey) + "\\Conduits\\Application12";
+    const std::string otherProduct = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TarvoRemovalTest Other";
+    const std::vector<std::string> foreign = {
+        std::string(kMachineTestKey) + "\\Product", std::string(kMachineTestKey) + "\\Applications",
+        std::string(kMachineTestKey) + "\\Application7x", "Software\\Application7", otherProduct};
+    CreateMachineKey(conduitEntry + "\\Deeper\\Deepest");
     CreateMachineKey(otherConduitKey + "\\Below");
     CreateMachineKey(kProductKey);
+    std::string entries = RemoveConduitEntry("c.dll", "Tst1");
+    for (const auto& key : foreign) {
+        CreateMachineKey(key);
+        entries += DeletionEntry("RegistryKey", RootedKey(key));
+    }
 
-    Run(WriteDocument(RemoveConduitEntry("c.dll", "Tst1") + DeletionEntry("RegistryKey", RootedKey(otherConduitKey)) +
-                      DeletionEntry("RegistryKey", RootedKey(machineKey)) +
+    Run(WriteDocument(entries + DeletionEntry("RegistryKey", RootedKey(otherConduitKey)) +
+                      DeletionEntry("RegistryKey", RootedKey(conduitEntry)) +
                       DeletionEntry("RegistryKey", RootedKey(kProductKey)) +
-                      DeletionEntry("RegistryKey", RootedKey(std::string(kMachineTestKey) + "\\Missing")) +
+                      DeletionEntry("RegistryKey", RootedKey(std::string(kMachineTestKey) + "\\Application3")) +
                       DeletionEntry("RegistryKey", "") + HotSyncPathEntry(palm)));
 
     EXPECT_EQ(standin::ConduitEntryKey("Tst1"), "");
     EXPECT_EQ(standin::ConduitEntryKey("Oth1"), otherConduitKey);
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, otherConduitKey));
-    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, machineKey));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, conduitEntry));
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kProductKey));
-    EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kMachineTestKey));
+    for (const auto& key : foreign) EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, key)) << key;
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, "Software\\Application7");
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, otherProduct);
 }
 
 // A key path that names no key of its own would address the whole root or the

@@ -4,6 +4,8 @@
 #include "StandInLayout.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+#include "engine/UninstallListEntry.h"
 #include "palm/PalmDesktopApi.h"
 
 namespace tarvo::test {
@@ -15,17 +17,6 @@ std::string DocumentText(const std::string& entries, const char* encodingName) {
            "\"?><TarvoRemoval xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
            "xsi:noNamespaceSchemaLocation=\"https://tarvo.example/schemas/TarvoRemoval.xsd\">" +
            entries + "</TarvoRemoval>";
-}
-
-// Little-endian UTF-16 with its byte-order mark.
-std::string Utf16Bytes(const std::string& text) {
-    const std::wstring wide = ToWide(text);
-    std::string bytes = "\xFF\xFE";
-    for (wchar_t c : wide) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>((c >> 8) & 0xFF));
-    }
-    return bytes;
 }
 
 std::string Utf8Bytes(const std::string& text) {
@@ -79,13 +70,20 @@ void CreateMachineKey(const std::string& key) {
 }
 
 void Removal::SetUp() {
-    engineCopy_ = scratch_.path() + "Tarvo.exe";
+    engineCopy_ = EngineCopyPath();
     ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engineCopy_.c_str(), FALSE));
+    startedAs_ = scratch_.path() + "Setup.exe";
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), startedAs_.c_str(), FALSE));
     SetEngineCount(2);
 }
 
 void Removal::TearDown() {
     SetEngineCount(std::nullopt);
+    DeleteFileA(engineCopy_.c_str());
+    for (const auto& path : systemFiles_) {
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+        DeleteFileA(path.c_str());
+    }
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, kMachineTestKey);
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, kProductKey);
     // The stand-in's own key, copied below the machine root by the registry tests.
@@ -96,16 +94,23 @@ void Removal::TearDown() {
 }
 
 std::string Removal::WriteDocument(const std::string& entries, TDocumentEncoding encoding) {
-    const std::string bytes = encoding == TDocumentEncoding::Utf16 ? Utf16Bytes(DocumentText(entries, "UTF-16"))
+    const std::string bytes = encoding == TDocumentEncoding::Utf16 ? Utf16Bytes(ToWide(DocumentText(entries, "UTF-16")))
                                                                    : Utf8Bytes(DocumentText(entries, "UTF-8"));
-    return scratch_.Write(std::string(kProductName) + ".un0", bytes);
+    return WriteSystemFile(std::string(kProductName) + ".un0", bytes);
+}
+
+std::string Removal::WriteSystemFile(const std::string& name, const std::string& bytes) {
+    const std::string path = JoinPath(GetSystemFolder(), name);
+    WriteFile(path, bytes);
+    systemFiles_.push_back(path);
+    return path;
 }
 
 void Removal::Run(const std::string& documentPath) { RunWithArguments({"/u", documentPath}); }
 
 void Removal::RunWithArguments(std::vector<std::string> arguments) {
     TPalmInstaller installer(ui_, std::move(arguments));
-    installer.Run.ProgramPath = engineCopy_;
+    installer.Run.ProgramPath = startedAs_;
     installer.Uninstall();
 }
 

@@ -1,7 +1,7 @@
-// A removal run on a hand-written uninstall document: the engine's copy is a
-// scratch copy of the built Tarvo.exe with a shared-use count the test sets, and
-// everything the test puts into the registry or the stand-in Palm Desktop goes
-// again afterwards.
+// A removal run on a hand-written uninstall document in the system directory:
+// the engine copy there is a copy of the built Tarvo.exe with a shared-use count
+// the test sets, and everything the test puts into the system directory, the
+// registry or the stand-in Palm Desktop goes again afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,8 +41,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The document in the scratch folder: declaration, root, entries, end tag.
+    // The product's document in the system directory: declaration, root, entries, end tag.
     std::string WriteDocument(const std::string& entries, TDocumentEncoding encoding = TDocumentEncoding::Utf16);
+    // A file of the system directory, removed after the test.
+    std::string WriteSystemFile(const std::string& name, const std::string& bytes);
     // Runs the removal as "/u <document>" would.
     void Run(const std::string& documentPath);
     void RunWithArguments(std::vector<std::string> arguments);
@@ -62,10 +64,12 @@ protected:
 
     TScriptedUserInterface ui_;
     TScratchDirectory scratch_;
-    std::string engineCopy_;  // the program whose shared-use count the run releases
+    std::string engineCopy_;  // Tarvo.exe in the system directory, which the run releases
+    std::string startedAs_;   // the program the run is started as: a vendor's Setup.exe
 
 private:
     bool standIn_ = false;
+    std::vector<std::string> systemFiles_;
 };
 
 }  // namespace tarvo::test

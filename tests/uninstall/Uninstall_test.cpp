@@ -6,6 +6,7 @@
 #include "PalmSetup.h"
 #include "RemovalFixture.h"
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {
@@ -144,7 +145,7 @@ TEST_F(Uninstall, AsksForARestartWhenAFileIsInUse) {
 }
 
 // The engine copy goes with its last product; its own going is no reason to ask
-// for a restart.
+// for a restart. The program the removal was started as is never touched.
 TEST_F(Uninstall, ReleasesTheEngineCopy) {
     struct TCase {
         std::optional<uint32_t> count;
@@ -162,6 +163,8 @@ TEST_F(Uninstall, ReleasesTheEngineCopy) {
 
         EXPECT_EQ(EngineCount(), c.countAfter);
         EXPECT_EQ(PathExists(engineCopy_), c.copyStays);
+        EXPECT_TRUE(PathExists(startedAs_));
+        EXPECT_FALSE(TPendingRenamesKept::Holds(startedAs_));
         EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
     }
 }
@@ -186,18 +189,77 @@ TEST_F(Uninstall, WithoutItsDocumentChangesNothing) {
     }
 }
 
-TEST_F(Uninstall, StopsOnADocumentTheXmlEngineCannotRead) {
+// Only the engine's own documents are carried out: one outside the system
+// directory, one the XML engine cannot read and one with another root each stop
+// the run with their message; nothing is removed, the product's entry stays.
+TEST_F(Uninstall, RefusesDocumentsItCannotTrust) {
     const std::string file = scratch_.Write("readme.txt", "text");
-    const std::string document = scratch_.Write(
-        "broken.un0", "<?xml version=\"1.0\"?><TarvoRemoval>" + DeletionEntry("File", file) + "<deletion");
+    CreateMachineKey(kProductKey);
+    const std::string entries = DeletionEntry("File", file) + DeletionEntry("RegistryKey", RootedKey(kProductKey));
+    const std::string document = "<?xml version=\"1.0\"?><TarvoRemoval>" + entries + "</TarvoRemoval>";
+    const std::string damaged = "This uninstall document is damaged and cannot be read: ";
+    struct TCase {
+        std::string path;
+        std::string message;
+    } const cases[] = {
+        {scratch_.Write("Product.un0", document), "This uninstall document is not in the system directory: "},
+        {scratch_.Write("System32\\Product.un0", document), "This uninstall document is not in the system directory: "},
+        {WriteSystemFile("notes.xml", "<notes>" + entries + "</notes>"), "This file is not a Tarvo uninstall document: "},
+        {WriteSystemFile("cut.un0", document.substr(0, document.size() - 20)), damaged},
+        {WriteSystemFile("empty.un0", ""), damaged},
+        // UTF-16 text that claims to be something else.
+        {WriteSystemFile("wrong.un0", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + std::string("<\0T\0/\0>\0", 8)),
+         damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            Run(c.path);
+            ADD_FAILURE() << "the run went on";
+        } catch (const ETarvoError& e) {
+            EXPECT_EQ(e.Message(), c.message + c.path);
+        }
+        EXPECT_TRUE(PathExists(c.path));
+        EXPECT_TRUE(PathExists(file));
+        EXPECT_TRUE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kProductKey));
+        EXPECT_EQ(EngineCount(), 2u);
+        EXPECT_TRUE(ui_.boxes.empty());
+    }
+}
 
-    EXPECT_THROW(Run(document), ETarvoError);
+// Files that others may use go with their last user: a count is lowered, and
+// a file of the system's folders without a count is no file of this product.
+// A library that stays also stays registered.
+TEST_F(Uninstall, LeavesSharedFilesToTheirOtherUsers) {
+    InstallPalmDesktop({}, {});  // its journal records the libraries' calls
+    const std::string shared = scratch_.path() + "shared.dll";
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "unregistering.dll").c_str(), shared.c_str(), FALSE));
+    const std::string last = scratch_.Write("last.txt", "last");
+    const std::string system = WriteSystemFile("tarvo-system-file.dll", "the system's");
+    const std::string systemCounted = WriteSystemFile("tarvo-counted.dll", "counted");
+    for (const auto& [path, count] : {std::pair{shared, 2}, std::pair{last, 1}, std::pair{systemCounted, 1}}) {
+        TRegistryKey key;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_WRITE, nullptr, key.receive(),
+                                  nullptr),
+                  ERROR_SUCCESS);
+        const DWORD value = count;
+        RegSetValueExA(key.get(), path.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    }
 
-    EXPECT_TRUE(PathExists(document));
-    EXPECT_TRUE(PathExists(file));
-    EXPECT_EQ(EngineCount(), 2u);
-    EXPECT_TRUE(PathExists(engineCopy_));
-    EXPECT_TRUE(ui_.boxes.empty());
+    Run(WriteDocument(UnRegisterDllEntry(shared) + UnRegisterDllEntry(system) + DeletionEntry("File", shared) +
+                      DeletionEntry("File", last) + DeletionEntry("File", system) +
+                      DeletionEntry("File", systemCounted)));
+
+    EXPECT_EQ(standin::ReadJournal(), std::vector<std::string>{});
+    EXPECT_TRUE(PathExists(shared));
+    EXPECT_EQ(SharedDllCount(shared), 1u);
+    EXPECT_FALSE(PathExists(last));
+    EXPECT_EQ(SharedDllCount(last), std::nullopt);
+    EXPECT_EQ(ReadFile(system), "the system's");
+    EXPECT_FALSE(PathExists(systemCounted));
+    EXPECT_EQ(SharedDllCount(systemCounted), std::nullopt);
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, shared.c_str());
 }
 
 // A Conduit Manager that is there but does not load stops the run: what is not

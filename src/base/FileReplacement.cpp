@@ -1,0 +1,29 @@
+// Whether an installation may replace a file that is already where it goes.
+#include <windows.h>
+
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+// Someone wrote to the file after it was made: a copy keeps its source's time
+// of writing and gets a new time of creation, an edit moves the writing later.
+bool ChangedSinceCreation(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    return CompareFileTime(&data.ftLastWriteTime, &data.ftCreationTime) > 0;
+}
+
+}  // namespace
+
+bool ReplacementAllowed(const std::optional<TFileVersion>& source, const std::optional<TFileVersion>& target,
+                        bool targetChangedSinceCreation) {
+    if (target) return source && *source > *target;
+    return !targetChangedSinceCreation;
+}
+
+bool MayReplaceExistingFile(const std::string& source, const std::string& target) {
+    return ReplacementAllowed(FindFileVersion(source), FindFileVersion(target), ChangedSinceCreation(target));
+}
+
+}  // namespace tarvo

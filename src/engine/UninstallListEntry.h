@@ -1,0 +1,42 @@
+// The product's entry in the list of installed programs, the uninstall
+// documents it names and the engine copy that runs them.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+namespace tarvo {
+
+// As the uninstall document names it; the registry functions take it without
+// the leading backslash. The product's entry is this key and its productName.
+constexpr const char* kUninstallListKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+// The engine copy: Tarvo.exe in the system directory, whatever the running
+// program is called.
+std::string EngineCopyPath();
+// The command the list stores: the engine copy, " /u " and the quoted document.
+std::string UninstallCommand(const std::string& documentPath);
+
+// The product a document belongs to by its file name, "<productName>.un<number>";
+// none for a file named otherwise.
+std::optional<std::string> DocumentProductName(const std::string& documentPath);
+
+// Whether the list holds an entry under the product's name that Tarvo did not
+// write for it: its UninstallString names no uninstall document of this product
+// in the system directory.
+bool ListEntryOfAnotherProgram(const std::string& productName);
+
+// The files that the product's last installation recorded, in the document its
+// list entry names. Installing the product again takes their uses over: they
+// were there before, but they are no one else's.
+class TPreviousInstallation {
+public:
+    // Reads the document once, at the first question.
+    bool Recorded(const std::string& productName, const std::string& path);
+
+private:
+    std::optional<std::set<std::string>> files_;  // upper case
+};
+
+}  // namespace tarvo

@@ -1,0 +1,82 @@
+#include "ScenarioSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo::test {
+
+TProductFolder::TProductFolder(const std::string& engineName) : engine_(folder_.path() + engineName) {
+    CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_.c_str(), FALSE);
+}
+
+void TProductFolder::CopyBuilt(const std::string& built, const std::string& name) const {
+    CopyFileA((BinaryDirectory() + built).c_str(), (path() + name).c_str(), FALSE);
+}
+
+void TProductFolder::Settings(const std::string& body) const { Write("settings.xml", "<s>" + body + "</s>"); }
+
+std::string TRun::Texts() const {
+    std::string texts;
+    for (const auto& box : boxes) texts += box.caption + ": " + box.text + "\n";
+    return texts;
+}
+
+TRun RunAnswering(const std::string& commandLine, const std::string& workingDirectory) {
+    TRun run;
+    TProgramUnderTest program(commandLine, workingDirectory);
+    if (!program.started()) return run;
+    while (auto box = program.WaitForBox(15000)) {
+        run.boxes.push_back(*box);
+        program.Press(box->buttons.empty() ? "OK" : box->buttons.front());
+    }
+    run.exitCode = program.WaitForExit();
+    return run;
+}
+
+TRun Install(const TProductFolder& product) { return RunAnswering("\"" + product.Engine() + "\"", product.path()); }
+
+void RemoveSuccessfully(const std::string& command) {
+    const TRun run = RunAnswering(command);
+    ASSERT_EQ(run.boxes.size(), 1u) << command << "\n" << run.Texts();
+    EXPECT_EQ(run.boxes[0].text, "Uninstall Successful.");
+    EXPECT_EQ(run.boxes[0].caption, "Complete");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+std::string ListEntryKey(const std::string& productName) {
+    return "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + productName;
+}
+
+std::string StoredUninstallCommand(const std::string& productName) {
+    return ReadRegistryString(HKEY_LOCAL_MACHINE, ListEntryKey(productName), "UninstallString");
+}
+
+std::string DocumentPath(const std::string& productName, int number) {
+    return JoinPath(GetSystemFolder(), productName + ".un" + std::to_string(number));
+}
+
+std::string PendingOperations() {
+    char value[8192] = {};
+    DWORD size = sizeof value - 2;
+    RegGetValueA(HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Control\\Session Manager",
+                 "PendingFileRenameOperations", RRF_RT_REG_MULTI_SZ, nullptr, value, &size);
+    std::string text(value, size);
+    std::replace(text.begin(), text.end(), '\0', '|');
+    return text;
+}
+
+TMachineKept::~TMachineKept() {
+    const std::string engineCopy = JoinPath(GetSystemFolder(), "Tarvo.exe");
+    DeleteFileA(engineCopy.c_str());
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, engineCopy.c_str());
+    for (const auto& product : products_) {
+        DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(product));
+        for (int number = 0; number < 5; ++number) DeleteFileA(DocumentPath(product, number).c_str());
+    }
+}
+
+}  // namespace tarvo::test
