@@ -55,8 +55,7 @@ uint32_t TPalmBinding::PalmUserId(int32_t userIndex) {
 }
 
 // The user's slots that are offered for installation, last slot of Palm
-// Desktop's list first. A card position (the popup's order, CardChoices) is an
-// index into this list, so the card a user picks is the card that gets the file.
+// Desktop's list first, as ListCardSlots names them.
 std::vector<uint32_t> TPalmBinding::OfferedCardSlots(int32_t userIndex) {
     std::vector<uint32_t> offered;
     if (!CardsAvailable) return offered;
@@ -76,11 +75,14 @@ std::vector<uint32_t> TPalmBinding::OfferedCardSlots(int32_t userIndex) {
     return offered;
 }
 
+// The wizard's popup lists the offered slots in Palm Desktop's order (it puts
+// each name of ListCardSlots on top of the previous one), and a card position
+// counts from its top: so the card a user picks is the card that gets the file.
 uint32_t TPalmBinding::CardSlotAt(int32_t userIndex, int16_t cardPosition) {
     const auto offered = OfferedCardSlots(userIndex);
     if (cardPosition < 0 || static_cast<size_t>(cardPosition) >= offered.size())
         throw EInstallationError("The chosen expansion card is no longer in the handheld");
-    return offered[static_cast<size_t>(cardPosition)];
+    return offered[offered.size() - 1 - static_cast<size_t>(cardPosition)];
 }
 
 uint16_t TPalmBinding::CountCardSlots(int32_t userIndex) {

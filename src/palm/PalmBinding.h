@@ -28,8 +28,9 @@ struct TPalmBinding {
     std::string GetHotSyncUserName(int32_t userIndex);
     uint32_t PalmUserId(int32_t userIndex);
 
-    // Cards. A card position (CardChoices, the wizard's popup) indexes the
-    // offered slots, last of Palm Desktop's list first.
+    // Cards. The offered slots come last of Palm Desktop's list first; a card
+    // position (CardChoices, the wizard's popup from its top) counts them in
+    // Palm Desktop's own order.
     std::vector<uint32_t> OfferedCardSlots(int32_t userIndex);
     uint32_t CardSlotAt(int32_t userIndex, int16_t cardPosition);
     uint16_t CountCardSlots(int32_t userIndex);

@@ -49,7 +49,9 @@ TWizardPage TfrmInstallationWizard::NextPage() {
                     Hide();
                     return TWizardPage::wpProgress;
                 }
-                return settings.FileGroups.empty() ? TWizardPage::wpProgress : TWizardPage::wpFeatures;
+                // Without installer users the feature page has nobody to choose for.
+                if (settings.FileGroups.empty() || engine.Users.InstallerUsers.empty()) return TWizardPage::wpProgress;
+                return TWizardPage::wpFeatures;
             case TWizardPage::wpFeatures:
                 return TWizardPage::wpProgress;
             case TWizardPage::wpProgress:

@@ -54,6 +54,8 @@ void TWizardWindow::CreateWindowAndControls() {
     if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
     controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_.ClassName(), dpi_);
     pictures_ = ShowPictures(controls_, dpi_);
+    const TControlWindow* tree = FindControlWindow(controls_, idTvwFileGroups);
+    featureTree_.Attach(tree ? tree->hwnd : nullptr, dpi_);
     frame_ = {};
     lastFocus_ = nullptr;
     running_ = 0;
@@ -63,6 +65,7 @@ void TWizardWindow::CreateWindowAndControls() {
 void TWizardWindow::DestroyWindowAndControls() {
     controls_.clear();
     window_.reset();
+    featureTree_.Detach();
     pictures_.clear();
     fonts_ = {};
 }
@@ -126,6 +129,7 @@ void TWizardWindow::ShowError(const std::string& message) {
 void TWizardWindow::Sync() {
     syncing_ = true;
     SyncControls(controls_, dpi_);
+    featureTree_.Sync(*form_);
     SyncFrame();
     syncing_ = false;
     KeepFocusUsable();
@@ -192,6 +196,12 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+        case WM_CONTEXTMENU:
+            // The context-menu key or Shift+F10 on the feature tree; the rest as usual.
+            if (reinterpret_cast<HWND>(wParam) != featureTree_.Handle() || !featureTree_.Handle())
+                return DefWindowProcA(window, message, wParam, lParam);
+            OnTreeContextKey(reinterpret_cast<HWND>(wParam));
+            return 0;
         case WM_CLOSE:
             RequestCancel();
             return 0;

@@ -14,6 +14,7 @@
 #include "wizard/WizardHost.h"
 #include "wizard/WizardRichText.h"
 #include "wizard/WizardSync.h"
+#include "wizard/WizardTreeWindow.h"
 
 namespace tarvo {
 
@@ -54,6 +55,11 @@ private:
     void RequestCancel();
     bool CancelUsable() const;
     int DefaultButtonId() const;
+    // The feature tree's events (WizardTreeEvents.cpp).
+    LRESULT OnTreeNotify(const NMHDR& header, LPARAM lParam);
+    void OnTreeClick(bool rightButton);
+    void OnTreeContextKey(HWND source);
+    void ShowTreePopup(HTREEITEM item);
 
     // Runs a handler guarded: no close under it, exceptions shown, then Sync.
     void Run(TFormHandler handler);
@@ -72,6 +78,7 @@ private:
     std::vector<TGdiObject> pictures_;
     TWindow window_;
     std::vector<TControlWindow> controls_;
+    TFeatureTreeWindow featureTree_;
     HWND lastFocus_ = nullptr;
 
     struct TFrameState {

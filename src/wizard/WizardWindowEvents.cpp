@@ -37,6 +37,7 @@ const TWizardEvent kEvents[] = {
     {idEdtShortcutDirectory, EN_CHANGE, TStore::Text, nullptr},
     {idLbxDirectoryNames, LBN_SELCHANGE, TStore::Selection, &F::lbxDirectoryNamesClick},
     {idClbUserName, LVN_ITEMCHANGED, TStore::Ticks, &F::clbUserNameClickCheck},
+    {idCbxUseForAll, BN_CLICKED, TStore::CheckStates, nullptr},
 };
 
 const TWizardEvent* FindEvent(int id, UINT notification) {
@@ -61,6 +62,7 @@ void TWizardWindow::OnCommand(int id, UINT notification) {
 }
 
 LRESULT TWizardWindow::OnNotify(const NMHDR& header, LPARAM lParam) {
+    if (header.idFrom == idTvwFileGroups) return OnTreeNotify(header, lParam);
     if (header.code == LVN_ITEMCHANGED && !TickChanged(*reinterpret_cast<const NMLISTVIEW*>(lParam))) return 0;
     OnCommand(static_cast<int>(header.idFrom), header.code);
     return 0;

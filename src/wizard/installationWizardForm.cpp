@@ -56,6 +56,11 @@ TControl* TfrmInstallationWizard::FindControl(int id) {
         case idEdtInstallationDirectory: return &edtInstallationDirectory;
         case idBtnLookup: return &btnLookup;
         case idPnlFileGroups: return &pnlFileGroups;
+        case idLblCurrentUser: return &lblCurrentUser;
+        case idCbxCurrentUser: return &cbxCurrentUser;
+        case idLabel1: return &Label1;
+        case idTvwFileGroups: return &tvwFileGroups;
+        case idCbxUseForAll: return &cbxUseForAll;
         default: return nullptr;
     }
 }

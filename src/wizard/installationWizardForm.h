@@ -3,13 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "wizard/FeatureTree.h"
 #include "wizard/WizardControls.h"
 #include "wizard/WizardHost.h"
 
 namespace tarvo {
 
 class TPalmInstaller;
+class TInstallerUser;
+class TFileGroup;
 struct TMessageSettings;
 
 enum class TWizardPage : uint8_t {
@@ -96,6 +100,40 @@ public:
     void btnLookupClick();
     void lbxDirectoryNamesClick();
     void clbUserNameClickCheck();
+
+    // The feature page: its controls, menus and handlers (WizardFeatures.cpp,
+    // WizardFeatureChoices.cpp). The window stores the pressed node, the mouse
+    // and the chosen menu position in the models before it calls a handler.
+    TControl lblCurrentUser, Label1;
+    TListControl cbxCurrentUser;
+    TCheckControl cbxUseForAll;
+    TTreeControl tvwFileGroups;
+    TPopupMenu popInstallSelection = InstallSelectionMenu();
+    TPopupMenu popInstallGroupSelection = GroupInstallSelectionMenu();
+    void cbxCurrentUserChange();
+    void tvwFileGroupsMouseDown();
+    void tvwFileGroupsContextKey();  // the context-menu key or Shift+F10
+    void tvwFileGroupsExpanding(const TTreeNode& node, bool& allowExpansion) const;
+    void tvwFileGroupsGetSelectedIndex(TTreeNode& node) const;
+    void popInstallSelectionClick();
+    void popInstallGroupSelectionClick();
+    bool GroupAllOnHandheld() const;
+    bool GroupAllCardInstallable() const;
+    void CopySettingsToRemainingUsers();
+    bool SelectedCardsAvailableForAll();
+
+private:
+    // The feature page's helpers.
+    void BuildFeatureTree(const std::vector<std::string>& cards);
+    TTreeNode& AddFileGroupNode(TTreeNode& root, const TFileGroup& group, const std::vector<std::string>& cards);
+    void SetFileDefaults(const std::vector<std::string>& cards);
+    void SetGroupImagesFromFiles();
+    void EnableMenuItems(const TTreeNode& node);
+    void OpenPopupFor(TTreeNode& node, TPopupPlace place);
+    TInstallerUser* CurrentUser();
+    bool StoreFeatureChoices();  // true when a chosen file goes to a card
+    int AskCardQuestion();       // IDYES when nothing needs asking
+    std::vector<std::string> currentCards_;  // the current user's cards, top of the popup first
 
 private:
     TPalmInstaller& Engine();

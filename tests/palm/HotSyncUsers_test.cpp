@@ -49,9 +49,9 @@ TEST_F(HotSyncUsers, OfferedSlotsAreListedLastFirstWithoutTheOnesNotOffered) {
     std::vector<std::string> names{"stale"};
     installer_->Palm.ListCardSlots(0, names);
     EXPECT_EQ(names, (std::vector<std::string>{" Card B ", "Card A"}));
-    // A card position is the place in that list; it names the slot that gets the file.
-    EXPECT_EQ(installer_->Palm.CardSlotAt(0, 0), 1003u);
-    EXPECT_EQ(installer_->Palm.CardSlotAt(0, 1), 1001u);
+    // A card position counts from the top of the wizard's popup, which reverses that list.
+    EXPECT_EQ(installer_->Palm.CardSlotAt(0, 0), 1001u);
+    EXPECT_EQ(installer_->Palm.CardSlotAt(0, 1), 1003u);
     EXPECT_THROW(installer_->Palm.CardSlotAt(0, 2), EInstallationError);
 }
 

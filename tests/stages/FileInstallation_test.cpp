@@ -274,7 +274,7 @@ TEST_F(FileInstallation, PerUserMacroInSmallLettersIsAnOrdinaryPath) {
 }
 
 TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
-    // Alice's second slot is never offered, so her cards are offered as Backup, SD Card.
+    // Alice's second slot is never offered, so her popup offers SD Card, Backup.
     standin::TStandInUser alice{"Alice"};
     alice.Cards = {{"SD Card"}, {"Internal", 0, standin::kMediaTypeNotOffered}, {"Backup"}};
     InstallStandIn({alice, {"Bob"}});
@@ -284,12 +284,12 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
     Bind();
     AddUser(0, "Alice");
     AddUser(1, "Bob");
-    installer_->Users.InstallerUsers[0].CardChoices = {-1, 0};
+    installer_->Users.InstallerUsers[0].CardChoices = {-1, 1};
 
     installer_->InstallFiles(0, 0);
     installer_->InstallFiles(1, 0);
     installer_->InstallFiles(0, 1);
-    installer_->Users.InstallerUsers[0].CardChoices[1] = 1;
+    installer_->Users.InstallerUsers[0].CardChoices[1] = 0;
     installer_->InstallFiles(1, 0);
 
     const std::string a = product_.path() + "a.prc";

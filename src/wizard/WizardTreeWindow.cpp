@@ -1,0 +1,95 @@
+#include "wizard/WizardTreeWindow.h"
+
+#include <commctrl.h>
+
+#include "wizard/WizardPictures.h"
+#include "wizard/installationWizardForm.h"
+
+namespace tarvo {
+
+void TFeatureTreeWindow::Attach(HWND tree, int dpi) {
+    tree_ = tree;
+    dpi_ = dpi;
+    images_ = CreateInstallSelectionImages(dpi);
+    groupImages_ = CreateGroupInstallSelectionImages(dpi);
+    builtRoot_ = nullptr;
+    revision_ = -1;
+    buttons_ = true;
+    nodes_.clear();
+    if (tree_) TreeView_SetImageList(tree_, images_.get(), TVSIL_NORMAL);
+}
+
+// The tree goes before the pictures it shows.
+void TFeatureTreeWindow::Detach() {
+    tree_ = nullptr;
+    nodes_.clear();
+    builtRoot_ = nullptr;
+    images_ = {};
+    groupImages_ = {};
+}
+
+TTreeNode* TFeatureTreeWindow::NodeOf(HTREEITEM item) const {
+    if (!item) return nullptr;
+    for (const auto& [node, pushed] : nodes_)
+        if (pushed.item == item) return const_cast<TTreeNode*>(node);
+    return nullptr;
+}
+
+HTREEITEM TFeatureTreeWindow::ItemOf(const TTreeNode* node) const {
+    const auto found = nodes_.find(node);
+    return found == nodes_.end() ? nullptr : found->second.item;
+}
+
+void TFeatureTreeWindow::Insert(TTreeNode& node, HTREEITEM parent) {
+    TVINSERTSTRUCTA insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<char*>("");
+    const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    nodes_[&node].item = item;
+    for (auto& child : node.Children) Insert(*child, item);
+}
+
+void TFeatureTreeWindow::PushNode(TTreeNode& node, TPushedNode& pushed) {
+    if (node.Text != pushed.text || node.ImageIndex != pushed.image || node.SelectedIndex != pushed.selected) {
+        TVITEMA item{};
+        item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        item.hItem = pushed.item;
+        item.pszText = const_cast<char*>(node.Text.c_str());
+        item.iImage = node.ImageIndex;
+        item.iSelectedImage = node.SelectedIndex;
+        SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        pushed.text = node.Text;
+        pushed.image = node.ImageIndex;
+        pushed.selected = node.SelectedIndex;
+    }
+    if (node.Expanded && !pushed.expanded) TreeView_Expand(tree_, pushed.item, TVE_EXPAND);
+    pushed.expanded = node.Expanded;
+}
+
+void TFeatureTreeWindow::Sync(TfrmInstallationWizard& form) {
+    TTreeControl& model = form.tvwFileGroups;
+    if (!tree_) return;
+    if (model.ShowButtons != buttons_) {
+        const LONG_PTR style = GetWindowLongPtrA(tree_, GWL_STYLE);
+        SetWindowLongPtrA(tree_, GWL_STYLE, model.ShowButtons ? style | TVS_HASBUTTONS : style & ~TVS_HASBUTTONS);
+        buttons_ = model.ShowButtons;
+        InvalidateRect(tree_, nullptr, TRUE);
+    }
+    if (model.Root.get() != builtRoot_) {
+        builtRoot_ = model.Root.get();
+        TreeView_DeleteAllItems(tree_);
+        nodes_.clear();
+        if (builtRoot_) Insert(*model.Root, TVI_ROOT);
+        revision_ = -1;
+    }
+    if (model.Revision == revision_ || !model.Root) return;
+    model.ForEach([&](TTreeNode& node) {
+        form.tvwFileGroupsGetSelectedIndex(node);
+        PushNode(node, nodes_[&node]);
+    });
+    revision_ = model.Revision;
+}
+
+}  // namespace tarvo
