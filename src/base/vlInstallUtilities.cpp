@@ -100,8 +100,8 @@ std::string CanonicalPath(const std::string& path) {
 }
 
 bool PathLiesIn(const std::string& path, const std::string& directory, bool deep) {
-    const std::string folder = IncludeTrailingPathDelimiter(CanonicalPath(directory));
-    const std::string full = CanonicalPath(path);
+    const std::string folder = IncludeTrailingPathDelimiter(FullPath(directory));
+    const std::string full = FullPath(path);
     if (full.size() <= folder.size() || !SameText(full.substr(0, folder.size()), folder)) return false;
     return deep || full.find('\\', folder.size()) == std::string::npos;
 }

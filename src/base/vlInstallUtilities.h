@@ -49,7 +49,8 @@ bool DirectoryExists(const std::string& path);
 // no "\\?\" prefix. A path that names nothing gets its full form only.
 std::string CanonicalPath(const std::string& path);
 // Whether path lies directly in directory, or anywhere below it when deep is set;
-// both compared as canonical paths, ignoring case.
+// both compared as full paths, ignoring case. Callers that must see through short
+// names and links pass canonical paths.
 bool PathLiesIn(const std::string& path, const std::string& directory, bool deep);
 // Files of the Windows directory, the system directory and the folders below them:
 // they belong to the system and to every program that shares them.

@@ -59,7 +59,7 @@ void PutInPlace(TPalmInstaller& installer, const std::string& source, const std:
         installer.RebootRequired = true;
     }
     if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
-    if (existed || (FileExists(target) && IsInSystemFolders(target))) AddSharedDllReference(target, existed);
+    if (existed || (IsInSystemFolders(target) && FileExists(target))) AddSharedDllReference(target, existed);
 }
 
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,

@@ -13,7 +13,7 @@ std::string TRemovalEntry::Attribute(const std::string& name) const { return nod
 
 TXmlDocument TRemovalDocument::LoadTrusted(const std::string& path) {
     // Installations write their documents there; a removal reads no other.
-    if (!PathLiesIn(path, GetSystemFolder(), false))
+    if (!PathLiesIn(CanonicalPath(path), CanonicalPath(GetSystemFolder()), false))
         throw ETarvoError("This uninstall document is not in the system directory: " + path);
     std::optional<TXmlDocument> document;
     try {

@@ -28,6 +28,9 @@ std::string MachineKeyName(const std::string& keyPath) {
     return name;
 }
 
+// Short names, "..", links: where the file really is decides.
+bool IsSystemFile(const std::string& path) { return IsInSystemFolders(CanonicalPath(path)); }
+
 // "Application" and a number, as the Conduit Manager names its entries.
 bool IsConduitEntryName(const std::string& name) {
     constexpr std::string::size_type prefix = 11;
@@ -39,13 +42,12 @@ bool IsConduitEntryName(const std::string& name) {
 
 bool FileGoesWithProduct(const std::string& path) {
     if (const std::optional<int32_t> count = SharedUseCount(path)) return *count <= 1;
-    return !IsInSystemFolders(path);
+    return !IsSystemFile(path);
 }
 
 int RemoveRecordedFile(const std::string& path) {
     if (SharedUseCount(path)) return ReleaseSharedDll(path);
-    if (IsInSystemFolders(path)) return kDoneNow;
-    return DeleteFileOrDefer(path);
+    return IsSystemFile(path) ? kDoneNow : DeleteFileOrDefer(path);
 }
 
 bool IsProductKey(const std::string& keyPath, const std::string& productName) {

@@ -31,7 +31,10 @@ TRun RunAnswering(const std::string& commandLine, const std::string& workingDire
     if (!program.started()) return run;
     while (auto box = program.WaitForBox(15000)) {
         run.boxes.push_back(*box);
-        program.Press(box->buttons.empty() ? "OK" : box->buttons.front());
+        // OK, or the last button: No to a restart question.
+        const auto& buttons = box->buttons;
+        const bool hasOk = std::find(buttons.begin(), buttons.end(), "OK") != buttons.end();
+        program.Press(hasOk || buttons.empty() ? "OK" : buttons.back());
     }
     run.exitCode = program.WaitForExit();
     return run;

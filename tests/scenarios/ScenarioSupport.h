@@ -32,7 +32,8 @@ private:
     std::string engine_;
 };
 
-// What a person saw of one run: every box, each answered with its first button.
+// What a person saw of one run: every box, each answered with OK, or else with
+// its last button (No to a restart question).
 struct TRun {
     std::vector<TSeenBox> boxes;
     long exitCode = -1;

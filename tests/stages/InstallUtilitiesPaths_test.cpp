@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
@@ -72,6 +74,37 @@ TEST_F(DirectoryWalk, NearestExistingDirClimbsToAnExistingAncestor) {
     ASSERT_FALSE(drive.empty());
     EXPECT_EQ(NearestExistingDir(drive + "\\X\\Y"), "");
     EXPECT_EQ(NearestExistingDir(drive), "");
+}
+
+// The same file by other spellings: short names, "..", "/", letter case and the
+// "\\?\" prefix all come out as the one path the file system knows.
+TEST(CanonicalPath, SeesThroughOtherSpellings) {
+    test::TScratchDirectory scratch;
+    const std::string file = scratch.Write("Long Folder Name\\Some File.txt", "x");
+    const std::string canonical = CanonicalPath(file);
+    char shortPath[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameA(file.c_str(), shortPath, MAX_PATH), 0u);
+    std::string slashed = file;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    for (const std::string& spelling : {std::string(shortPath), UpperCase(file), "\\\\?\\" + file, slashed,
+                                        scratch.path() + "Long Folder Name\\..\\Long Folder Name\\Some File.txt"})
+        EXPECT_TRUE(SameText(CanonicalPath(spelling), canonical)) << spelling << " gave " << CanonicalPath(spelling);
+    EXPECT_EQ(ExtractFileName(canonical), "Some File.txt");
+    // Nothing there: the full path only.
+    EXPECT_EQ(CanonicalPath(scratch.path() + "a\\..\\missing.txt"), scratch.path() + "missing.txt");
+}
+
+TEST(PathLiesIn, DirectlyOrAnywhereBelow) {
+    const std::string system = GetSystemFolder();
+    EXPECT_TRUE(PathLiesIn(system + "\\x.dll", system, false));
+    EXPECT_TRUE(PathLiesIn(UpperCase(system) + "\\x.dll", system + "\\", false));
+    EXPECT_FALSE(PathLiesIn(system + "\\drivers\\x.sys", system, false));
+    EXPECT_TRUE(PathLiesIn(system + "\\drivers\\x.sys", system, true));
+    EXPECT_FALSE(PathLiesIn(system + "32\\x.dll", system, true));
+    EXPECT_FALSE(PathLiesIn(system, system, true));
+    EXPECT_TRUE(IsInSystemFolders(GetWindowsFolder() + "\\win.ini"));
+    EXPECT_TRUE(IsInSystemFolders(system + "\\drivers\\x.sys"));
+    EXPECT_FALSE(IsInSystemFolders(GetProgramFilesFolder() + "\\Vendor\\x.dll"));
 }
 
 TEST(Folders, SystemFoldersAsTheSystemReportsThem) {

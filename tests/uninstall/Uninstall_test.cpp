@@ -246,8 +246,12 @@ TEST_F(Uninstall, LeavesSharedFilesToTheirOtherUsers) {
         RegSetValueExA(key.get(), path.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
     }
 
+    char shortSystem[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameA(system.c_str(), shortSystem, MAX_PATH), 0u);
+
     Run(WriteDocument(UnRegisterDllEntry(shared) + UnRegisterDllEntry(system) + DeletionEntry("File", shared) +
                       DeletionEntry("File", last) + DeletionEntry("File", system) +
+                      DeletionEntry("File", shortSystem) + DeletionEntry("File", "\\\\?\\" + system) +
                       DeletionEntry("File", systemCounted)));
 
     EXPECT_EQ(standin::ReadJournal(), std::vector<std::string>{});
