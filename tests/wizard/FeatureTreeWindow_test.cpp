@@ -137,9 +137,6 @@ void PauseForAPicture() {
 class FeatureTreeWindow : public testing::Test {
 protected:
     FeatureTreeWindow() {
-        standin::TStandInSetup setup;
-        setup.Users = {{"Alice", 0, "", {{"SD Card"}, {"Backup"}}}, {"Bob"}};
-        standin::InstallStandIn(setup);
         engine_.Settings.productName = "Tides";
         AddGroup(1, "Maps");
         AddGroup(2, "Handbook");
@@ -153,7 +150,6 @@ protected:
         }
         form_.Installer = &engine_;
     }
-    ~FeatureTreeWindow() override { standin::RemoveStandIn(); }
     void AddGroup(int16_t id, const std::string& description) {
         auto group = std::make_unique<TFileGroup>();
         group->id = id;
@@ -186,6 +182,15 @@ protected:
         ASSERT_TRUE(shown_) << "the wizard did not show";
     }
 
+    // Made before and removed after the engine that loads its libraries.
+    struct TStandIn {
+        TStandIn() {
+            standin::TStandInSetup setup;
+            setup.Users = {{"Alice", 0, "", {{"SD Card"}, {"Backup"}}}, {"Bob"}};
+            standin::InstallStandIn(setup);
+        }
+        ~TStandIn() { standin::RemoveStandIn(); }
+    } standIn_;
     const DWORD uiThread_ = GetCurrentThreadId();
     TScriptedUserInterface ui_;
     TPalmInstaller engine_{ui_, {}};
