@@ -6,6 +6,29 @@
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
+namespace {
+
+constexpr char kOriginalProcedure[] = "TarvoTreeProcedure";
+
+bool ContextMenuKey(UINT message, WPARAM key) {
+    if (message == WM_KEYDOWN && key == VK_APPS) return true;
+    return message == WM_SYSKEYDOWN && key == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000);
+}
+
+// The context-menu key and Shift+F10 reach the wizard as a context menu asked
+// for from the keyboard, whatever the tree control does with them itself.
+LRESULT CALLBACK TreeProcedure(HWND tree, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto original = reinterpret_cast<WNDPROC>(GetPropA(tree, kOriginalProcedure));
+    if (ContextMenuKey(message, wParam)) {
+        SendMessageA(GetAncestor(tree, GA_ROOT), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), -1);
+        return 0;
+    }
+    if (message == WM_NCDESTROY) RemovePropA(tree, kOriginalProcedure);
+    return original ? CallWindowProcA(original, tree, message, wParam, lParam)
+                    : DefWindowProcA(tree, message, wParam, lParam);
+}
+
+}  // namespace
 
 void TFeatureTreeWindow::Attach(HWND tree, int dpi) {
     tree_ = tree;
@@ -16,7 +39,10 @@ void TFeatureTreeWindow::Attach(HWND tree, int dpi) {
     revision_ = -1;
     buttons_ = true;
     nodes_.clear();
-    if (tree_) TreeView_SetImageList(tree_, images_.get(), TVSIL_NORMAL);
+    if (!tree_) return;
+    TreeView_SetImageList(tree_, images_.get(), TVSIL_NORMAL);
+    SetPropA(tree_, kOriginalProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrA(tree_, GWLP_WNDPROC)));
+    SetWindowLongPtrA(tree_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TreeProcedure));
 }
 
 // The tree goes before the pictures it shows.
@@ -57,8 +83,9 @@ void TFeatureTreeWindow::PushNode(TTreeNode& node, TPushedNode& pushed) {
         item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
         item.hItem = pushed.item;
         item.pszText = const_cast<char*>(node.Text.c_str());
-        item.iImage = node.ImageIndex;
-        item.iSelectedImage = node.SelectedIndex;
+        // -1 asks the parent for the picture; a node without one shows none.
+        item.iImage = node.ImageIndex < 0 ? I_IMAGENONE : node.ImageIndex;
+        item.iSelectedImage = node.SelectedIndex < 0 ? I_IMAGENONE : node.SelectedIndex;
         SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
         pushed.text = node.Text;
         pushed.image = node.ImageIndex;

@@ -31,9 +31,6 @@ protected:
         engine_.Settings.productName = "Tides";
         engine_.Run.ProgramPath = product_.path() + "Tarvo.exe";
     }
-    ~WizardFeatures() override {
-        if (standIn_) standin::RemoveStandIn();
-    }
     void AddGroup(int16_t id, const std::string& description, bool installByDefault = true) {
         auto group = std::make_unique<TFileGroup>();
         group->id = id;
@@ -58,7 +55,7 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = users;
         standin::InstallStandIn(setup);
-        standIn_ = true;
+        standIn_.installed = true;
         engine_.InitializeLibraries();
     }
     void MakeInstallerUsers(const Lines& names) {
@@ -118,12 +115,18 @@ protected:
     }
     const TInstallerUser& User(size_t i) { return engine_.Users.InstallerUsers.at(i); }
 
+    // Removed after the engine has let Palm Desktop's libraries go.
+    struct TStandInRemoval {
+        bool installed = false;
+        ~TStandInRemoval() {
+            if (installed) standin::RemoveStandIn();
+        }
+    } standIn_;
     TScratchDirectory product_;
     TScriptedUserInterface ui_;
     TPalmInstaller engine_{ui_, {}};
     TScriptedWizardHost host_;
     TfrmInstallationWizard form_;
-    bool standIn_ = false;
 };
 
 TEST_F(WizardFeatures, TheTreeShowsGroupsFilesSizesAndTheirStates) {
