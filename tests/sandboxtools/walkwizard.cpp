@@ -1,7 +1,8 @@
 // Walks a program's wizard with its defaults, as a person pressing Next would:
 // accepts a licence, answers boxes ("No" where offered, never a restart), and
 // saves a picture of every page as it is shown.
-//   walkwizard <picture folder> <program> [arguments...]
+//   walkwizard [--choices <node text>] <picture folder> <program> [arguments...]
+// --choices: on the first feature page, a picture with that node's choices open.
 #include <windows.h>
 
 #include <cstdio>
@@ -48,16 +49,37 @@ bool SaveWindowPicture(HWND window, const std::string& path) {
 // What tells one page from the next.
 std::string PageSignature(const TWizardDriver& wizard) {
     if (wizard.Visible(tarvo::idPnlIntroContainer)) return "intro:" + wizard.Text(tarvo::idLblIntroTitle);
-    return "page:" + wizard.Text(tarvo::idLblTitle) + "|" + wizard.Text(tarvo::idLblQuestion);
+    std::string signature = "page:" + wizard.Text(tarvo::idLblTitle) + "|" + wizard.Text(tarvo::idLblQuestion);
+    if (wizard.Visible(tarvo::idPnlFileGroups)) signature += "|" + wizard.Text(tarvo::idCbxCurrentUser);
+    return signature;
 }
 
-std::string FileNameFor(int number, const std::string& signature) {
+std::string FileNameFor(int number, const std::string& signature, const std::string& suffix = "") {
     std::string name = std::to_string(100 + number).substr(1) + "-";
     for (char c : signature.substr(signature.find(':') + 1, 40)) {
         if (c == '|') break;
         name += (isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(tolower(c)) : '-');
     }
-    return name + ".bmp";
+    return name + suffix + ".bmp";
+}
+
+// The first feature page: each user gets a page of their own, and a picture
+// shows the choices of the first file that may go onto a card.
+void ShowTheFeatureChoices(const TWizardDriver& wizard, const std::string& nodeText, const std::string& folder,
+                           const std::string& name) {
+    if (wizard.Visible(tarvo::idCbxUseForAll) && wizard.Checked(tarvo::idCbxUseForAll)) {
+        wizard.Click(tarvo::idCbxUseForAll);
+        TWizardDriver::WaitUntil([&] { return !wizard.Checked(tarvo::idCbxUseForAll); }, 3000);
+    }
+    if (auto node = wizard.TreeNodeStartingWith(tarvo::idTvwFileGroups, nodeText)) {
+        wizard.OpenPopupOf(tarvo::idTvwFileGroups, node->Handle);
+        if (auto popup = wizard.WaitForPopup()) {
+            Sleep(300);
+            if (SaveWindowPicture(wizard.Window(), folder + "\\" + name))
+                std::printf("Page picture %s (the choices for %s)\n", name.c_str(), node->Text.c_str());
+            wizard.ClosePopup(*popup);
+        }
+    }
 }
 
 bool Running(HANDLE process) { return WaitForSingleObject(process, 0) == WAIT_TIMEOUT; }
@@ -82,13 +104,19 @@ bool TakeTheDefault(const TWizardDriver& wizard) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::printf("usage: walkwizard <picture folder> <program> [arguments...]\n");
+    int first = 1;
+    std::string choicesOf;
+    if (argc > 2 && std::string(argv[1]) == "--choices") {
+        choicesOf = argv[2];
+        first = 3;
+    }
+    if (argc < first + 2) {
+        std::printf("usage: walkwizard [--choices <node text>] <picture folder> <program> [arguments...]\n");
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string folder = argv[first];
     std::string commandLine;
-    for (int i = 2; i < argc; ++i) commandLine += (i > 2 ? " \"" : "\"") + std::string(argv[i]) + "\"";
+    for (int i = first + 1; i < argc; ++i) commandLine += (i > first + 1 ? " \"" : "\"") + std::string(argv[i]) + "\"";
     tarvo::test::TProgramUnderTest program(commandLine);
     if (!program.started()) {
         std::printf("could not start %s\n", commandLine.c_str());
@@ -97,6 +125,7 @@ int main(int argc, char** argv) {
     const tarvo::TKernelHandle process(OpenProcess(SYNCHRONIZE, FALSE, program.processId()));
     TWizardDriver wizard(program.processId());
     std::string lastPage;
+    bool choicesShown = choicesOf.empty();
     DWORD lastAction = 0;
     int pictures = 0;
     const DWORD start = GetTickCount();
@@ -123,6 +152,10 @@ int main(int argc, char** argv) {
         const std::string name = FileNameFor(++pictures, PageSignature(wizard));
         if (SaveWindowPicture(wizard.Window(), folder + "\\" + name)) std::printf("Page picture %s\n", name.c_str());
         std::printf("Wizard page: %s\n", page.c_str());
+        if (wizard.Visible(tarvo::idPnlFileGroups) && !choicesShown) {
+            ShowTheFeatureChoices(wizard, choicesOf, folder, FileNameFor(++pictures, page, "-choices"));
+            choicesShown = true;
+        }
         lastPage = page;
         TakeTheDefault(wizard);
         lastAction = GetTickCount();

@@ -190,6 +190,73 @@ void TWizardDriver::Tick(int id, int index, bool ticked) const {
     PostMessageA(list, WM_KEYUP, VK_SPACE, 0);
 }
 
+std::vector<TWizardDriver::TTreeNode> TWizardDriver::TreeNodes(int id) const {
+    const HWND tree = Control(id);
+    constexpr size_t kTextSize = 512;
+    TRemoteMemory remote(tree, sizeof(TVITEMW) + kTextSize * sizeof(wchar_t));
+    std::vector<TTreeNode> nodes;
+    const std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
+        for (; item; item = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                              reinterpret_cast<LPARAM>(item)))) {
+            TVITEMW info{};
+            info.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_HANDLE;
+            info.hItem = item;
+            info.pszText = reinterpret_cast<wchar_t*>(remote.at(sizeof info));
+            info.cchTextMax = kTextSize;
+            std::wstring text(kTextSize, L'\0');
+            if (remote.Write(0, &info, sizeof info) &&
+                Send(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(remote.at(0)))) {
+                remote.Read(0, &info, sizeof info);
+                remote.Read(sizeof info, text.data(), (kTextSize - 1) * sizeof(wchar_t));
+            }
+            text.resize(wcslen(text.c_str()));
+            nodes.push_back({item, FromWide(text), info.iImage, depth});
+            walk(reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item))),
+                 depth + 1);
+        }
+    };
+    walk(reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)), 0);
+    return nodes;
+}
+
+std::optional<TWizardDriver::TTreeNode> TWizardDriver::TreeNodeStartingWith(int id, const std::string& text) const {
+    for (auto& node : TreeNodes(id))
+        if (node.Text.compare(0, text.size(), text) == 0) return node;
+    return std::nullopt;
+}
+
+void TWizardDriver::OpenPopupOf(int id, HTREEITEM node) const {
+    const HWND tree = Control(id);
+    Send(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node));
+    PostMessageA(tree, WM_KEYDOWN, VK_APPS, 0);
+    PostMessageA(tree, WM_KEYUP, VK_APPS, 0);
+}
+
+std::optional<TWizardDriver::TPopup> TWizardDriver::WaitForPopup(DWORD timeoutMs) const {
+    TPopup popup;
+    WaitUntil([&] {
+        popup.Window = FindTopLevelWindow(processId_, [](HWND w) { return ClassName(w) == "#32768" && IsWindowVisible(w); });
+        return popup.Window != nullptr;
+    }, timeoutMs);
+    if (!popup.Window) return std::nullopt;
+    return popup;
+}
+
+void TWizardDriver::ChoosePopupItem(const TPopup& popup, int place) const {
+    // A menu opened from the keyboard has no item lit; the first Down lights the top one.
+    for (int i = 0; i <= place; ++i) {
+        PostMessageA(popup.Window, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageA(popup.Window, WM_KEYUP, VK_DOWN, 0);
+    }
+    PostMessageA(popup.Window, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageA(popup.Window, WM_KEYUP, VK_RETURN, 0);
+}
+
+void TWizardDriver::ClosePopup(const TPopup& popup) const {
+    PostMessageA(popup.Window, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageA(popup.Window, WM_KEYUP, VK_ESCAPE, 0);
+}
+
 bool TWizardDriver::WaitForText(int id, const std::string& text, DWORD timeoutMs) const {
     return WaitUntil([&] { return Text(id) == text; }, timeoutMs);
 }

@@ -4,7 +4,10 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,28 @@ public:
     void Type(int id, const std::string& text) const;
     void Select(int id, int index) const;
     void Tick(int id, int index, bool ticked) const;
+
+    // The nodes of a tree view in the order they show, and opening one's popup
+    // as the context-menu key does on the selected node.
+    struct TTreeNode {
+        HTREEITEM Handle = nullptr;
+        std::string Text;
+        int Image = -1;
+        int Depth = 0;
+    };
+    std::vector<TTreeNode> TreeNodes(int id) const;
+    std::optional<TTreeNode> TreeNodeStartingWith(int id, const std::string& text) const;
+    void OpenPopupOf(int id, HTREEITEM node) const;
+
+    // The process's popup menu once it shows. Another process cannot read a
+    // menu's items under Wine, so an item is chosen as the keyboard does: by
+    // its place among the items, separators not counted, the top one 0.
+    struct TPopup {
+        HWND Window = nullptr;
+    };
+    std::optional<TPopup> WaitForPopup(DWORD timeoutMs = 5000) const;
+    void ChoosePopupItem(const TPopup& popup, int place) const;
+    void ClosePopup(const TPopup& popup) const;
 
     bool WaitForText(int id, const std::string& text, DWORD timeoutMs = 10000) const;
     // Polls until the condition holds; false on time-out.
