@@ -190,11 +190,17 @@ void TfrmInstallationWizard::cbxCurrentUserChange() {
 }
 
 void TfrmInstallationWizard::SetFileDefaults(const std::vector<std::string>& cards) {
-    const auto& files = Engine().Settings.InstallerFiles;
+    const auto& settings = Engine().Settings;
+    const auto& files = settings.InstallerFiles;
     tvwFileGroups.ForEach([&](TTreeNode& node) {
         if (!node.Data) return;
         const TPalmInstallerFile& file = *files.at(static_cast<size_t>(node.Data->FileIndex));
-        node.ImageIndex = DefaultFileState(file, cards.empty());
+        // A feature the vendor leaves unchosen starts unchosen for every user, as
+        // the tree's build shows it for the first one.
+        const auto group = std::find_if(settings.FileGroups.begin(), settings.FileGroups.end(),
+                                        [&](const auto& g) { return g->id == file.fileGroup; });
+        const bool groupChosen = group == settings.FileGroups.end() || (*group)->installByDefault;
+        node.ImageIndex = groupChosen ? DefaultFileState(file, cards.empty()) : imgNotInstalled;
         node.Data->CardChoice = FileNodeInfo(0, file).CardChoice;
     });
 }

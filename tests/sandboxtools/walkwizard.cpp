@@ -74,11 +74,16 @@ void ShowTheFeatureChoices(const TWizardDriver& wizard, const std::string& nodeT
     if (auto node = wizard.TreeNodeStartingWith(tarvo::idTvwFileGroups, nodeText)) {
         wizard.OpenPopupOf(tarvo::idTvwFileGroups, node->Handle);
         if (auto popup = wizard.WaitForPopup()) {
+            // The picture shows the whole screen's part under the wizard, popup included.
             Sleep(300);
             if (SaveWindowPicture(wizard.Window(), folder + "\\" + name))
                 std::printf("Page picture %s (the choices for %s)\n", name.c_str(), node->Text.c_str());
             wizard.ClosePopup(*popup);
+        } else {
+            std::printf("No popup opened for %s\n", node->Text.c_str());
         }
+    } else {
+        std::printf("No feature \"%s\" on the page\n", nodeText.c_str());
     }
 }
 
@@ -149,7 +154,7 @@ int main(int argc, char** argv) {
             continue;
         }
         Sleep(300);  // let the page finish painting
-        const std::string name = FileNameFor(++pictures, PageSignature(wizard));
+        const std::string name = FileNameFor(++pictures, page);
         if (SaveWindowPicture(wizard.Window(), folder + "\\" + name)) std::printf("Page picture %s\n", name.c_str());
         std::printf("Wizard page: %s\n", page.c_str());
         if (wizard.Visible(tarvo::idPnlFileGroups) && !choicesShown) {

@@ -167,12 +167,13 @@ TEST_F(WizardFeatures, TheTreeShowsGroupsFilesSizesAndTheirStates) {
     EXPECT_FALSE(form_.cbxUseForAll.Visible);
     EXPECT_FALSE(form_.cbxUseForAll.Checked);
 
-    // The user change gives every file its default and the groups their files' state.
+    // The user change gives every file its default and the groups their files' state;
+    // the files of a feature that starts unchosen stay unchosen.
     form_.cbxCurrentUserChange();
     EXPECT_EQ(Tree(), (Lines{"Tides -1",
                              "  Viewer (2 KB) 1 #0/-1",
-                             "  Maps (5 bytes) 9",
-                             "    About a.pdb 1 #1/-1",
+                             "  Maps (5 bytes) 3",
+                             "    About a.pdb 3 #1/-1",
                              "    About b.pdb 3 #2/0",
                              "  Empty (0 bytes) 8",
                              "  Extras (7 bytes) 8",
@@ -343,6 +344,8 @@ TEST_F(WizardFeatures, TheUserChangeReplacesTheCardsAndTheDefaults) {
     AddFile({"secret.pdb", "$PALM_DEVICE", 1, true, true});
     AddFile({"a.pdb", "$PALM_DEVICE", 2, true});
     AddFile({"b.pdb", "$PALM_DEVICE", 2, true});
+    AddGroup(3, "Extras", false);
+    AddFile({"x.txt", "C:\\Docs", 3});
     UseStandIn({{"Alice", 0, "", {{"SD"}, {"CF"}}}, {"Bob"}, {"Carol", 0, "", {{"XD"}}, true}});
     MakeInstallerUsers({"Alice", "Bob", "Carol"});
     ShowFeatures();
@@ -358,8 +361,9 @@ TEST_F(WizardFeatures, TheUserChangeReplacesTheCardsAndTheDefaults) {
     EXPECT_EQ(Captions(form_.popInstallGroupSelection),
               (Lines{"Install all files", "Install all files To Palm", "Do Not Install"}));
     // Bob has no card for the file that must go to one.
+    // A feature that starts unchosen does so for him too.
     EXPECT_EQ(Tree(), (Lines{"Tides -1", "  Vault (0 bytes) 3 #0/0", "  Maps (0 bytes) 9", "    About a.pdb 1 #1/-1",
-                             "    About b.pdb 1 #2/-1"}));
+                             "    About b.pdb 1 #2/-1", "  Extras (0 bytes) 3 #3/-1"}));
 
     // Carol's card information cannot be read: the change fails and leaves no card of another user.
     form_.cbxCurrentUser.ItemIndex = 0;
