@@ -146,14 +146,14 @@ int main(int argc, char** argv) {
             continue;
         }
         if (!wizard.WaitForWizard(300)) continue;
-        const std::string page = PageSignature(wizard);
-        if (page == lastPage) {
+        if (PageSignature(wizard) == lastPage) {
             // The same page a while after the last step (a licence just accepted): the next step.
             if (GetTickCount() - lastAction > 1500 && TakeTheDefault(wizard)) lastAction = GetTickCount();
             Sleep(200);
             continue;
         }
-        Sleep(300);  // let the page finish painting
+        Sleep(300);  // let the page finish painting; a quick page may have gone by then
+        const std::string page = PageSignature(wizard);
         const std::string name = FileNameFor(++pictures, page);
         if (SaveWindowPicture(wizard.Window(), folder + "\\" + name)) std::printf("Page picture %s\n", name.c_str());
         std::printf("Wizard page: %s\n", page.c_str());
