@@ -20,6 +20,12 @@ std::string ShortPath(const std::string& path) {
     return std::string(shortPath, length);
 }
 
+uint64_t FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) throw ETarvoError(SystemErrorText(GetLastError()));
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 void ClearReadOnly(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
@@ -79,18 +85,27 @@ void ShellCopyFile(const std::string& source, const std::string& target) {
     }
 }
 
+int CopyInstallFileChecked(const std::string& source, const std::string& target) {
+    if (FileExists(target) && IsFileInUse(target)) {
+        const bool scheduled =
+            IsWindowsNT() ? ReplaceFileAtNtRestart(source, target) : ReplaceFileAtRestart(source, target);
+        if (!scheduled) throw ETarvoError("The file is in use and cannot be replaced at the next start.");
+        return kDeferredToRestart;
+    }
+    ShellCopyFile(source, target);
+    // The shell may pass over a failure silently: a copy is checked by what it left.
+    if (!FileExists(target)) throw ETarvoError("The copy left no file.");
+    ClearReadOnly(target);
+    const auto sourceSize = FileSize(source), targetSize = FileSize(target);
+    if (sourceSize != targetSize)
+        throw ETarvoError("Only " + std::to_string(targetSize) + " of " + std::to_string(sourceSize) +
+                          " bytes were written.");
+    return kDoneNow;
+}
+
 int CopyInstallFile(const std::string& source, const std::string& target) {
     try {
-        if (FileExists(target) && IsFileInUse(target)) {
-            const bool scheduled =
-                IsWindowsNT() ? ReplaceFileAtNtRestart(source, target) : ReplaceFileAtRestart(source, target);
-            return scheduled ? kDeferredToRestart : kFailed;
-        }
-        ShellCopyFile(source, target);
-        // The shell may pass over a failure silently; a copy that left no file is no copy.
-        if (!FileExists(target)) return kFailed;
-        ClearReadOnly(target);
-        return kDoneNow;
+        return CopyInstallFileChecked(source, target);
     } catch (...) {
         return kFailed;
     }
@@ -121,6 +136,12 @@ int DeleteFileOrDefer(const std::string& path) {
     } catch (...) {
         return kFailed;
     }
+}
+
+void DeleteInstalledFile(const std::string& path) {
+    if (!FileExists(path)) return;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (!DeleteFileA(path.c_str())) throw ETarvoError(SystemErrorText(GetLastError()));
 }
 
 void RemoveEmptyDirectory(const std::string& path) {

@@ -57,6 +57,15 @@ std::optional<int32_t> SharedUseCount(const std::string& path) {
     return ReadCount(OpenSharedDllsKey().get(), path);
 }
 
+void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count) {
+    const TRegistryKey key = OpenSharedDllsKey();
+    if (count) {
+        WriteCount(key.get(), path, *count);
+    } else {
+        RegDeleteValueA(key.get(), path.c_str());
+    }
+}
+
 int ReleaseSharedDll(const std::string& path) {
     const TRegistryKey key = OpenSharedDllsKey();
     const std::optional<int32_t> count = ReadCount(key.get(), path);

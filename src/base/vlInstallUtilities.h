@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "base/TarvoErrors.h"
+include "base/TarvoErrors.h"
+#include "base/WinHandles.h"
 
 namespace tarvo {
 
@@ -60,9 +61,22 @@ bool IsInSystemFolders(const std::string& path);
 bool IsFileInUse(const std::string& path);
 void ShellCopyFile(const std::string& source, const std::string& target);
 int CopyInstallFile(const std::string& source, const std::string& target);
+// The same, but a failure raises ETarvoError with its reason, and a copy that
+// is shorter or longer than its source is a failure.
+int CopyInstallFileChecked(const std::string& source, const std::string& target);
 bool ReplaceFileAtRestart(const std::string& source, const std::string& target);
 int DeleteFileOrDefer(const std::string& path);
 void RemoveEmptyDirectory(const std::string& path);
+// Deletes a file this installation placed, read-only or not; raises ETarvoError
+// when it stays.
+void DeleteInstalledFile(const std::string& path);
+
+// Libraries that register themselves with Windows. The library's own needs are
+// loaded from its directory and the system's, never from elsewhere.
+TLibraryHandle LoadSelfRegisteringLibrary(const std::string& dllPath);
+// Calls the library's DllUnregisterServer; a library that does not load, has no
+// such entry point or reports a failure is passed over.
+void UnregisterSelfRegisteredDll(const std::string& dllPath);
 
 using TFileVersion = std::array<uint32_t, 4>;  // major, minor, release, build
 TFileVersion GetFileVersion(const std::string& path);
@@ -85,6 +99,8 @@ void AddSharedDllReference(const std::string& path, bool existedBefore = false);
 int ReleaseSharedDll(const std::string& path);
 // None when the file has no count.
 std::optional<int32_t> SharedUseCount(const std::string& path);
+// Puts a file's count back as it was read before (none: the value is deleted).
+void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count);
 
 // Processes. The show mode every program of an installation starts with.
 constexpr int kShowDefault = SW_SHOWDEFAULT;

@@ -13,6 +13,7 @@
 #include "base/DebugLog.h"
 #include "base/TarvoErrors.h"
 #include "base/UserInterface.h"
+#include "engine/InstallationJournal.h"
 #include "engine/UninstallListEntry.h"
 #include "engine/UninstallRecord.h"
 #include "palm/HotSyncUsers.h"
@@ -47,6 +48,8 @@ public:
     TPalmBinding Palm;
     TUserLists Users;
     TUninstallRecord FUninstallXml;
+    // The changes of this run, to be undone when it fails.
+    TInstallationJournal Journal;
     // What the product's last installation recorded, which this one takes over.
     TPreviousInstallation PreviousInstallation;
     bool RebootRequired = false;

@@ -31,6 +31,14 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
     const int32_t installed = f.CmInstallCreator(id, palm::kConduitTypeApplication);
     if (installed != 0 && installed != palm::kCreatorAlreadyInstalled)
         throw EConduitRegistryError("Problem Registering Conduit");
+    if (installed == 0) {
+        const HMODULE conduitManager = Palm.ConduitManager.get();
+        Journal.Record("enter conduit " + conduit.creatorID, [conduitManager, creator = conduit.creatorID] {
+            if (const auto remove = GetEntryPoint<palm::TCmRemoveConduitByCreatorID>(
+                    conduitManager, "CmRemoveConduitByCreatorID"))
+                remove(creator.c_str());
+        });
+    }
     Check(f.CmSetCreatorName(id, conduit.fileName.c_str()), "Problem Setting Conduit Path");
 
     if (conduit.JavaSettings) {

@@ -31,48 +31,100 @@ std::string ReadUserDirectory(const palm::TPalmDesktopFunctions& functions, uint
     return buffer;
 }
 
+void CheckQueued(int32_t result, const std::string& fileName, const TInstallerUser& user, const char* where) {
+    if (result != 0)
+        throw EInstallationError("Unable to install " + fileName + " to the " + where + " of " + user.UserName +
+                                 ": Palm Desktop answered error " + std::to_string(result) + ".");
+}
+
 void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, int16_t cardChoice,
                        const TInstallerUser& user, const std::string& source) {
     const auto& functions = installer.Palm.Functions;
     if (cardChoice == kHandheldChoice) {
         installer.Log.WriteLog("Installing " + fileName + " to palm");
-        functions.PltInstallFile(user.UserName.c_str(), source.c_str());
+        CheckQueued(functions.PltInstallFile(user.UserName.c_str(), source.c_str()), fileName, user, "handheld");
         return;
     }
     installer.Log.WriteLog("Installing " + fileName + " to card");
     const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
     // The choice is the card's place among the offered cards; Palm Desktop wants its slot.
     const uint32_t slot = installer.Palm.CardSlotAt(user.UserIndex, cardChoice);
-    functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str());
+    CheckQueued(functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str()), fileName, user,
+                "expansion card");
 }
 
 // Copies the file unless a newer or changed one is there. A file that was there
 // before, or lies in the system's folders, may serve others too: it is counted,
 // and its removal only lowers the count until the last user goes. A file of the
 // product's last installation keeps the use that installation counted for it.
-void PutInPlace(TPalmInstaller& installer, const std::string& source, const std::string& target) {
+void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
+                const std::string& target) {
     const bool existed = FileExists(target);
     if (existed && !MayReplaceExistingFile(source, target)) {
         installer.Log.WriteLog("Keeping the existing " + target);
-    } else if (CopyInstallFile(source, target) == kDeferredToRestart) {
-        // A target in use is replaced at the next start; a failed copy is not reported.
-        installer.RebootRequired = true;
+    } else {
+        RecordNewOrReplaced(installer, target);
+        try {
+            // A target in use is replaced at the next start.
+            if (CopyInstallFileChecked(source, target) == kDeferredToRestart) installer.RebootRequired = true;
+        } catch (const ETarvoError& e) {
+            throw EInstallationError("Unable to install " + fileName + " to " + ExtractFilePath(target) + ":\n" +
+                                     e.what());
+        }
     }
     if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
-    if (existed || (IsInSystemFolders(target) && FileExists(target))) AddSharedDllReference(target, existed);
+    if (existed || (IsInSystemFolders(target) && FileExists(target))) {
+        const auto count = SharedUseCount(target);
+        installer.Journal.Record("count a use of " + target, [target, count] { RestoreSharedUseCount(target, count); });
+        AddSharedDllReference(target, existed);
+    }
+}
+
+// The levels of the directory that do not exist yet, the topmost first: each
+// one this installation makes is its own to take away again.
+std::vector<std::string> MissingLevels(const std::string& directory) {
+    std::vector<std::string> missing;
+    for (std::string level = ExcludeTrailingPathDelimiter(directory);
+         !level.empty() && !DirectoryExists(level) && missing.size() < 256;
+         level = ExcludeTrailingPathDelimiter(ExtractFilePath(level)))
+        missing.insert(missing.begin(), level);
+    return missing;
+}
+
+void RecordCreatedLevels(TPalmInstaller& installer, const std::vector<std::string>& levels) {
+    for (const auto& level : levels)
+        if (DirectoryExists(level))
+            installer.Journal.Record("create " + level, [level] { RemoveEmptyDirectory(level); });
+}
+
+// A file about to be made: taken away again, or put back as it was.
+void RecordNewOrReplaced(TPalmInstaller& installer, const std::string& path) {
+    if (FileExists(path)) {
+        installer.Journal.RecordReplacement(path);
+    } else {
+        installer.Journal.Record("install " + path, [path] { DeleteInstalledFile(path); });
+    }
+}
+
+void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& directory) {
+    installer.Log.WriteLog("Creating directory " + directory);
+    const auto missing = MissingLevels(directory);
+    const int result = SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(directory).c_str(), nullptr);
+    RecordCreatedLevels(installer, missing);
+    if (!DirectoryExists(directory))
+        throw EInstallationError("Unable to create the directory " + directory + ":\n" +
+                                 SystemErrorText(static_cast<unsigned long>(result)));
 }
 
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
     if (!DirectoryExists(directory)) {
-        installer.Log.WriteLog("Creating directory " + directory);
-        // With every missing parent; the outcome is not checked.
-        SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(directory).c_str(), nullptr);
+        CreateDirectoryWithParents(installer, directory);
         installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
     const std::string target = JoinPath(directory, fileName);
-    PutInPlace(installer, source, target);
+    PutInPlace(installer, fileName, source, target);
     installer.FUninstallXml.AppendDeletion(kDeletionFile, target);
 }
 
@@ -99,13 +151,11 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
 
 void RegisterLibrary(TPalmInstaller& installer, const std::string& fileName, const std::string& path) {
     installer.Log.WriteLog("Registering " + fileName + " with Windows");
-    // What the library needs comes from its own directory and the system's,
-    // never from the engine's directory or the current one.
-    const TLibraryHandle library(
-        LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32));
+    const TLibraryHandle library = LoadSelfRegisteringLibrary(path);
     if (!library) throw EInstallationError("Unable to load dll for registration");
     const auto registerServer = GetEntryPoint<TDllRegisterServer>(library.get(), "DllRegisterServer");
     if (!registerServer) throw EInstallationError("Unable to register dll server for " + fileName);
+    installer.Journal.Record("register " + path, [path] { UnregisterSelfRegisteredDll(path); });
     if (registerServer() != 0) throw EInstallationError("Unable to load dll for registration");
     installer.FUninstallXml.AppendUnRegisterDll(path);
 }
@@ -123,9 +173,19 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
     if (!shortcut.iconPath.empty())
         shortcut.iconPath = ExpandPathMacros(shortcut.iconPath, TMacroSet::Desktop, installer);
     shortcut.linkFolder = folder;
-    installer.CreateShortcut(shortcut);
-
     const std::string linkName = shortcut.description + ".lnk";
+    const auto missing = MissingLevels(folder);
+    RecordNewOrReplaced(installer, JoinPath(folder, linkName));
+    if (shortcut.copyToDesktop) RecordNewOrReplaced(installer, JoinPath(GetDesktopFolder(), linkName));
+    if (shortcut.copyToQuickLaunch) RecordNewOrReplaced(installer, JoinPath(GetQuickLaunchFolder(), linkName));
+    try {
+        installer.CreateShortcut(shortcut);
+    } catch (...) {
+        RecordCreatedLevels(installer, missing);
+        throw;
+    }
+    RecordCreatedLevels(installer, missing);
+
     installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(folder, linkName));
     if (shortcut.copyToDesktop)
         installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(GetDesktopFolder(), linkName));
@@ -167,7 +227,16 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     if (file.registerDll) RegisterLibrary(*this, file.fileName, target);
     if (file.registerAsNotifier && Palm.NotifiersAvailable) {
         Log.WriteLog("Registering " + file.fileName + " as notifier");
-        Palm.Functions.NmRegister(target.c_str());
+        const HMODULE conduitManager = Palm.ConduitManager.get();
+        const auto find = GetEntryPoint<palm::TNmFind>(conduitManager, "NmFind");
+        if (!find || find(target.c_str()) != 0) {
+            Journal.Record("register notifier " + target, [conduitManager, target] {
+                if (const auto unregister = GetEntryPoint<palm::TNmUnregister>(conduitManager, "NmUnregister"))
+                    unregister(target.c_str());
+            });
+        }
+        if (Palm.Functions.NmRegister(target.c_str()) != 0)
+            throw EInstallationError("Unable to register " + file.fileName + " as a HotSync notifier.");
         FUninstallXml.AppendUnNotify(target);
         NotifierRegistered = true;
     }

@@ -79,6 +79,67 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     DeleteFileOrDefer(temporary);
 }
 
+bool KeyExists(HKEY root, const std::string& path) {
+    TRegistryKey key;
+    return RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS;
+}
+
+// The key's levels that do not exist yet, the deepest first.
+std::vector<std::string> MissingKeys(HKEY root, const std::string& path) {
+    std::vector<std::string> missing;
+    for (std::string level = path; !level.empty() && !KeyExists(root, level);) {
+        missing.push_back(level);
+        const auto cut = level.find_last_of('\\');
+        level = cut == std::string::npos ? std::string() : level.substr(0, cut);
+    }
+    return missing;
+}
+
+void DeleteKeyWhenEmpty(HKEY root, const std::string& path) {
+    DWORD subkeys = 0, values = 0;
+    {
+        TRegistryKey key;
+        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) != ERROR_SUCCESS) return;
+        if (RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                             nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            return;
+    }
+    if (subkeys == 0 && values == 0) RegDeleteKeyA(root, path.c_str());
+}
+
+// Records how to put the value, and the keys above it, back as they are now.
+void RecordRegistryValue(TPalmInstaller& installer, const TRegChanges& change) {
+    const HKEY root = change.rootKey;
+    const std::string path = RegistryKeyName(change.hivePath);
+    const std::string name = change.Name;
+    const auto missing = MissingKeys(root, path);
+    DWORD type = 0, size = 0;
+    std::string previous;
+    bool existed = false;
+    if (missing.empty()) {
+        TRegistryKey key;
+        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS &&
+            RegQueryValueExA(key.get(), name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+            previous.resize(size);
+            existed = RegQueryValueExA(key.get(), name.c_str(), nullptr, &type,
+                                       reinterpret_cast<BYTE*>(previous.data()), &size) == ERROR_SUCCESS;
+            previous.resize(size);
+        }
+    }
+    installer.Journal.Record("write registry value " + path + "\\" + name, [=] {
+        TRegistryKey key;
+        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_SET_VALUE, key.receive()) == ERROR_SUCCESS) {
+            if (existed)
+                RegSetValueExA(key.get(), name.c_str(), 0, type, reinterpret_cast<const BYTE*>(previous.data()),
+                               static_cast<DWORD>(previous.size()));
+            else
+                RegDeleteValueA(key.get(), name.c_str());
+        }
+        key.reset();
+        for (const auto& level : missing) DeleteKeyWhenEmpty(root, level);
+    });
+}
+
 // The path is always taken from the root; the registry refuses a leading delimiter.
 void WriteRegistryValue(const TRegChanges& change) {
     const std::string failure = "Failed to set data for '" + change.Name + "'";
@@ -107,7 +168,10 @@ void TPalmInstaller::ApplyRegistryChanges() {
     const auto& conduitFiles = Settings.ConduitReplacementFiles;
     if (files.size() != conduitFiles.size()) throw ETarvoError("Registry Configuration Error");
     for (size_t i = 0; i < files.size(); ++i) ImportRegistryFile(*this, files[i], conduitFiles[i]);
-    for (const TRegChanges& change : Settings.RegistryChanges) WriteRegistryValue(change);
+    for (const TRegChanges& change : Settings.RegistryChanges) {
+        RecordRegistryValue(*this, change);
+        WriteRegistryValue(change);
+    }
 }
 
 }  // namespace tarvo

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kConduitManagerLibrary[] = "CondMgr.dll";
 
-using TDllUnregisterServer = HRESULT(STDAPICALLTYPE*)();
 
 // The registry functions take a key's path without the leading backslash the
 // document writes (Wine refuses it). Empty when the path names no key of its
@@ -70,15 +69,6 @@ TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory) {
     TLibraryHandle library(LoadPalmLibraryFromPath(JoinPath(hotSyncDirectory, kConduitManagerLibrary)));
     if (!library) throw EConduitRegistryError("Problem calling Conduit Manager library");
     return library;
-}
-
-void UnregisterSelfRegisteredDll(const std::string& dllPath) {
-    // What the library needs comes from its own directory and the system's.
-    const TLibraryHandle library(
-        LoadLibraryExA(dllPath.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32));
-    if (!library) return;
-    if (const auto unregisterServer = GetEntryPoint<TDllUnregisterServer>(library.get(), "DllUnregisterServer"))
-        unregisterServer();
 }
 
 void DeleteMachineRegistryKey(const std::string& keyPath) {

@@ -14,10 +14,6 @@ bool ConduitManagerPresent(const std::string& hotSyncDirectory);
 // EConduitRegistryError "Problem calling Conduit Manager library" when it will not load.
 TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory);
 
-// Calls the library's DllUnregisterServer; a library that does not load, has no
-// such entry point or reports a failure is passed over.
-void UnregisterSelfRegisteredDll(const std::string& dllPath);
-
 // Whether the file goes with the product: a file with a shared-use count only
 // with its last user; one of the system's folders without a count never, as no
 // installation of this engine leaves such a file uncounted.

@@ -24,7 +24,6 @@ void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInsta
 void TfrmInstallationWizard::RunInstallation() {
     auto& engine = Engine();
     const auto& settings = engine.Settings;
-    const auto& files = settings.InstallerFiles;
     engine.Log.WriteLog("initializing progress form");
     btnNext.Enabled = false;
     btnBack.Enabled = false;
@@ -34,9 +33,8 @@ void TfrmInstallationWizard::RunInstallation() {
     pnlProgress.Visible = true;
     ProcessMessages();
 
-    pbrInstallation.Max = static_cast<int>(files.size());
+    pbrInstallation.Max = static_cast<int>(settings.InstallerFiles.size());
     pbrInstallation.Position = 0;
-    std::set<std::string, TLessIgnoringCase> installedNames;
     lblTitle.Caption = "Installation Progress";
 
     if (!settings.jSyncInstaller.fileName.empty()) {
@@ -49,7 +47,33 @@ void TfrmInstallationWizard::RunInstallation() {
     }
 
     lblQuestion.Caption = "Now installing " + settings.productName + ".";
+    try {
+        InstallProduct();
+    } catch (...) {
+        // Nothing of a failed installation stays behind.
+        lblStatus.Caption = "Rolling back the installation... ";
+        ProcessMessages();
+        engine.Journal.RollBack(engine.Log);
+        throw;
+    }
+    engine.Journal.Commit();
+    lblStatus.Caption = "Installation Complete";
+
+    if (settings.silentMode && !settings.showPostInstallationMessage) {
+        Close();
+        return;
+    }
+    btnNext.Enabled = true;
+    ShowPage(NextPage());
+}
+
+// The product's files, registry entries, programs and uninstall document.
+void TfrmInstallationWizard::InstallProduct() {
+    auto& engine = Engine();
+    const auto& settings = engine.Settings;
+    const auto& files = settings.InstallerFiles;
     engine.Log.WriteLog("progress form: about to install files");
+    std::set<std::string, TLessIgnoringCase> installedNames;
     for (size_t i = 0; i < files.size(); ++i) {
         ProcessMessages();
         const auto& file = *files[i];
@@ -86,14 +110,6 @@ void TfrmInstallationWizard::RunInstallation() {
     engine.ExecutePostInstall();
     engine.Log.WriteLog("progress form: generating uninstaller");
     engine.GenerateUninstaller();
-    lblStatus.Caption = "Installation Complete";
-
-    if (settings.silentMode && !settings.showPostInstallationMessage) {
-        Close();
-        return;
-    }
-    btnNext.Enabled = true;
-    ShowPage(NextPage());
 }
 
 }  // namespace tarvo

@@ -71,6 +71,7 @@ public:
     bool ValidateFeatures();
     void BuildAllUsers();
     void RunInstallation();
+    void InstallProduct();
     void Close();
     void Hide() { Visible = false; }
     void BringToFront(TControl& control);

@@ -431,5 +431,82 @@ TEST_F(FileInstallation, ShortcutsAreMadeAndRecordedWithTheirNewFolder) {
     EXPECT_EQ(log[3], "Creating shortcut for one.exe");
 }
 
+TEST_F(FileInstallation, AFailedInstallationIsUndoneToTheMachineAsItWas) {
+    InstallStandIn({{"Alice"}});
+    Engine();
+    Bind();
+    const std::string app = target_.path() + "App";
+    ASSERT_TRUE(CreateDirectoryA(app.c_str(), nullptr));
+    const std::string notes = app + "\\notes.txt";
+    WriteFile(notes, "the user's notes");
+    const std::string top = "Tarvo Test " + std::to_string(GetCurrentProcessId());
+    installer_->ShortcutFolder = top + "\\Rollback";
+    MadeOutside made;
+    made.trees = {JoinPath(GetProgramsFolder(), top)};
+
+    AddFile("notes.txt", "$USERINSTALLDIR", "the product's notes");
+    AddFile("new.txt", "$USERINSTALLDIR\\Deep\\Deeper");
+    auto& conduit = AddLibrary("tstconduit.dll", "selfregistering.dll", "$USERINSTALLDIR");
+    conduit.conduit = std::make_unique<TConduitSettings>();
+    conduit.conduit->creatorID = "Rlb1";
+    conduit.conduit->fileName = "tstconduit.dll";
+    conduit.registerDll = true;
+    conduit.registerAsNotifier = true;
+    conduit.shortCut = std::make_unique<TShortcutSettings>();
+    conduit.shortCut->description = "Tst Rollback";
+    AddFile("app.prc", "$PALM_DEVICE");
+    AddUser(0, "Alice");
+    for (size_t i = 0; i < 3; ++i) installer_->InstallFiles(i, 0);
+    ASSERT_EQ(ReadFile(notes), "the product's notes");
+    ASSERT_FALSE(standin::ConduitEntryKey("Rlb1").empty());
+    ASSERT_TRUE(DirectoryExists(made.trees[0]));
+
+    standin::SetFailingFunctions({"PltInstallFile"});
+    try {
+        installer_->InstallFiles(3, 0);
+        ADD_FAILURE() << "a refused queue call passed";
+    } catch (const EInstallationError& e) {
+        EXPECT_STREQ(e.what(), "Unable to install app.prc to the handheld of Alice: Palm Desktop answered error -1001.");
+    }
+    installer_->Journal.RollBack(installer_->Log);
+
+    EXPECT_EQ(ReadFile(notes), "the user's notes");
+    EXPECT_FALSE(SharedUseCount(notes));
+    EXPECT_EQ(DirectoryEntries(app), (Lines{"notes.txt"}));
+    EXPECT_TRUE(standin::ConduitEntryKey("Rlb1").empty());
+    EXPECT_TRUE(standin::RegisteredNotifiers().empty());
+    EXPECT_NE(SelfRegistrationCalls().find("DllUnregisterServer " + app + "\\tstconduit.dll"), std::string::npos);
+    EXPECT_FALSE(DirectoryExists(made.trees[0]));
+    const auto log = LogLines();
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "Rolled back: restore " + notes) != log.end());
+}
+
+TEST_F(FileInstallation, AFailedCopyStopsWithItsReason) {
+    struct {
+        const char* name;
+        const char* destination;
+        bool sourceGone;
+        const char* message;
+    } const cases[] = {
+        {"missing drive", "Q:\\Nowhere", false, "Unable to create the directory Q:\\Nowhere"},
+        {"source gone", "$USERINSTALLDIR", true, "Unable to install gone.txt to "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine();
+        AddFile(c.sourceGone ? "gone.txt" : "file.txt", c.destination);
+        if (c.sourceGone) DeleteFileA((product_.path() + "gone.txt").c_str());
+        try {
+            installer_->InstallFiles(0, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const EInstallationError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find(":\n"), std::string::npos) << "no reason: " << e.what();
+        }
+        installer_->Journal.RollBack(installer_->Log);
+        EXPECT_FALSE(DirectoryExists(target_.path() + "App"));
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::test

@@ -39,24 +39,11 @@ void RestartPrefix() {
     ASSERT_EQ(result.exitCode, 0u);
 }
 
-// The names of a directory's entries.
-std::vector<std::string> Entries(const std::string& directory) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    TFindHandle find(FindFirstFileA(JoinPath(directory, "*").c_str(), &entry));
-    if (!find) return names;
-    do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(find.get(), &entry));
-    return names;
-}
-
 class FileOperations : public testing::Test {
 protected:
     void TearDown() override {
         // The scratch directory cannot go while read-only files are in it.
-        for (const auto& name : Entries(scratch.path())) SetFileAttributesA((scratch.path() + name).c_str(), 0);
+        for (const auto& name : test::DirectoryEntries(scratch.path())) SetFileAttributesA((scratch.path() + name).c_str(), 0);
     }
     test::TScratchDirectory scratch;
 };
@@ -191,7 +178,7 @@ TEST_F(RestartWork, FilesInUseAreReplacedAndDeletedAtTheNextStart) {
     EXPECT_FALSE(FileExists(doomed));
     // The installation's own file stays where it was, and nothing is left beside the target.
     EXPECT_EQ(test::ReadFile(source), "new content");
-    EXPECT_EQ(Entries(ExtractFilePath(target)), std::vector<std::string>{"library.dll"});
+    EXPECT_EQ(test::DirectoryEntries(ExtractFilePath(target)), std::vector<std::string>{"library.dll"});
 }
 
 TEST_F(RestartWork, ReplaceFileAtRestartGoesThroughWininit) {

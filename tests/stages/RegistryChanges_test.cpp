@@ -150,6 +150,33 @@ TEST_F(RegistryChangesTest, WritesValuesFromTheRootWithoutStartingTheRegistryEdi
     EXPECT_EQ(LogLines(), std::vector<std::string>{"Applying custom registry changes"});
 }
 
+TEST_F(RegistryChangesTest, ARollBackPutsValuesAndKeysBackAsTheyWere) {
+    const std::string kept = std::string(kTestKey) + "\\Kept";
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kept.c_str(), "Colour", REG_SZ, "blue", 5), ERROR_SUCCESS);
+    const DWORD size = 7;
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kept.c_str(), "Size", REG_DWORD, &size, sizeof size), ERROR_SUCCESS);
+    auto& changes = installer_->Settings.RegistryChanges;
+    changes.push_back(StringValue(HKEY_CURRENT_USER, kept, "Colour", "red"));
+    changes.push_back(IntegerValue(HKEY_CURRENT_USER, kept, "Size", 9));
+    changes.push_back(StringValue(HKEY_CURRENT_USER, kept, "Added", "new"));
+    changes.push_back(StringValue(HKEY_CURRENT_USER, kept + "\\New\\Deeper", "Added", "new"));
+    installer_->ApplyRegistryChanges();
+    ASSERT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, kept, "Colour"), "red");
+    ASSERT_TRUE(HasValue(HKEY_CURRENT_USER, kept + "\\New\\Deeper", "Added"));
+
+    installer_->Journal.RollBack(installer_->Log);
+
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, kept, "Colour"), "blue");
+    DWORD read = 0, readSize = sizeof read;
+    EXPECT_EQ(RegGetValueA(HKEY_CURRENT_USER, kept.c_str(), "Size", RRF_RT_REG_DWORD, nullptr, &read, &readSize),
+              ERROR_SUCCESS);
+    EXPECT_EQ(read, 7u);
+    EXPECT_FALSE(HasValue(HKEY_CURRENT_USER, kept, "Added"));
+    TRegistryKey created;
+    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, (kept + "\\New").c_str(), 0, KEY_READ, created.receive()),
+              ERROR_SUCCESS);
+}
+
 TEST_F(RegistryChangesTest, AValueThatCannotBeWrittenStopsTheValuesAfterIt) {
     struct TCase {
         const char* what;

@@ -84,6 +84,18 @@ bool AwaitFile(const std::string& path) {
     return false;
 }
 
+std::vector<std::string> DirectoryEntries(const std::string& directory) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    TFindHandle find(FindFirstFileA(JoinPath(directory, "*").c_str(), &entry));
+    if (!find) return names;
+    do {
+        const std::string name = entry.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileA(find.get(), &entry));
+    return names;
+}
+
 void RemoveTree(const std::string& path) {
     const std::string directory = ExcludeTrailingPathDelimiter(path);
     WIN32_FIND_DATAA entry;

@@ -57,6 +57,8 @@ std::string BinaryDirectory();
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 void RemoveTree(const std::string& path);
+// The names of a directory's entries, without "." and "..".
+std::vector<std::string> DirectoryEntries(const std::string& directory);
 // The lines of a text, without their line breaks (CR LF or LF).
 std::vector<std::string> SplitLines(const std::string& text);
 // Waits up to 30 s until a program started without waiting has written and closed a file.

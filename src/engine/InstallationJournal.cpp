@@ -1,0 +1,92 @@
+#include "engine/InstallationJournal.h"
+
+#include <windows.h>
+
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+// Makes a fresh folder of its own below the temporary folder.
+std::string MakeBackupFolder() {
+    const std::string base = GetTempFolder() + "TarvoBackup" + std::to_string(GetCurrentProcessId());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string folder = base + "-" + std::to_string(attempt);
+        if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
+    }
+    throw ETarvoError("Cannot create a folder for backups below " + GetTempFolder() + ": " +
+                      SystemErrorText(GetLastError()));
+}
+
+}  // namespace
+
+TInstallationJournal::~TInstallationJournal() { RemoveBackups(); }
+
+void TInstallationJournal::Record(std::string what, std::function<void()> undo) {
+    steps_.push_back({std::move(what), std::move(undo)});
+}
+
+std::string TInstallationJournal::BackupFolder() {
+    if (backupFolder_.empty()) backupFolder_ = MakeBackupFolder();
+    return backupFolder_;
+}
+
+void TInstallationJournal::RecordReplacement(const std::string& path) {
+    const std::string backup = JoinPath(BackupFolder(), std::to_string(steps_.size()) + ".bak");
+    if (!CopyFileA(path.c_str(), backup.c_str(), TRUE))
+        throw ETarvoError("Cannot keep a copy of " + path + " before replacing it: " +
+                          SystemErrorText(GetLastError()));
+    Record("restore " + path, [path, backup] {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        // The copy keeps the original's attributes and times.
+        if (!CopyFileA(backup.c_str(), path.c_str(), FALSE)) throw ETarvoError(SystemErrorText(GetLastError()));
+    });
+}
+
+void TInstallationJournal::RollBack(const TDebugLog& log) {
+    // A log that cannot be written must not stop the undoing.
+    const auto note = [&log](const std::string& text) {
+        try {
+            log.WriteLog(text);
+        } catch (...) {
+        }
+    };
+    note("Rolling back " + std::to_string(steps_.size()) + " changes");
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+        try {
+            step->Undo();
+            note("Rolled back: " + step->What);
+        } catch (const std::exception& e) {
+            note("Could not roll back: " + step->What + ": " + e.what());
+        }
+    }
+    steps_.clear();
+    RemoveBackups();
+}
+
+void TInstallationJournal::Commit() {
+    steps_.clear();
+    RemoveBackups();
+}
+
+void TInstallationJournal::RemoveBackups() {
+    if (backupFolder_.empty()) return;
+    WIN32_FIND_DATAA entry;
+    const TFindHandle search(FindFirstFileA(JoinPath(backupFolder_, "*").c_str(), &entry));
+    if (search.valid()) {
+        do {
+            const std::string name = entry.cFileName;
+            if (name == "." || name == "..") continue;
+            const std::string path = JoinPath(backupFolder_, name);
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(path.c_str());
+        } while (FindNextFileA(search.get(), &entry));
+    }
+    RemoveDirectoryA(backupFolder_.c_str());
+    backupFolder_.clear();
+}
+
+}  // namespace tarvo
