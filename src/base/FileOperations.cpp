@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <vector>
+
 #include "base/SystemRights.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
@@ -135,6 +137,62 @@ int DeleteFileOrDefer(const std::string& path) {
         return kDeferredToRestart;
     } catch (...) {
         return kFailed;
+    }
+}
+
+namespace {
+
+constexpr char kSessionManagerKey[] = "System\\CurrentControlSet\\Control\\Session Manager";
+constexpr char kPendingRenamesValue[] = "PendingFileRenameOperations";
+
+// The entries of a list of NUL-terminated texts.
+std::vector<std::string> ListEntries(const std::string& list) {
+    std::vector<std::string> entries;
+    for (size_t start = 0; start < list.size();) {
+        const size_t end = list.find('\0', start);
+        entries.push_back(list.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::string PendingRenames() {
+    TRegistryKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManagerKey, 0, KEY_READ, key.receive()) != ERROR_SUCCESS) return {};
+    DWORD size = 0;
+    if (RegQueryValueExA(key.get(), kPendingRenamesValue, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) return {};
+    std::string list(size, '\0');
+    if (RegQueryValueExA(key.get(), kPendingRenamesValue, nullptr, nullptr, reinterpret_cast<BYTE*>(list.data()),
+                         &size) != ERROR_SUCCESS)
+        return {};
+    list.resize(size);
+    while (list.size() >= 2 && list[list.size() - 1] == '\0' && list[list.size() - 2] == '\0') list.pop_back();
+    return list;
+}
+
+void TakeBackPendingRenames(const std::string& added) {
+    std::string list = PendingRenames();
+    const size_t at = list.find(added);
+    if (added.empty() || at == std::string::npos) return;
+    list.erase(at, added.size());
+    TRegistryKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManagerKey, 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS)
+        throw ETarvoError("Cannot open the list of replacements at the next start");
+    if (list.empty()) {
+        RegDeleteValueA(key.get(), kPendingRenamesValue);
+    } else {
+        list += '\0';
+        RegSetValueExA(key.get(), kPendingRenamesValue, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(list.data()),
+                       static_cast<DWORD>(list.size()));
+    }
+    // Each pair names the waiting copy first: it is no longer wanted.
+    const auto entries = ListEntries(added);
+    for (size_t i = 0; i < entries.size(); i += 2) {
+        const std::string& source = entries[i];
+        DeleteFileA(source.rfind("\\??\\", 0) == 0 ? source.substr(4).c_str() : source.c_str());
     }
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-include "base/TarvoErrors.h"
+#include "base/TarvoErrors.h"
 #include "base/WinHandles.h"
 
 namespace tarvo {
@@ -65,6 +65,11 @@ int CopyInstallFile(const std::string& source, const std::string& target);
 // is shorter or longer than its source is a failure.
 int CopyInstallFileChecked(const std::string& source, const std::string& target);
 bool ReplaceFileAtRestart(const std::string& source, const std::string& target);
+// The system's list of replacements and deletions for the next start: texts,
+// each ending with a NUL. Taking back removes entries added to it and deletes
+// the waiting copies they name.
+std::string PendingRenames();
+void TakeBackPendingRenames(const std::string& added);
 int DeleteFileOrDefer(const std::string& path);
 void RemoveEmptyDirectory(const std::string& path);
 // Deletes a file this installation placed, read-only or not; raises ETarvoError

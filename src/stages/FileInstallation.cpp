@@ -53,6 +53,32 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
                 "expansion card");
 }
 
+// The levels of the directory that do not exist yet, the topmost first: each
+// one this installation makes is its own to take away again.
+std::vector<std::string> MissingLevels(const std::string& directory) {
+    std::vector<std::string> missing;
+    for (std::string level = ExcludeTrailingPathDelimiter(directory);
+         !level.empty() && !DirectoryExists(level) && missing.size() < 256;
+         level = ExcludeTrailingPathDelimiter(ExtractFilePath(level)))
+        missing.insert(missing.begin(), level);
+    return missing;
+}
+
+// Recorded before they are made, so that what is made in them later is undone first.
+void RecordMissingLevels(TPalmInstaller& installer, const std::vector<std::string>& levels) {
+    for (const auto& level : levels)
+        installer.Journal.Record("create " + level, [level] { RemoveEmptyDirectory(level); });
+}
+
+// A file about to be made: taken away again, or put back as it was.
+void RecordNewOrReplaced(TPalmInstaller& installer, const std::string& path) {
+    if (FileExists(path)) {
+        installer.Journal.RecordReplacement(path);
+    } else {
+        installer.Journal.Record("install " + path, [path] { DeleteInstalledFile(path); });
+    }
+}
+
 // Copies the file unless a newer or changed one is there. A file that was there
 // before, or lies in the system's folders, may serve others too: it is counted,
 // and its removal only lowers the count until the last user goes. A file of the
@@ -63,10 +89,20 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
     if (existed && !MayReplaceExistingFile(source, target)) {
         installer.Log.WriteLog("Keeping the existing " + target);
     } else {
-        RecordNewOrReplaced(installer, target);
+        const bool inUse = existed && IsFileInUse(target);
+        if (!inUse) RecordNewOrReplaced(installer, target);
+        const std::string pendingBefore = inUse ? PendingRenames() : std::string();
         try {
             // A target in use is replaced at the next start.
-            if (CopyInstallFileChecked(source, target) == kDeferredToRestart) installer.RebootRequired = true;
+            if (CopyInstallFileChecked(source, target) == kDeferredToRestart) {
+                installer.RebootRequired = true;
+                const std::string pending = PendingRenames();
+                if (pending.size() > pendingBefore.size() && pending.compare(0, pendingBefore.size(), pendingBefore) == 0)
+                    installer.Journal.Record("replace at the next start " + target,
+                                             [added = pending.substr(pendingBefore.size())] {
+                                                 TakeBackPendingRenames(added);
+                                             });
+            }
         } catch (const ETarvoError& e) {
             throw EInstallationError("Unable to install " + fileName + " to " + ExtractFilePath(target) + ":\n" +
                                      e.what());
@@ -80,37 +116,10 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
     }
 }
 
-// The levels of the directory that do not exist yet, the topmost first: each
-// one this installation makes is its own to take away again.
-std::vector<std::string> MissingLevels(const std::string& directory) {
-    std::vector<std::string> missing;
-    for (std::string level = ExcludeTrailingPathDelimiter(directory);
-         !level.empty() && !DirectoryExists(level) && missing.size() < 256;
-         level = ExcludeTrailingPathDelimiter(ExtractFilePath(level)))
-        missing.insert(missing.begin(), level);
-    return missing;
-}
-
-void RecordCreatedLevels(TPalmInstaller& installer, const std::vector<std::string>& levels) {
-    for (const auto& level : levels)
-        if (DirectoryExists(level))
-            installer.Journal.Record("create " + level, [level] { RemoveEmptyDirectory(level); });
-}
-
-// A file about to be made: taken away again, or put back as it was.
-void RecordNewOrReplaced(TPalmInstaller& installer, const std::string& path) {
-    if (FileExists(path)) {
-        installer.Journal.RecordReplacement(path);
-    } else {
-        installer.Journal.Record("install " + path, [path] { DeleteInstalledFile(path); });
-    }
-}
-
 void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& directory) {
     installer.Log.WriteLog("Creating directory " + directory);
-    const auto missing = MissingLevels(directory);
+    RecordMissingLevels(installer, MissingLevels(directory));
     const int result = SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(directory).c_str(), nullptr);
-    RecordCreatedLevels(installer, missing);
     if (!DirectoryExists(directory))
         throw EInstallationError("Unable to create the directory " + directory + ":\n" +
                                  SystemErrorText(static_cast<unsigned long>(result)));
@@ -174,17 +183,11 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
         shortcut.iconPath = ExpandPathMacros(shortcut.iconPath, TMacroSet::Desktop, installer);
     shortcut.linkFolder = folder;
     const std::string linkName = shortcut.description + ".lnk";
-    const auto missing = MissingLevels(folder);
+    RecordMissingLevels(installer, MissingLevels(folder));
     RecordNewOrReplaced(installer, JoinPath(folder, linkName));
     if (shortcut.copyToDesktop) RecordNewOrReplaced(installer, JoinPath(GetDesktopFolder(), linkName));
     if (shortcut.copyToQuickLaunch) RecordNewOrReplaced(installer, JoinPath(GetQuickLaunchFolder(), linkName));
-    try {
-        installer.CreateShortcut(shortcut);
-    } catch (...) {
-        RecordCreatedLevels(installer, missing);
-        throw;
-    }
-    RecordCreatedLevels(installer, missing);
+    installer.CreateShortcut(shortcut);
 
     installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(folder, linkName));
     if (shortcut.copyToDesktop)

@@ -102,7 +102,7 @@ TEST_F(FileInstallation, DesktopConduitIsCopiedRegisteredEverywayAndRecorded) {
                                                 RemoveConduit(path, "Tst1") + UnRegisterDll(path) + UnNotify(path)));
     EXPECT_EQ(standin::ReadJournalCalls(),
               (Lines{"CmInstallCreator(\"Tst1\", 1)", "CmSetCreatorName(\"Tst1\", \"" + path + "\")",
-                     "CmSetCreatorPriority(\"Tst1\", 2)", "NmRegister(\"" + path + "\")"}));
+                     "CmSetCreatorPriority(\"Tst1\", 2)", "NmFind(\"" + path + "\")", "NmRegister(\"" + path + "\")"}));
     EXPECT_EQ(standin::RegisteredNotifiers(), Lines{path});
     EXPECT_TRUE(installer_->NotifierRegistered);
     EXPECT_EQ(SelfRegistrationCalls(), "DllRegisterServer " + path + "\n");
@@ -144,7 +144,15 @@ TEST_F(FileInstallation, FileInUseIsReplacedAtTheNextStartAndStillRecorded) {
     EXPECT_EQ(ReadFile(directory + "\\free.txt"), "free");  // later files are still copied at once
     EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("File", busy) + Deletion("File", directory + "\\free.txt")));
-    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, busy.c_str());  // it was there before: counted
+    const std::string scheduled = PendingRenames();
+    ASSERT_TRUE(ContainsText(scheduled, busy));
+
+    // Undone, the file stays as it is at the next start too, and its waiting copy is gone.
+    installer_->Journal.RollBack(installer_->Log);
+    EXPECT_FALSE(ContainsText(PendingRenames(), busy));
+    EXPECT_EQ(DirectoryEntries(directory), (Lines{"busy.dll"}));
+    EXPECT_EQ(ReadFile(busy), "old");
+    EXPECT_FALSE(SharedDllCount(busy));
 }
 
 // A file that is there already gives way only to a higher version (kept ones are
@@ -238,7 +246,7 @@ TEST_F(FileInstallation, PerUserDestinationServesEveryInstallerUser) {
     EXPECT_EQ(standin::ReadJournalCalls(),
               (Lines{"UmGetRootDirectory(*, 260)", "UmGetUserID(0, *)", "UmGetUserDirectory(100001, *, 260)",
                      "UmGetUserID(1, *)", "UmGetUserDirectory(4711, *, 260)", "UmGetUserID(2, *)",
-                     "UmGetUserDirectory(100003, *, 260)", "NmRegister(\"" + carol + "\\prefs.dat\")"}));
+                     "UmGetUserDirectory(100003, *, 260)", "NmFind(\"" + carol + "\\prefs.dat\")", "NmRegister(\"" + carol + "\\prefs.dat\")"}));
     EXPECT_EQ(LogLines(),
               (Lines{"Installing prefs.dat", "User ID for user index 0 is \"100001\".", "User path is " + alice,
                      "Creating directory " + alice, "Installing prefs.dat to " + alice,
