@@ -118,9 +118,8 @@ void TWizardWindow::Run(TFormHandler handler) {
 }
 
 void TWizardWindow::ShowError(const std::string& message) {
-    // The form stays open; only Cancel leads on.
-    form_->btnNext.Enabled = false;
-    form_->btnBack.Enabled = false;
+    // The form stays open as the handler left it: a page whose look-up failed
+    // can be tried again; the progress page has already shut Next and Back.
     form_->btnCancel.Enabled = true;
     if (window_) Sync();
     ui_.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);

@@ -119,7 +119,7 @@ TEST_F(WizardDriverTest, TellsTheWizardFromTheBoxesItOwns) {
     EXPECT_EQ(box->icon, "error");
     EXPECT_EQ(box->owner, wizard.Window());
     program->Press("OK");
-    EXPECT_FALSE(wizard.Enabled(idBtnNext));
+    EXPECT_TRUE(wizard.Enabled(idBtnNext));  // the page may be tried again
     EXPECT_TRUE(wizard.Enabled(idBtnCancel));
     wizard.Click(idBtnCancel);
     EXPECT_EQ(program->WaitForExit(), 0);

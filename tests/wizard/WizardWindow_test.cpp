@@ -293,18 +293,25 @@ TEST_P(CancelWhileRunning, ClosesTheFormOnlyAfterTheHandler) {
 
 INSTANTIATE_TEST_SUITE_P(CancelButtonEscOrClose, CancelWhileRunning, testing::Values(0, 1, 2));
 
-TEST_F(WizardWindow, AnErrorInAHandlerIsShownInABoxOfTheWizardAndLeavesOnlyCancel) {
+TEST_F(WizardWindow, AnErrorInAHandlerIsShownInABoxOfTheWizardAndThePageStaysUsable) {
     form_.btnBack.Enabled = true;
-    window_.Script(&F::btnNextClick, [](F&) { throw EInstallationError("Unable to load slotInfo"); });
-    Show([](TWizardDriver& d) {
+    form_.btnCancel.Enabled = false;
+    int clicks = 0;
+    window_.Script(&F::btnNextClick, [&clicks](F&) {
+        ++clicks;
+        throw EInstallationError("Unable to load slotInfo");
+    });
+    Show([&](TWizardDriver& d) {
         d.Click(idBtnNext);
-        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return !d.Enabled(idBtnNext); }));
-        EXPECT_FALSE(d.Enabled(idBtnBack));
-        EXPECT_TRUE(d.Enabled(idBtnCancel));
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return d.Enabled(idBtnCancel); }));
+        EXPECT_TRUE(d.Enabled(idBtnNext));
+        EXPECT_TRUE(d.Enabled(idBtnBack));
         EXPECT_TRUE(IsWindowVisible(d.Window()));
+        d.Click(idBtnNext);  // tried again: the handler runs again
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return clicks == 2; }));
         d.Click(idBtnCancel);
     });
-    ASSERT_EQ(ui_.boxes.size(), 1u);
+    ASSERT_EQ(ui_.boxes.size(), 2u);
     EXPECT_EQ(ui_.boxes[0].text, "Unable to load slotInfo");
     EXPECT_EQ(ui_.boxes[0].caption, "Tarvo");
     EXPECT_EQ(ui_.boxes[0].flags, static_cast<unsigned>(MB_OK | MB_ICONERROR));
