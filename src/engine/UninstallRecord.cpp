@@ -26,26 +26,62 @@ std::string UninstallRecordOpening() {
 TUninstallRecord::TUninstallRecord() : text_(UninstallRecordOpening()) {}
 
 void TUninstallRecord::AppendDeletion(const std::string& deletionType, const std::string& path) {
-    text_ += "<deletion" + Attribute("deletionType", deletionType) + Attribute("deletionPath", path) + "/>";
+    Add("<deletion" + Attribute("deletionType", deletionType) + Attribute("deletionPath", path) + "/>");
 }
 
 void TUninstallRecord::AppendRemoveConduit(const std::string& conduitPath, const std::string& creatorId) {
-    text_ += "<removeConduit" + Attribute("conduitPath", conduitPath) + Attribute("creatorID", creatorId) + "/>";
+    Add("<removeConduit" + Attribute("conduitPath", conduitPath) + Attribute("creatorID", creatorId) + "/>");
 }
 
 void TUninstallRecord::AppendUnRegisterDll(const std::string& dllPath) {
-    text_ += "<unRegisterDll" + Attribute("dllPath", dllPath) + "/>";
+    Add("<unRegisterDll" + Attribute("dllPath", dllPath) + "/>");
 }
 
 void TUninstallRecord::AppendUnNotify(const std::string& notifierPath) {
-    text_ += "<unNotify" + Attribute("notifierPath", notifierPath) + "/>";
+    Add("<unNotify" + Attribute("notifierPath", notifierPath) + "/>");
 }
 
 void TUninstallRecord::AppendHotSyncPath(const std::string& hotSyncDirectory) {
-    text_ += "<hotSyncPath>" + XmlEscaped(hotSyncDirectory) + "</hotSyncPath>";
+    Add("<hotSyncPath>" + XmlEscaped(hotSyncDirectory) + "</hotSyncPath>");
 }
 
-void TUninstallRecord::Close() { text_ += "</TarvoRemoval>"; }
+void TUninstallRecord::Close() {
+    StopDocument();
+    text_ += "</TarvoRemoval>";
+}
+
+void TUninstallRecord::StartDocument(const std::string& path, const std::string& closing) {
+    StopDocument();
+    const std::string bytes = UninstallDocumentBytes(text_ + closing);
+    document_.reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (!document_ || !WriteFile(document_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size()) {
+        document_.reset();
+        DeleteFileA(path.c_str());
+        throw ETarvoError("Unable to write " + path + ": " + SystemErrorText(GetLastError()));
+    }
+    documentPath_ = path;
+    closingBytes_ = Utf16Bytes(ToWide(closing)).substr(2);  // no byte-order mark inside the file
+}
+
+void TUninstallRecord::StopDocument() { document_.reset(); }
+
+void TUninstallRecord::Add(const std::string& text) {
+    text_ += text;
+    if (!document_) return;
+    // Over the old closing, the entry and the closing again: the file is a whole
+    // document before and after, whatever happens between two entries.
+    const std::string bytes = Utf16Bytes(ToWide(text)).substr(2) + closingBytes_;
+    LARGE_INTEGER back;
+    back.QuadPart = -static_cast<LONGLONG>(closingBytes_.size());
+    DWORD written = 0;
+    if (!SetFilePointerEx(document_.get(), back, nullptr, FILE_END) ||
+        !WriteFile(document_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size())
+        throw ETarvoError("Unable to write " + documentPath_ + ": " + SystemErrorText(GetLastError()));
+}
 
 std::string XmlEscaped(const std::string& text) {
     std::string result;

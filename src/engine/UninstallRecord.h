@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/WinHandles.h"
+
 namespace tarvo {
 
 // The values of deletionType the engine writes.
@@ -27,10 +29,25 @@ public:
 
     const std::string& Text() const { return text_; }
     // Raw text, for a caller that knows it keeps the record well-formed.
-    void AppendRaw(const std::string& text) { text_ += text; }
+    void AppendRaw(const std::string& text) { Add(text); }
+
+    // Keeps a document on disk that removes what the record holds so far: it is
+    // written now, and from then on every entry goes into it as it is appended,
+    // in front of closing (the entries the finished record ends with, and the
+    // root's end tag). A run that is killed leaves a document that its list
+    // entry can remove. Raises ETarvoError when the file cannot be written.
+    void StartDocument(const std::string& path, const std::string& closing);
+    // The file is let go; it stays as it is.
+    void StopDocument();
+    const std::string& DocumentPath() const { return documentPath_; }
 
 private:
+    void Add(const std::string& text);
+
     std::string text_;
+    std::string documentPath_;
+    std::string closingBytes_;
+    TFileHandle document_;
 };
 
 // The XML declaration and the root's open tag.

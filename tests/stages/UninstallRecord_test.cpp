@@ -127,5 +127,35 @@ TEST(UninstallRecord, UnwritableDocumentRaises) {
     }
 }
 
+// While the installation runs, the file on disk is a whole document after every
+// entry: what a killed run leaves can be read and removes what was done so far.
+TEST(UninstallRecord, AStartedDocumentFollowsEveryEntryAndStaysWhole) {
+    test::TScratchDirectory scratch;
+    const std::string path = scratch.path() + "Product.un0";
+    const std::string closing = "<deletion deletionType=\"RegistryKey\" deletionPath=\"\\Key\"/></TarvoRemoval>";
+    TUninstallRecord builder;
+    builder.AppendDeletion(kDeletionDirectory, "C:\\Game");
+    builder.StartDocument(path, closing);
+    EXPECT_EQ(builder.DocumentPath(), path);
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(builder.Text() + closing));
+
+    builder.AppendDeletion(kDeletionFile, "C:\\Game\\a & b.txt");
+    builder.AppendUnRegisterDll("C:\\Game\\server.dll");
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(builder.Text() + closing));
+    const TXmlDocument document = TXmlDocument::LoadFromFile(path);
+    ASSERT_EQ(document.Root().ChildNodes().size(), 4u);
+    EXPECT_EQ(document.Root().ChildNodes().at(1).Attribute("deletionPath"), "C:\\Game\\a & b.txt");
+
+    // Closed, the record no longer writes into the file.
+    builder.Close();
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(kOpening + "<deletion deletionType=\"Directory\" "
+                                     "deletionPath=\"C:\\Game\"/><deletion deletionType=\"File\" deletionPath=\""
+                                     "C:\\Game\\a &amp; b.txt\"/><unRegisterDll dllPath=\"C:\\Game\\server.dll\"/>" +
+                                     closing));
+
+    TUninstallRecord unwritable;
+    EXPECT_THROW(unwritable.StartDocument(scratch.path() + "missing\\Product.un0", closing), ETarvoError);
+}
+
 }  // namespace
 }  // namespace tarvo
