@@ -46,6 +46,19 @@ void TInstallationJournal::RecordReplacement(const std::string& path) {
     });
 }
 
+void TInstallationJournal::RecordFileChange(const std::string& path) {
+    if (FileExists(path)) {
+        RecordReplacement(path);
+    } else {
+        Record("install " + path, [path] { DeleteInstalledFile(path); });
+    }
+}
+
+void TInstallationJournal::RecordSharedUseCount(const std::string& path) {
+    const auto count = SharedUseCount(path);
+    Record("count a use of " + path, [path, count] { RestoreSharedUseCount(path, count); });
+}
+
 void TInstallationJournal::RollBack(const TDebugLog& log) {
     // A log that cannot be written must not stop the undoing.
     const auto note = [&log](const std::string& text) {

@@ -24,6 +24,10 @@ public:
     // back. Raises ETarvoError when no copy can be made: without one, the
     // replacement could not be undone.
     void RecordReplacement(const std::string& path);
+    // A file about to be written: put back as it was, or deleted when it is new.
+    void RecordFileChange(const std::string& path);
+    // A shared-use count about to be raised: put back as it is now.
+    void RecordSharedUseCount(const std::string& path);
 
     // Undoes every recorded change, the last one first. Each step is tried;
     // one that fails is logged and the others still run.

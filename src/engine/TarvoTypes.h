@@ -80,6 +80,9 @@ public:
     void ExecutePostInstall();
     void RestartHotSync();
     bool HasDesktopFiles() const;
+    // Before the first change: the uninstall document, the engine copy and the
+    // list entry, so that a run that is killed can still be removed.
+    void BeginUninstallDocument();
     void GenerateUninstaller();
 
     // --- removal ---

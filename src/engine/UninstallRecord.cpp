@@ -25,8 +25,12 @@ std::string UninstallRecordOpening() {
 
 TUninstallRecord::TUninstallRecord() : text_(UninstallRecordOpening()) {}
 
+std::string DeletionEntry(const std::string& deletionType, const std::string& path) {
+    return "<deletion" + Attribute("deletionType", deletionType) + Attribute("deletionPath", path) + "/>";
+}
+
 void TUninstallRecord::AppendDeletion(const std::string& deletionType, const std::string& path) {
-    Add("<deletion" + Attribute("deletionType", deletionType) + Attribute("deletionPath", path) + "/>");
+    Add(DeletionEntry(deletionType, path));
 }
 
 void TUninstallRecord::AppendRemoveConduit(const std::string& conduitPath, const std::string& creatorId) {

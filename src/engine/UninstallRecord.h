@@ -52,6 +52,8 @@ private:
 
 // The XML declaration and the root's open tag.
 std::string UninstallRecordOpening();
+// One deletion entry as AppendDeletion writes it.
+std::string DeletionEntry(const std::string& deletionType, const std::string& path);
 
 // &, <, > and " replaced by their entities; everything else as it stands.
 std::string XmlEscaped(const std::string& text);

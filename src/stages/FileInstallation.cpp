@@ -70,15 +70,6 @@ void RecordMissingLevels(TPalmInstaller& installer, const std::vector<std::strin
         installer.Journal.Record("create " + level, [level] { RemoveEmptyDirectory(level); });
 }
 
-// A file about to be made: taken away again, or put back as it was.
-void RecordNewOrReplaced(TPalmInstaller& installer, const std::string& path) {
-    if (FileExists(path)) {
-        installer.Journal.RecordReplacement(path);
-    } else {
-        installer.Journal.Record("install " + path, [path] { DeleteInstalledFile(path); });
-    }
-}
-
 // Copies the file unless a newer or changed one is there. A file that was there
 // before, or lies in the system's folders, may serve others too: it is counted,
 // and its removal only lowers the count until the last user goes. A file of the
@@ -90,7 +81,7 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
         installer.Log.WriteLog("Keeping the existing " + target);
     } else {
         const bool inUse = existed && IsFileInUse(target);
-        if (!inUse) RecordNewOrReplaced(installer, target);
+        if (!inUse) installer.Journal.RecordFileChange(target);
         const std::string pendingBefore = inUse ? PendingRenames() : std::string();
         try {
             // A target in use is replaced at the next start.
@@ -110,8 +101,7 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
     }
     if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
     if (existed || (IsInSystemFolders(target) && FileExists(target))) {
-        const auto count = SharedUseCount(target);
-        installer.Journal.Record("count a use of " + target, [target, count] { RestoreSharedUseCount(target, count); });
+        installer.Journal.RecordSharedUseCount(target);
         AddSharedDllReference(target, existed);
     }
 }
@@ -127,14 +117,16 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
 
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
+    // Each entry goes in before its change: a run killed in between leaves a
+    // document that still names what it made.
     if (!DirectoryExists(directory)) {
-        CreateDirectoryWithParents(installer, directory);
         installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
+        CreateDirectoryWithParents(installer, directory);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
     const std::string target = JoinPath(directory, fileName);
-    PutInPlace(installer, fileName, source, target);
     installer.FUninstallXml.AppendDeletion(kDeletionFile, target);
+    PutInPlace(installer, fileName, source, target);
 }
 
 // Places the file in every installer user's data directory; answers the last
@@ -184,9 +176,9 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
     shortcut.linkFolder = folder;
     const std::string linkName = shortcut.description + ".lnk";
     RecordMissingLevels(installer, MissingLevels(folder));
-    RecordNewOrReplaced(installer, JoinPath(folder, linkName));
-    if (shortcut.copyToDesktop) RecordNewOrReplaced(installer, JoinPath(GetDesktopFolder(), linkName));
-    if (shortcut.copyToQuickLaunch) RecordNewOrReplaced(installer, JoinPath(GetQuickLaunchFolder(), linkName));
+    installer.Journal.RecordFileChange(JoinPath(folder, linkName));
+    if (shortcut.copyToDesktop) installer.Journal.RecordFileChange(JoinPath(GetDesktopFolder(), linkName));
+    if (shortcut.copyToQuickLaunch) installer.Journal.RecordFileChange(JoinPath(GetQuickLaunchFolder(), linkName));
     installer.CreateShortcut(shortcut);
 
     installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(folder, linkName));

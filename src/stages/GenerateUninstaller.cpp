@@ -61,7 +61,65 @@ void WriteUninstallListEntry(const std::string& productName, const std::string& 
     WriteStringValue(entry.get(), "DisplayName", productName);
 }
 
+// Records how to put the product's list entry back as it is now.
+void RecordListEntry(TInstallationJournal& journal, const std::string& productName) {
+    const std::string key = RegistryKeyName(kUninstallListKey + productName);
+    std::vector<std::pair<std::string, std::string>> values;
+    TRegistryKey entry;
+    const bool existed = RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, entry.receive()) == ERROR_SUCCESS;
+    for (DWORD i = 0; existed; ++i) {
+        char name[256];
+        DWORD nameSize = sizeof name, type = 0, size = 0;
+        if (RegEnumValueA(entry.get(), i, name, &nameSize, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+        std::string data(size, '\0');
+        nameSize = sizeof name;
+        if (RegEnumValueA(entry.get(), i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
+                          &size) == ERROR_SUCCESS && type == REG_SZ)
+            values.emplace_back(name, data.c_str());
+    }
+    journal.Record("enter " + productName + " in the list of installed programs", [key, existed, values] {
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+        RegDeleteKeyA(HKEY_LOCAL_MACHINE, key.c_str());
+        if (!existed) return;
+        TRegistryKey restored;
+        if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                            restored.receive(), nullptr) != ERROR_SUCCESS)
+            return;
+        for (const auto& [name, data] : values) WriteStringValue(restored.get(), name.c_str(), data);
+    });
+}
+
+void PlaceEngineCopy(TPalmInstaller& installer) {
+    // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
+    const std::string engineCopy = EngineCopyPath();
+    installer.Log.WriteLog("copying installer to system directory");
+    if (!FileExists(engineCopy) || IsNewerVersion(installer.Run.ProgramPath, engineCopy)) {
+        installer.Journal.RecordFileChange(engineCopy);
+        ShellCopyFile(installer.Run.ProgramPath, engineCopy);
+    }
+    installer.Journal.RecordSharedUseCount(engineCopy);
+    AddSharedDllReference(engineCopy);
+}
+
 }  // namespace
+
+void TPalmInstaller::BeginUninstallDocument() {
+    if (!HasDesktopFiles()) return;
+    const std::string& productName = Settings.productName;
+    const std::string documentPath = FreeDocumentPath(productName);
+    Log.WriteLog("starting the uninstall document " + documentPath);
+    Journal.Record("write " + documentPath, [this, documentPath] {
+        FUninstallXml.StopDocument();
+        DeleteFileA(documentPath.c_str());
+    });
+    // Until the record is complete, the document ends with the list entry's own
+    // deletion, which the finished record has near its end too.
+    FUninstallXml.StartDocument(documentPath,
+                                DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName) + "</TarvoRemoval>");
+    PlaceEngineCopy(*this);
+    RecordListEntry(Journal, productName);
+    WriteUninstallListEntry(productName, UninstallCommand(documentPath));
+}
 
 bool TPalmInstaller::HasDesktopFiles() const {
     const auto& files = Settings.InstallerFiles;
@@ -85,9 +143,10 @@ void TPalmInstaller::GenerateUninstaller() {
     FUninstallXml.AppendDeletion(kDeletionRegistryKey, kUninstallListKey + productName);
     // A notifier is removed through the Conduit Manager of this directory too.
     if (HasConduits() || NotifierRegistered) FUninstallXml.AppendHotSyncPath(Palm.HotSyncDirectory);
+    const std::string startedDocument = FUninstallXml.DocumentPath();
     FUninstallXml.Close();
 
-    const std::string documentPath = FreeDocumentPath(productName);
+    const std::string documentPath = startedDocument.empty() ? FreeDocumentPath(productName) : startedDocument;
     // The XML engine must accept the record: one that is not well-formed stops here.
     TXmlDocument::LoadFromText(ToWide(FUninstallXml.Text()));
     try {
@@ -97,9 +156,6 @@ void TPalmInstaller::GenerateUninstaller() {
         UI.ShowMessage("Unable to save uninstall information", "Tarvo Error", kErrorBox);
     }
 
-    // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
-    const std::string engineCopy = EngineCopyPath();
-
     Log.WriteLog("Applying uninstall string to registry");
     try {
         WriteUninstallListEntry(productName, UninstallCommand(documentPath));
@@ -107,9 +163,7 @@ void TPalmInstaller::GenerateUninstaller() {
         UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
     }
 
-    Log.WriteLog("copying installer to system directory");
-    if (!FileExists(engineCopy) || IsNewerVersion(Run.ProgramPath, engineCopy)) ShellCopyFile(Run.ProgramPath, engineCopy);
-    AddSharedDllReference(engineCopy);
+    if (startedDocument.empty()) PlaceEngineCopy(*this);
 }
 
 }  // namespace tarvo

@@ -72,6 +72,7 @@ void TfrmInstallationWizard::InstallProduct() {
     auto& engine = Engine();
     const auto& settings = engine.Settings;
     const auto& files = settings.InstallerFiles;
+    engine.BeginUninstallDocument();
     engine.Log.WriteLog("progress form: about to install files");
     std::set<std::string, TLessIgnoringCase> installedNames;
     for (size_t i = 0; i < files.size(); ++i) {
