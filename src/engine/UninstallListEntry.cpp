@@ -82,8 +82,12 @@ bool ListEntryOfAnotherProgram(const std::string& productName) {
     return command && OwnDocument(*command, productName).empty();
 }
 
-bool TPreviousInstallation::Recorded(const std::string& productName, const std::string& path) {
+void TPreviousInstallation::Read(const std::string& productName) {
     if (!files_) files_ = RecordedFiles(OwnDocument(StoredCommand(productName).value_or(""), productName));
+}
+
+bool TPreviousInstallation::Recorded(const std::string& productName, const std::string& path) {
+    Read(productName);
     return files_->count(UpperCase(path)) > 0;
 }
 

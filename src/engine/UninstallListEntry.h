@@ -32,7 +32,9 @@ bool ListEntryOfAnotherProgram(const std::string& productName);
 // were there before, but they are no one else's.
 class TPreviousInstallation {
 public:
-    // Reads the document once, at the first question.
+    // Reads the document once, at the first question, or earlier through Read:
+    // before this run's own document takes the list entry over.
+    void Read(const std::string& productName);
     bool Recorded(const std::string& productName, const std::string& path);
 
 private:

@@ -106,6 +106,7 @@ void PlaceEngineCopy(TPalmInstaller& installer) {
 void TPalmInstaller::BeginUninstallDocument() {
     if (!HasDesktopFiles()) return;
     const std::string& productName = Settings.productName;
+    PreviousInstallation.Read(productName);
     const std::string documentPath = FreeDocumentPath(productName);
     Log.WriteLog("starting the uninstall document " + documentPath);
     Journal.Record("write " + documentPath, [this, documentPath] {
