@@ -4,6 +4,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/vlInstallUtilities.h"
+#include "engine/TarvoTypes.h"
 #include "wizard/FolderBrowser.h"
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
@@ -123,7 +124,10 @@ void TWizardWindow::ShowError(const std::string& message) {
     form_->btnBack.Enabled = false;
     form_->btnCancel.Enabled = true;
     if (window_) Sync();
-    ui_.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);
+    // Through the engine's seam, which tells the run's outcome; the window's
+    // own is the one underneath it.
+    TUserInterface& ui = form_->Installer ? form_->Installer->UI : ui_;
+    ui.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 void TWizardWindow::Sync() {

@@ -131,16 +131,17 @@ TEST_F(TRecordTest, DescriptionGetsTheSizeText) {
     EXPECT_EQ(File(1).fileDescription, "Tide tables (10 bytes)");
 }
 
-// The loader always asks for the size text; the record itself leaves it out for a missing file.
+// A missing file has no size text; the record itself adds none until asked.
 TEST(TRecordDirect, MissingFileHasNoSizeText) {
     auto document = TXmlDocument::LoadFromText(
         L"<installationFile><fileName>no such file.prc</fileName><fileDescription>Tides</fileDescription>"
         L"</installationFile>");
-    const TPalmInstallerFile withSize(document.Root(), true);
-    EXPECT_EQ(withSize.fileDescription, "Tides");
+    TPalmInstallerFile missing(document.Root());
+    missing.AppendSizeText("C:\\no such folder\\no such file.prc");
+    EXPECT_EQ(missing.fileDescription, "Tides");
     auto present = TXmlDocument::LoadFromText(ToWide("<installationFile><fileName>" + BinaryDirectory() +
                                                      "Tarvo.exe</fileName></installationFile>"));
-    const TPalmInstallerFile withoutSize(present.Root(), false);
+    const TPalmInstallerFile withoutSize(present.Root());
     EXPECT_EQ(withoutSize.fileDescription, BinaryDirectory() + "Tarvo.exe");
 }
 
