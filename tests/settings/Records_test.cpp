@@ -67,7 +67,7 @@ TEST_F(TRecordTest, RecordErrorsNestTheirPrefixes) {
         const std::string body = kProduct + c.body;
         EXPECT_EQ(LoadError(body.find("installationFile") == std::string::npos ? body + kFile : body), c.message)
             << c.body;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(TRecordTest, FileGroupNumberIsKeptIn16Bits) {
         Load(kProduct + FileRecord(c.element));
         EXPECT_EQ(File(0).fileGroup, c.group) << c.element;
         EXPECT_EQ(File(0).ungrouped, c.ungrouped) << c.element;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
         Load(kProduct + FileRecord(std::string("<destination>") + destination + "</destination>" + kConduit));
         EXPECT_EQ(File(0).destination, destination);
         EXPECT_TRUE(File(0).conduit);
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
