@@ -30,8 +30,13 @@ bool TakeValue(const std::vector<std::string>& arguments, size_t& i, std::string
 
 std::string Refusal(const std::string& reason) { return reason + "\n\n" + SwitchesHelpText(); }
 
+// Reads to the end, so that /quiet and /log count wherever they stand; the
+// first fault is the one told.
 void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line) {
-    for (size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
+    const auto refuse = [&](const std::string& reason) {
+        if (line.error.empty()) line.error = Refusal(reason);
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const std::string name = DeploymentSwitch(argument);
         const std::string word = StripSwitch(argument);  // as the engine reads its own arguments
@@ -44,17 +49,17 @@ void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line)
         } else if (name == "?" || name == "help") {
             line.help = true;
         } else if (name == "log") {
-            if (!TakeValue(arguments, i, value) || value.empty()) line.error = Refusal("/log needs a file name.");
+            if (!TakeValue(arguments, i, value) || value.empty()) refuse("/log needs a file name.");
             line.logPath = value;
         } else if (engineWord && !line.engineArguments.empty()) {
-            line.error = Refusal("/u and forceadmin are given more than once or together.");
+            refuse("/u and forceadmin are given more than once or together.");
         } else if (word == "u") {
-            if (!TakeValue(arguments, i, value)) line.error = Refusal("/u needs an uninstall document.");
+            if (!TakeValue(arguments, i, value)) refuse("/u needs an uninstall document.");
             line.engineArguments = {argument, value};
         } else if (word == "forceadmin") {
             line.engineArguments = {argument};
         } else {
-            line.error = Refusal("Unknown command-line argument: " + argument);
+            refuse("Unknown command-line argument: " + argument);
         }
     }
 }

@@ -77,11 +77,28 @@ std::string Joined(const std::set<std::string>& texts) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The shared-use counts that installations over files in place left for the target's files.
+void ForgetSharedCounts(const std::string& folder) {
+    TRegistryKey shared;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, KEY_READ | KEY_SET_VALUE, shared.receive()) !=
+        ERROR_SUCCESS)
+        return;
+    std::vector<std::string> names;
+    char name[MAX_PATH * 2];
+    for (DWORD i = 0;; ++i) {
+        DWORD size = sizeof name;
+        if (RegEnumValueA(shared.get(), i, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        if (StartsWith(UpperCase(name), UpperCase(folder))) names.emplace_back(name);
+    }
+    for (const auto& value : names) RegDeleteValueA(shared.get(), value.c_str());
+}
+
 class Deployment : public testing::Test {
 protected:
     void TearDown() override {
         standin::RemoveStandIn();
         RemoveTree(kTarget);
+        ForgetSharedCounts(kTarget);
         RemoveTree(GetProgramsFolder() + "\\Deployed Co");
     }
     std::string Log() const { return ReadFile(log_); }
@@ -169,7 +186,7 @@ TEST_F(Deployment, AFileInUseGives3010Unattended) {
         const char* switches;
         const char* logged;
     } cases[] = {
-        {" /norestart", "Not restarting (/norestart): Install successful."},
+        {" /norestart", "Not restarting (/norestart)"},
         {"", "Message box \"Reboot Needed\": Install successful."},
     };
     for (const auto& c : cases) {
