@@ -258,6 +258,28 @@ TEST_F(Deployment, ASecondRunStopsWith1618BeforeItChangesAnything) {
     EXPECT_EQ(first.WaitForExit(), 1602);
 }
 
+// An error box in the wizard makes the run a failure, even though the person
+// can only leave it with Cancel afterwards.
+TEST_F(Deployment, AnInstallationErrorInTheWizardExits1603) {
+    // A text file to register as a library: the installation stage fails.
+    product_.Write("tides.dll", "not a library");
+    product_.Settings(std::string("<productName>") + kProduct + "</productName>"
+                      "<installationFile><fileName>tides.dll</fileName><destination>" + kTarget +
+                      "</destination><registerDll>true</registerDll></installationFile>");
+    TProgramUnderTest program(Quoted(product_.Engine()) + " /log " + Quoted(log_), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    wizard.Click(idBtnNext);
+    const auto box = program.WaitForBox();
+    ASSERT_TRUE(box) << Log();
+    EXPECT_EQ(box->text, "Unable to load dll for registration");
+    EXPECT_EQ(box->icon, "error");
+    program.Press("OK");
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnCancel); }));
+    wizard.Click(idBtnCancel);
+    EXPECT_EQ(program.WaitForExit(), 1603);
+}
+
 // Started by a tool from the system directory, the engine in a folder with
 // blanks and accents still finds every file its settings name.
 TEST_F(Deployment, InstallsFromAFolderWithBlanksAndAccentsWhateverTheWorkingDirectory) {
