@@ -281,7 +281,8 @@ TEST_F(Deployment, AnInstallationErrorInTheWizardExits1603) {
 }
 
 // Started by a tool from the system directory, the engine in a folder with
-// blanks and accents still finds every file its settings name.
+// blanks and accents still finds every file its settings name; unattended, a
+// silent product shows none of its overrides' pages.
 TEST_F(Deployment, InstallsFromAFolderWithBlanksAndAccentsWhateverTheWorkingDirectory) {
     const std::string folder = "C:\\Tarvo Prod\xfc" "ct F\xf6lder\\";
     RemoveTree(folder);
@@ -294,13 +295,15 @@ TEST_F(Deployment, InstallsFromAFolderWithBlanksAndAccentsWhateverTheWorkingDire
     WriteFile(folder + "settings.xml",
               std::string("<s><productName>") + kProduct + "</productName><silentMode>true</silentMode>"
               "<postInstallationMessage><fileName>after.txt</fileName></postInstallationMessage>"
-              "<installationFile><fileName>tides.txt</fileName><destination>" + kTarget + "</destination>"
+              "<silentModeOverrides><showPostInstallationMessage>true</showPostInstallationMessage>"
+              "</silentModeOverrides><installationFile><fileName>tides.txt</fileName><destination>" + kTarget + "</destination>"
               "</installationFile><registryChanges><registryFile><fileName>tides.reg</fileName></registryFile>"
               "</registryChanges></s>");
 
     const TUnattendedRun run = RunUnattended(Quoted(engine) + " /quiet /log " + Quoted(log_), GetSystemFolder());
 
     EXPECT_EQ(run.exitCode, 0u) << Log();
+    EXPECT_TRUE(run.windows.empty()) << "unattended, the override's page is not shown: " << Joined(run.windows);
     EXPECT_EQ(ReadFile(kTarget + "\\tides.txt"), "tides");
     EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, "Software\\TarvoDeployed", "From"), "reg");
     DeleteRegistryTree(HKEY_LOCAL_MACHINE, "Software\\TarvoDeployed");
