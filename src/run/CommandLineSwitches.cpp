@@ -79,15 +79,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string SwitchesHelpText() {
-    return "Tarvo.exe [/quiet] [/norestart] [/log <file>] [/u <document>] [forceadmin]\n\n"
-           "/quiet or /S - no window and no message box; the messages go to the log\n"
-           "/norestart - never restart the computer; exit code 3010 tells that a restart is needed\n"
-           "/log <file> - write the log to this file (created or appended; its folder must exist)\n"
-           "/u <document> - remove the product that this uninstall document describes\n"
-           "forceadmin - install without the check for administrator rights\n"
-           "/? or /help - show this list\n\n"
-           "Exit codes: 0 success, 3010 restart needed, 1641 restart started, 1602 cancelled, "
-           "1603 failed, 1618 another installation is running, 1639 bad command line.";
+    return "Tarvo.exe [/quiet] [/norestart] [/log file] [/u document] [forceadmin]\n\n"
+           "/quiet, /S: no window and no box; the messages go to the log\n"
+           "/norestart: never restart; exit code 3010 tells that a restart is needed\n"
+           "/log file: write the log to this file (its folder must exist)\n"
+           "/u document: remove the product of this uninstall document\n"
+           "forceadmin: skip the check for administrator rights\n"
+           "/?, /help: this list\n\n"
+           "Exit codes: 0 done, 3010 restart needed, 1641 restarting, 1602 cancelled, 1603 failed, "
+           "1618 another installation is running, 1639 bad command line";
 }
 
 }  // namespace tarvo

@@ -1,4 +1,5 @@
 // ExecuteInstallation: the wizard (or the silent run) and the restart decision.
+#include "base/QuietUserInterface.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "run/InstallationRun.h"
@@ -35,13 +36,13 @@ bool DecideRestart(TPalmInstaller& engine, const TInstallationOptions& options) 
         engine.UI.ShowMessage(
             "Installation successful.  Your computer needs to be rebooted to complete the installation. Press OK "
             "to proceed",
-            "Reboot Needed", MB_OK);
+            kRestartCaption, MB_OK);
         engine.UI.RestartSystem();
     } else if (engine.RebootRequired) {
         const int answer = engine.UI.ShowMessage(
             "Install successful.  Your computer needs to be rebooted to complete the installation.  Do you want to "
             "restart now?",
-            "Reboot Needed", MB_YESNO | MB_ICONQUESTION);
+            kRestartCaption, MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES) engine.UI.RestartSystem();
     }
     return false;
