@@ -12,11 +12,13 @@ std::string GetFileVersionText(const std::string& path) {
            std::to_string(v[3]);
 }
 
-void TDebugLog::Start(const std::string& programPath) {
+void TDebugLog::Start(const std::string& programPath, TWriteMode mode) {
+    if (started_) return;
     Enable();
     const std::string version = GetFileVersionText(programPath);
     const std::string header = "Beginning Install\r\n" + version + "\r\n" + std::string(55, '_') + "\r\n";
-    if (!WriteFileBytes(Path, header)) throw ETarvoError("I/O error writing the debug log " + Path);
+    if (!WriteFileBytes(Path, header, mode)) throw ETarvoError("I/O error writing the debug log " + Path);
+    started_ = true;
 }
 
 void TDebugLog::WriteLog(const std::string& text) const {

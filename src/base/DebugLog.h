@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/FileBytes.h"
+
 namespace tarvo {
 
 // The four parts of a file's version joined with "."; raises when it has none.
@@ -15,14 +17,16 @@ public:
 
     bool Enabled() const { return enabled_; }
     void Enable() { enabled_ = true; }
-    // Switches the log on and starts the file anew with a header naming the
-    // engine program's version.
-    void Start(const std::string& programPath);
+    // Switches the log on and starts the file anew (or, appending, continues it)
+    // with a header naming the engine program's version. Once per run: a log the
+    // command line started is not started again by the settings.
+    void Start(const std::string& programPath, TWriteMode mode = TWriteMode::Replace);
     // Appends one line when the log is on; raises when the file cannot be written.
     void WriteLog(const std::string& text) const;
 
 private:
     bool enabled_ = false;
+    bool started_ = false;
 };
 
 }  // namespace tarvo

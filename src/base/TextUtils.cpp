@@ -98,6 +98,13 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
     return IncludeTrailingPathDelimiter(directory) + name;
 }
 
+std::string PathBeside(const std::string& directory, const std::string& name) {
+    if (name.empty()) return name;
+    const bool rooted = name[0] == '\\' || name[0] == '/';
+    const bool withDrive = name.size() > 1 && name[1] == ':';
+    return rooted || withDrive ? name : JoinPath(directory, name);
+}
+
 std::wstring ToWide(const std::string& text) {
     if (text.empty()) return {};
     const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);

@@ -28,6 +28,9 @@ std::string ExtractFileName(const std::string& path);
 std::string ExtractFileDrive(const std::string& path);
 // The directory with a delimiter added only when it has none, then the name.
 std::string JoinPath(const std::string& directory, const std::string& name);
+// A name as it stands when it is a full path ("C:\...", "\\server\...", "\..."),
+// otherwise joined to the directory; empty stays empty.
+std::string PathBeside(const std::string& directory, const std::string& name);
 
 // Conversions at the COM and wide-API boundary (system code page).
 std::wstring ToWide(const std::string& text);

@@ -15,6 +15,7 @@ public:
     explicit TLoaderHooks(TPalmInstaller& installer) : TInstallerMacroEnvironment(installer), installer_(installer) {}
     void StartDebugLog() override { installer_.Log.Start(installer_.Run.ProgramPath); }
     TMacroEnvironment& LoadMacroEnvironment() override { return *this; }
+    std::string ProductFile(const std::string& fileName) override { return installer_.Run.ProductFile(fileName); }
 
 private:
     std::string HotSyncDirectory() override {

@@ -4,13 +4,13 @@
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo {
-namespace {
-
 std::string RunningProgramPath() {
     char path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     return std::string(path, length);
 }
+
+namespace {
 
 void CheckSystemDirectoryWritable(TUserInterface& ui) {
     const DWORD attributes = GetFileAttributesA(GetSystemFolder().c_str());
@@ -31,6 +31,10 @@ TPalmInstaller::TPalmInstaller(TUserInterface& ui, std::vector<std::string> argu
 TPalmInstaller::~TPalmInstaller() = default;
 
 std::string TRunEnvironment::ProgramDirectory() const { return ExtractFilePath(ProgramPath); }
+
+std::string TRunEnvironment::ProductFile(const std::string& fileName) const {
+    return PathBeside(ProgramDirectory(), fileName);
+}
 
 bool TPalmInstaller::UsesPalmDevice() const {
     for (const auto& file : Settings.InstallerFiles) {

@@ -27,7 +27,13 @@ struct TRunEnvironment {
     std::vector<std::string> Arguments;  // after the program name
     std::string ProgramPath;             // tests point it elsewhere
     std::string ProgramDirectory() const;  // with a trailing delimiter
+    // A file the settings name: a relative name lies in the program's directory,
+    // whatever the working directory is.
+    std::string ProductFile(const std::string& fileName) const;
 };
+
+// The path of the running program.
+std::string RunningProgramPath();
 
 class TPalmInstaller {
 public:
@@ -84,6 +90,9 @@ public:
     // list entry, so that a run that is killed can still be removed.
     void BeginUninstallDocument();
     void GenerateUninstaller();
+    // The values of the product's entry in the list of installed programs once
+    // the record is closed and the document is at documentPath.
+    TListEntryValues ListEntryValues(const std::string& documentPath) const;
 
     // --- removal ---
     void Uninstall();

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/TarvoErrors.h"
@@ -44,21 +47,45 @@ std::string OwnDocument(const std::string& command, const std::string& productNa
     return document;
 }
 
+// The paths of a record's "File" entries, in document order.
+std::vector<std::string> FileEntries(const TXmlDocument& document) {
+    std::vector<std::string> files;
+    for (const auto& entry : document.Root().ChildNodes()) {
+        if (entry.IsElement() && SameText(entry.Name(), "deletion") &&
+            SameText(entry.Attribute("deletionType").value_or(""), "File"))
+            files.push_back(entry.Attribute("deletionPath").value_or(""));
+    }
+    return files;
+}
+
 // The paths of a document's file entries, upper case; none when it cannot be read.
 std::set<std::string> RecordedFiles(const std::string& documentPath) {
     std::set<std::string> files;
     if (!FileExists(documentPath)) return files;
     try {
-        const TXmlDocument document = TXmlDocument::LoadFromFile(documentPath);
-        for (const auto& entry : document.Root().ChildNodes()) {
-            if (entry.IsElement() && SameText(entry.Name(), "deletion") &&
-                SameText(entry.Attribute("deletionType").value_or(""), "File"))
-                files.insert(UpperCase(entry.Attribute("deletionPath").value_or("")));
-        }
+        for (const auto& path : FileEntries(TXmlDocument::LoadFromFile(documentPath))) files.insert(UpperCase(path));
     } catch (const ETarvoError&) {
         files.clear();
     }
     return files;
+}
+
+void WriteStringValue(HKEY key, const char* name, const std::string& value) {
+    if (RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() + 1)) != ERROR_SUCCESS)
+        throw ETarvoError(std::string("Unable to write the registry value ") + name);
+}
+
+void WriteDwordValue(HKEY key, const char* name, DWORD value) {
+    if (RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) != ERROR_SUCCESS)
+        throw ETarvoError(std::string("Unable to write the registry value ") + name);
+}
+
+void WriteOptionalValue(HKEY key, const char* name, const std::string& value) {
+    if (value.empty())
+        RegDeleteValueA(key, name);
+    else
+        WriteStringValue(key, name, value);
 }
 
 }  // namespace
@@ -66,7 +93,51 @@ std::set<std::string> RecordedFiles(const std::string& documentPath) {
 std::string EngineCopyPath() { return JoinPath(GetSystemFolder(), kEngineCopyName); }
 
 std::string UninstallCommand(const std::string& documentPath) {
-    return EngineCopyPath() + kRemovalSwitch + documentPath + "\"";
+    return "\"" + EngineCopyPath() + "\"" + kRemovalSwitch + documentPath + "\"";
+}
+
+std::string QuietUninstallCommand(const std::string& documentPath) {
+    return UninstallCommand(documentPath) + " /quiet";
+}
+
+void WriteUninstallListEntry(const TListEntryValues& values) {
+    const std::string key = RegistryKeyName(kUninstallListKey + values.productName);
+    TRegistryKey entry;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                        nullptr, entry.receive(), nullptr) != ERROR_SUCCESS)
+        throw ETarvoError("Unable to open the registry key " + key);
+    const HKEY k = entry.get();
+    WriteStringValue(k, "UninstallString", UninstallCommand(values.documentPath));
+    WriteStringValue(k, "DisplayName", values.productName);
+    WriteStringValue(k, "QuietUninstallString", QuietUninstallCommand(values.documentPath));
+    WriteStringValue(k, "DisplayIcon", values.displayIcon);
+    WriteOptionalValue(k, "InstallLocation", values.installLocation);
+    WriteDwordValue(k, "EstimatedSize", values.estimatedSizeKiB);
+    WriteStringValue(k, "InstallDate", values.installDate);
+    WriteDwordValue(k, "NoModify", 1);
+    WriteDwordValue(k, "NoRepair", 1);
+    WriteOptionalValue(k, "DisplayVersion", values.displayVersion);
+    WriteOptionalValue(k, "Publisher", values.publisher);
+    WriteOptionalValue(k, "URLInfoAbout", values.urlInfoAbout);
+}
+
+std::string InstallDateText() {
+    SYSTEMTIME today{};
+    GetLocalTime(&today);
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%04u%02u%02u", today.wYear, today.wMonth, today.wDay);
+    return text;
+}
+
+unsigned long RecordedFilesKiB(const std::string& recordText) {
+    unsigned long long bytes = 0;
+    for (const auto& path : FileEntries(TXmlDocument::LoadFromText(ToWide(recordText)))) {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) continue;
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        bytes += (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    }
+    return static_cast<unsigned long>((bytes + 1023) / 1024);
 }
 
 std::optional<std::string> DocumentProductName(const std::string& documentPath) {

@@ -15,8 +15,33 @@ constexpr const char* kUninstallListKey = "\\Software\\Microsoft\\Windows\\Curre
 // The engine copy: Tarvo.exe in the system directory, whatever the running
 // program is called.
 std::string EngineCopyPath();
-// The command the list stores: the engine copy, " /u " and the quoted document.
+// The command the list stores: the quoted engine copy, " /u " and the quoted document.
 std::string UninstallCommand(const std::string& documentPath);
+// The same command with /quiet: the removal without boxes.
+std::string QuietUninstallCommand(const std::string& documentPath);
+
+// The product's entry in the list of installed programs, as Programs and
+// Features shows it. Empty texts are not written (a value left from an earlier
+// installation of the product is deleted).
+struct TListEntryValues {
+    std::string productName;
+    std::string documentPath;
+    std::string displayIcon;
+    std::string installLocation;
+    unsigned long estimatedSizeKiB = 0;
+    std::string installDate;  // yyyymmdd
+    std::string displayVersion;
+    std::string publisher;
+    std::string urlInfoAbout;
+};
+// Opens or creates the entry under HKEY_LOCAL_MACHINE and writes its values;
+// raises ETarvoError when one cannot be written.
+void WriteUninstallListEntry(const TListEntryValues& values);
+// Today, as the list stores an installation's date.
+std::string InstallDateText();
+// The size, in KiB rounded up, of the files that a record's "File" entries name
+// and that exist.
+unsigned long RecordedFilesKiB(const std::string& recordText);
 
 // The product a document belongs to by its file name, "<productName>.un<number>";
 // none for a file named otherwise.

@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "run/CommandLineSwitches.h"
+#include "run/ExitCodes.h"
 #include "run/InstallationRun.h"
+#include "run/OutcomeRecorder.h"
 #include "run/RightsCheck.h"
+#include "run/SingleInstance.h"
+#include "wizard/UnattendedWizard.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
+#include "base/QuietUserInterface.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 
@@ -78,41 +84,93 @@ void RestrictLibrarySearch() {
     if (auto setDirectory = GetEntryPoint<TSetDllDirectoryA>(kernel, "SetDllDirectoryA")) setDirectory("");
 }
 
-static int RunRoads(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
-                    const std::string& programPath) {
+// Every road after the command line. The boxes go through ui, which notes what
+// they tell of the outcome; so does the installation's end.
+static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,
+                     const std::string& programPath, const TDebugLog& runLog) {
+    const std::vector<std::string>& arguments = line.engineArguments;
     if (!CheckInstallRights(ui, arguments)) {
         ui.ShowMessage("You must have Power User or Administrative privileges\n\rto run this installation",
                        "Insufficient rights", kErrorBox);
-        return 0;
+        return;
     }
     auto installer = CreateInstaller(ui, arguments, programPath);
-    if (!installer) return 0;
+    if (!installer) return;
+    if (runLog.Enabled()) installer->Log = runLog;
 
     if (RunModeArgument(arguments) == "u") {
         installer->Uninstall();
-        return 0;
+        return;
     }
 
     const std::string settingsPath = installer->Run.ProgramDirectory() + "settings.xml";
     if (!FileExists(settingsPath)) {
         ui.ShowMessage("The installer was unable to load a settings file.", "Installation Aborted", kErrorBox);
-        return 0;
+        return;
     }
-    if (!LoadSettingsReporting(*installer, settingsPath)) return 0;
-    if (ListEntryTaken(*installer)) return 0;
+    if (!LoadSettingsReporting(*installer, settingsPath)) return;
+    if (ListEntryTaken(*installer)) return;
 
     if (NeedsPalmDesktop(*installer)) installer->InitializeLibraries();
-    ExecuteInstallation(*installer, wizardHost);
-    return 0;
+    const TInstallationEnd end = ExecuteInstallation(*installer, wizardHost, {line.quiet, line.noRestart});
+    ui.Outcome.cancelled = end.cancelled;
+    ui.Outcome.restartNeeded = ui.Outcome.restartNeeded || end.restartNeeded;
+}
+
+// The log the command line asks for: /log's file, continued, or with /quiet the
+// usual one, started anew. False (after a box) when it cannot be written.
+static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TCommandLine& line,
+                                const std::string& programPath) {
+    try {
+        log.Start(programPath.empty() ? RunningProgramPath() : programPath,
+                  line.logPath.empty() ? TWriteMode::Replace : TWriteMode::Append);
+        return true;
+    } catch (const std::exception&) {
+        ui.ShowMessage("The log file cannot be written: " + log.Path, "Tarvo", kErrorBox);
+        return false;
+    }
 }
 
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
              const std::string& programPath) {
-    try {
-        return RunRoads(ui, wizardHost, arguments, programPath);
-    } catch (const ERunEnded&) {
-        return 0;
+    const TCommandLine line = ParseCommandLine(arguments);
+    TDebugLog log;
+    if (!line.logPath.empty()) log.Path = line.logPath;
+    if (line.quiet || !line.logPath.empty()) log.Enable();
+    TQuietUserInterface quiet(log);
+    TUserInterface& shown = line.quiet ? quiet : ui;
+
+    if (!line.error.empty()) {
+        shown.ShowMessage(line.error, "Tarvo", kErrorBox);
+        return kExitBadCommandLine;
     }
+    if (line.help) {
+        shown.ShowMessage(SwitchesHelpText(), "Tarvo", MB_OK | MB_ICONINFORMATION);
+        return kExitSuccess;
+    }
+    // Before anything changes, and held until the run has ended.
+    const TSingleInstance instance;
+    if (!instance.Acquired()) {
+        shown.ShowMessage(
+            "Another installation or removal is running. Start this one again when it has finished.", "Tarvo",
+            kErrorBox);
+        return kExitAnotherRun;
+    }
+    if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath))
+        return line.logPath.empty() ? kExitFailed : kExitBadCommandLine;
+
+    TOutcomeRecorder recorder(shown, line.noRestart, log);
+    TUnattendedWizardHost unattended;
+    TWizardHost& host = line.quiet ? static_cast<TWizardHost&>(unattended) : wizardHost;
+    try {
+        RunRoads(recorder, host, line, programPath, log);
+    } catch (const ERunEnded&) {
+        recorder.Outcome.failed = true;  // its box has been shown
+    } catch (const std::exception& e) {
+        // What the run lets out ends it with its message, as any program error would.
+        recorder.ShowMessage(e.what(), "Tarvo", kErrorBox);
+    }
+    return ExitCodeOf(recorder.Outcome);
 }
 
 }  // namespace tarvo

@@ -1,4 +1,5 @@
 // ExecuteInstallation: the wizard (or the silent run) and the restart decision.
+#include "base/QuietUserInterface.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "run/InstallationRun.h"
@@ -7,7 +8,9 @@
 namespace tarvo {
 namespace {
 
-bool IsInteractive(const TSettingsModel& settings) {
+// Unattended, a silent product takes its silent road without the overrides' pages.
+bool IsInteractive(const TSettingsModel& settings, const TInstallationOptions& options) {
+    if (settings.silentMode && options.quiet) return false;
     return !settings.silentMode || settings.showPreInstallationMessage || settings.showUserSelection;
 }
 
@@ -22,25 +25,32 @@ void ShowModal(TfrmInstallationWizard& form, TWizardHost& host) {
     host.ShowModal(form);
 }
 
-void DecideRestart(TPalmInstaller& engine) {
+// True when a restart is needed but /norestart forbids it.
+bool DecideRestart(TPalmInstaller& engine, const TInstallationOptions& options) {
+    const bool needed = engine.Settings.forceRebootAfterInstall || engine.RebootRequired;
+    if (needed && options.noRestart) {
+        engine.Log.WriteLog("Not restarting (/norestart): the computer needs a restart to complete the installation");
+        return true;
+    }
     if (engine.Settings.forceRebootAfterInstall) {
         engine.UI.ShowMessage(
             "Installation successful.  Your computer needs to be rebooted to complete the installation. Press OK "
             "to proceed",
-            "Reboot Needed", MB_OK);
+            kRestartCaption, MB_OK);
         engine.UI.RestartSystem();
     } else if (engine.RebootRequired) {
         const int answer = engine.UI.ShowMessage(
             "Install successful.  Your computer needs to be rebooted to complete the installation.  Do you want to "
             "restart now?",
-            "Reboot Needed", MB_YESNO | MB_ICONQUESTION);
+            kRestartCaption, MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES) engine.UI.RestartSystem();
     }
+    return false;
 }
 
 }  // namespace
 
-void ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host) {
+TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, const TInstallationOptions& options) {
     const auto& settings = engine.Settings;
     engine.Log.WriteLog("executing installation");
     engine.InstallDirectory = ExpandPathMacros(engine.InstallDirectory, TMacroSet::RunStart, engine);
@@ -51,10 +61,10 @@ void ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host) {
     form.lblIntroDetails.Caption += settings.productName;
     form.BringToFront(form.pnlIntroContainer);
 
-    if (IsInteractive(settings)) {
+    if (IsInteractive(settings, options)) {
         if (HasNoOneToInstallFor(engine)) {
             engine.UI.ShowMessage(kNoHotSyncUser, "Installation Aborted", MB_OK | MB_ICONERROR);
-            return;
+            return {};
         }
         ShowModal(form, host);
     } else {
@@ -62,10 +72,10 @@ void ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host) {
         form.BuildAllUsers();
         form.PageType = TWizardPage::wpProgress;
         form.RunInstallation();
-        if (settings.showPostInstallationMessage) ShowModal(form, host);
+        if (settings.showPostInstallationMessage && !options.quiet) ShowModal(form, host);
     }
-    if (form.Cancelled) return;
-    DecideRestart(engine);
+    if (form.Cancelled) return {true, false};
+    return {false, DecideRestart(engine, options)};
 }
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run/EntryPoint.h"
+#include "run/ExitCodes.h"
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
@@ -33,13 +34,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     tarvo::TWindowsUserInterface ui;
     tarvo::TWizardWindow wizardWindow(ui);
-    int exitCode = 0;
+    int exitCode = tarvo::kExitFailed;
     try {
         exitCode = tarvo::RunTarvo(ui, wizardWindow, CommandLineArguments());
     } catch (const std::exception& e) {
-        // What the run lets out ends it with its message, as any program error would.
+        // The run catches its own errors; this is the last resort.
         ui.ShowMessage(e.what(), "Tarvo", MB_OK | MB_ICONERROR);
-        exitCode = 1;
     }
     return exitCode;
 }

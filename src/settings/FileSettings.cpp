@@ -61,7 +61,7 @@ TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TX
     iconIndex = ReadChildInt(node, "iconIndex", 0);
 }
 
-TPalmInstallerFile::TPalmInstallerFile(TXmlNode node, bool appendSizeText) {
+TPalmInstallerFile::TPalmInstallerFile(TXmlNode node) {
     try {
         fileName = ChildText(node, "fileName");
         destination = ReadChildString(node, "destination", fileName);
@@ -76,10 +76,6 @@ TPalmInstallerFile::TPalmInstallerFile(TXmlNode node, bool appendSizeText) {
         ungrouped = fileGroup == 0;
         registerDll = ReadChildBool(node, "registerDll", false);
         fileDescription = ReadChildString(node, "fileDescription", fileName);
-        if (appendSizeText) {
-            const std::string size = FileSizeText(fileName);
-            if (!size.empty()) fileDescription += " (" + size + ")";
-        }
         installByDefault = ReadChildBool(node, "installByDefault", true);
         if (HasDescendant(node, "shortCut"))
             shortCut = std::make_unique<TShortcutSettings>(fileName, node.ChildElementOrAdd("shortCut"));
@@ -94,6 +90,11 @@ TPalmInstallerFile::TPalmInstallerFile(TXmlNode node, bool appendSizeText) {
     } catch (...) {
         RethrowWithPrefix("Error loading installation file from XML Node: ");
     }
+}
+
+void TPalmInstallerFile::AppendSizeText(const std::string& sourcePath) {
+    const std::string size = FileSizeText(sourcePath);
+    if (!size.empty()) fileDescription += " (" + size + ")";
 }
 
 bool TPalmInstallerFile::IsHandheldFile() const { return UpperCase(destination) == "$PALM_DEVICE"; }

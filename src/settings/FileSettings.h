@@ -55,8 +55,11 @@ struct TPostInstallSettings {
 
 class TPalmInstallerFile {
 public:
-    TPalmInstallerFile(TXmlNode node, bool appendSizeText);
+    explicit TPalmInstallerFile(TXmlNode node);
     TPalmInstallerFile() = default;
+    // The file's size after its description, e.g. "game.prc (1.5 KB)"; nothing
+    // when the file at sourcePath cannot be read.
+    void AppendSizeText(const std::string& sourcePath);
 
     std::string fileName;
     bool executeAfterInstallation = false;

@@ -49,13 +49,13 @@ void CheckProductName(TXmlNode& root, const std::string& name) {
     if (!fitsPath || !IsFileNamePart(name)) throw ESettingsError("Product Name cannot be used as a file name: " + name);
 }
 
-void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings) {
+void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     if (!HasDescendant(root, "preInstallationMessage")) return;
     TXmlNode node = root.ChildElementOrAdd("preInstallationMessage");
     auto& message = settings.preInstallationMessage;
     message.present = true;
     message.fileName = ReadChildString(node, "fileName", "");
-    if (!FileExists(message.fileName))
+    if (!FileExists(hooks.ProductFile(message.fileName)))
         throw ESettingsError("Unable to locate pre-Install Message file.  Installation archive not complete");
     message.showLicenseAgreementRadioButtons = ReadChildBool(node, "showLicenseAgreementRadioButtons", false);
     message.caption = ReadChildString(node, "caption", "");
@@ -64,7 +64,7 @@ void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings) {
     message.defaultAcceptanceIsAccept = ReadChildString(node, "defaultAcceptanceTo", "DoNotAccept") == "Accept";
 }
 
-void ReadPostInstallationMessage(TXmlNode& root, TSettingsModel& settings) {
+void ReadPostInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     if (!HasDescendant(root, "postInstallationMessage")) return;
     TXmlNode node = root.ChildElementOrAdd("postInstallationMessage");
     auto& message = settings.postInstallationMessage;
@@ -72,19 +72,19 @@ void ReadPostInstallationMessage(TXmlNode& root, TSettingsModel& settings) {
     message.caption = ReadChildString(node, "caption", "");
     message.title = ReadChildString(node, "title", settings.productName);
     message.fileName = ReadChildString(node, "fileName", "");
-    if (!FileExists(message.fileName))
+    if (!FileExists(hooks.ProductFile(message.fileName)))
         throw ESettingsError("Unable to locate post-Install Message file.  Installation archive not complete");
 }
 
-void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings) {
+void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     if (!HasDescendant(root, "silentModeOverrides")) return;
     TXmlNode node = root.ChildElementOrAdd("silentModeOverrides");
     settings.showUserSelection = ReadChildBool(node, "showUserSelection", false);
     settings.showPreInstallationMessage = ReadChildBool(node, "showPreInstallationMessage", false);
-    if (settings.showPreInstallationMessage && !FileExists(settings.preInstallationMessage.fileName))
+    if (settings.showPreInstallationMessage && !FileExists(hooks.ProductFile(settings.preInstallationMessage.fileName)))
         throw ESettingsError("Pre Install Message file not found.\nInstallation Archive not complete");
     settings.showPostInstallationMessage = ReadChildBool(node, "showPostInstallationMessage", false);
-    if (settings.showPostInstallationMessage && !FileExists(settings.postInstallationMessage.fileName))
+    if (settings.showPostInstallationMessage && !FileExists(hooks.ProductFile(settings.postInstallationMessage.fileName)))
         throw ESettingsError("Post Install Message file not found.\nInstallation Archive not complete");
 }
 
@@ -105,16 +105,19 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
     if (settings.productName.empty()) throw ESettingsError("Product Name must be defined.");
     CheckProductName(root, settings.productName);
     settings.showFileGroupDetails = ReadChildBool(root, "showFileGroupDetails", false);
-    ReadPreInstallationMessage(root, settings);
-    ReadPostInstallationMessage(root, settings);
+    ReadPreInstallationMessage(root, settings, hooks);
+    ReadPostInstallationMessage(root, settings, hooks);
     settings.showFinalThankYouMessage = ReadChildBool(root, "showFinalThankYouMessage", false);
     settings.silentMode = ReadChildBool(root, "silentMode", false);
     settings.defaultPCInstallationPath = ReadChildString(root, "defaultPCInstallationPath", "");
     settings.installationPathAtLoad =
         ExpandPathMacros(settings.defaultPCInstallationPath, TMacroSet::Load, hooks.LoadMacroEnvironment());
     settings.allowUserPathSelection = ReadChildBool(root, "allowUserPathSelection", false);
-    ReadSilentModeOverrides(root, settings);
+    ReadSilentModeOverrides(root, settings, hooks);
     ReadShortcutDefaults(root, settings);
+    settings.productVersion = ReadChildString(root, "productVersion", "");
+    settings.publisher = ReadChildString(root, "publisher", "");
+    settings.publisherURL = ReadChildString(root, "publisherURL", "");
 }
 
 void ReadFileGroups(TXmlNode& root, TSettingsModel& settings) {
@@ -124,13 +127,15 @@ void ReadFileGroups(TXmlNode& root, TSettingsModel& settings) {
     }
 }
 
-void ReadInstallationFiles(TXmlNode& root, TSettingsModel& settings) {
+void ReadInstallationFiles(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     root.ChildElementOrAdd("installationFile");
     for (auto& child : root.ChildNodes()) {
         if (!child.IsElement() || child.Name() != "installationFile") continue;
-        settings.InstallerFiles.push_back(std::make_unique<TPalmInstallerFile>(child, true));
-        const std::string& name = settings.InstallerFiles.back()->fileName;
-        if (!FileExists(name)) throw ESettingsError("Unable to locate installation file \"" + name + "\"");
+        settings.InstallerFiles.push_back(std::make_unique<TPalmInstallerFile>(child));
+        TPalmInstallerFile& file = *settings.InstallerFiles.back();
+        file.AppendSizeText(hooks.ProductFile(file.fileName));
+        const std::string& name = file.fileName;
+        if (!FileExists(hooks.ProductFile(name))) throw ESettingsError("Unable to locate installation file \"" + name + "\"");
     }
 }
 
@@ -158,7 +163,7 @@ void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSe
         TXmlNode root = document.Root();
         ReadTopLevel(root, settings, hooks);
         ReadFileGroups(root, settings);
-        ReadInstallationFiles(root, settings);
+        ReadInstallationFiles(root, settings, hooks);
         ReadRegistryChanges(root, settings);
     } catch (const std::exception& e) {
         throw ESettingsError(std::string("Error in Installation Settings: ") + e.what());

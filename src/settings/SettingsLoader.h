@@ -16,6 +16,8 @@ public:
     virtual void StartDebugLog() = 0;
     // The values for defaultPCInstallationPath's macros.
     virtual TMacroEnvironment& LoadMacroEnvironment() = 0;
+    // Where a file the settings name lies (relative names: beside the engine).
+    virtual std::string ProductFile(const std::string& fileName) = 0;
 };
 
 // Raises ESettingsError with "Error in Installation Settings: " before the

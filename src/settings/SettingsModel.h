@@ -50,6 +50,10 @@ struct TSettingsModel {
     bool allowUserShortcutPathPrompt = false;
     // defaultPCInstallationPath with its macros expanded as the document was read
     std::string installationPathAtLoad;
+    // For the list of installed programs; empty: not written there.
+    std::string productVersion;
+    std::string publisher;
+    std::string publisherURL;
 
     std::vector<std::unique_ptr<TFileGroup>> FileGroups;
     std::vector<std::unique_ptr<TPalmInstallerFile>> InstallerFiles;

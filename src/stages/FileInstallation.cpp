@@ -192,7 +192,7 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
 
 void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     TPalmInstallerFile& file = *Settings.InstallerFiles.at(fileIndex);
-    const std::string source = JoinPath(Run.ProgramDirectory(), file.fileName);
+    const std::string source = Run.ProductFile(file.fileName);
     Log.WriteLog("Installing " + file.fileName);
 
     if (UpperCase(file.destination) == kPalmDevice) {

@@ -45,22 +45,6 @@ std::string FreeDocumentPath(const std::string& productName) {
     }
 }
 
-void WriteStringValue(HKEY key, const char* name, const std::string& value) {
-    if (RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>(value.size() + 1)) != ERROR_SUCCESS)
-        throw ETarvoError(std::string("Unable to write the registry value ") + name);
-}
-
-void WriteUninstallListEntry(const std::string& productName, const std::string& uninstallString) {
-    const std::string key = RegistryKeyName(kUninstallListKey + productName);
-    TRegistryKey entry;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
-                        nullptr, entry.receive(), nullptr) != ERROR_SUCCESS)
-        throw ETarvoError("Unable to open the registry key " + key);
-    WriteStringValue(entry.get(), "UninstallString", uninstallString);
-    WriteStringValue(entry.get(), "DisplayName", productName);
-}
-
 // Records how to put the product's list entry back as it is now.
 void RecordListEntry(TInstallationJournal& journal, const std::string& productName) {
     const std::string key = RegistryKeyName(kUninstallListKey + productName);
@@ -85,7 +69,9 @@ void RecordListEntry(TInstallationJournal& journal, const std::string& productNa
         if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
                             restored.receive(), nullptr) != ERROR_SUCCESS)
             return;
-        for (const auto& [name, data] : values) WriteStringValue(restored.get(), name.c_str(), data);
+        for (const auto& [name, data] : values)
+            RegSetValueExA(restored.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                           static_cast<DWORD>(data.size() + 1));
     });
 }
 
@@ -119,7 +105,7 @@ void TPalmInstaller::BeginUninstallDocument() {
                                 DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName) + "</TarvoRemoval>");
     PlaceEngineCopy(*this);
     RecordListEntry(Journal, productName);
-    WriteUninstallListEntry(productName, UninstallCommand(documentPath));
+    WriteUninstallListEntry(ListEntryValues(documentPath));
 }
 
 bool TPalmInstaller::HasDesktopFiles() const {
@@ -159,7 +145,7 @@ void TPalmInstaller::GenerateUninstaller() {
 
     Log.WriteLog("Applying uninstall string to registry");
     try {
-        WriteUninstallListEntry(productName, UninstallCommand(documentPath));
+        WriteUninstallListEntry(ListEntryValues(documentPath));
     } catch (const std::exception&) {
         UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
     }

@@ -32,7 +32,7 @@ std::string PostInstallParameters(const TPalmInstaller& installer, const std::st
 
 // Where the program is started from; empty when it was to be installed but is not there.
 std::string PostInstallProgram(const TPalmInstaller& installer, const TPalmInstallerFile& file) {
-    if (file.postInstall.doNotInstall) return JoinPath(installer.Run.ProgramDirectory(), file.fileName);
+    if (file.postInstall.doNotInstall) return installer.Run.ProductFile(file.fileName);
     const std::string destination = ExpandPathMacros(file.destination, TMacroSet::Desktop, installer);
     const std::string program = JoinPath(destination, file.fileName);
     return FileExists(program) ? program : std::string();

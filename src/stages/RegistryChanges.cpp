@@ -64,7 +64,7 @@ bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, c
 }
 
 void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
-    const std::string source = JoinPath(installer.Run.ProgramDirectory(), fileName);
+    const std::string source = installer.Run.ProductFile(fileName);
     if (fileName.empty() || !FileExists(source)) return;
     const std::string temporary = GetTempFolder() + kTemporaryRegistryFile;
     if (!conduitFile.empty()) {

@@ -15,7 +15,7 @@ struct TLessIgnoringCase {
 
 
 void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInstaller& installer) {
-    ShellExecuteAndWait("", engine.Run.ProgramDirectory() + installer.fileName, installer.runHidden ? "/s -a /s" : "",
+    ShellExecuteAndWait("", engine.Run.ProductFile(installer.fileName), installer.runHidden ? "/s -a /s" : "",
                         "", kShowDefault, true);
 }
 

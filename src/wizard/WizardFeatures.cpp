@@ -138,7 +138,7 @@ TTreeNode& TfrmInstallationWizard::AddFileGroupNode(TTreeNode& root, const TFile
     for (size_t i = 0; i < files.size(); ++i) {
         const TPalmInstallerFile& file = *files[i];
         if (file.fileGroup != group.id) continue;
-        bytes += FileSizeOf(JoinPath(engine.Run.ProgramDirectory(), file.fileName));
+        bytes += FileSizeOf(engine.Run.ProductFile(file.fileName));
         if (single) {
             node.ImageIndex = !group.installByDefault ? imgNotInstalled
                               : !file.IsHandheldFile() ? imgDesktop

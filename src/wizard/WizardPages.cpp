@@ -24,7 +24,7 @@ void TfrmInstallationWizard::InitIntroPage() {
 void TfrmInstallationWizard::LoadMessage(const TMessageSettings& message) {
     lblQuestion.Caption = message.caption;
     lblTitle.Caption = message.title;
-    rtfMessage.FileName = message.fileName;
+    rtfMessage.FileName = Engine().Run.ProductFile(message.fileName);
 }
 
 void TfrmInstallationWizard::InitPreInstallMessagePage() {

@@ -4,6 +4,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/vlInstallUtilities.h"
+#include "engine/TarvoTypes.h"
 #include "wizard/FolderBrowser.h"
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
@@ -122,7 +123,13 @@ void TWizardWindow::ShowError(const std::string& message) {
     // can be tried again; the progress page has already shut Next and Back.
     form_->btnCancel.Enabled = true;
     if (window_) Sync();
-    ui_.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);
+    // A failed installation goes through the engine's seam, which tells the
+    // run's outcome; a page that can be tried again is no failure of the run
+    // (should the person give up, Cancel says so). The window's own seam is the
+    // one underneath the engine's.
+    const bool installing = form_->PageType == TWizardPage::wpProgress;
+    TUserInterface& ui = form_->Installer && installing ? form_->Installer->UI : ui_;
+    ui.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
 void TWizardWindow::Sync() {

@@ -52,7 +52,7 @@ TEST_F(TarvoProgram, EachRoadShowsItsBoxesOnTheScreenAndEnds) {
             EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
             program.Press("OK");
         }
-        EXPECT_EQ(program.WaitForExit(), 0);
+        EXPECT_EQ(program.WaitForExit(), c.exitCode);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "run/CommandLineSwitches.h"
+
 namespace tarvo::test {
 
 struct TExpectedBox {
@@ -21,6 +23,7 @@ struct TEntryCase {
     const char* document;  // the settings document's body; nullptr: no settings.xml
     std::vector<std::string> arguments;
     std::vector<TExpectedBox> boxes;
+    int exitCode;
     bool blackBox;  // also run as a real process
 };
 
@@ -29,40 +32,49 @@ inline std::vector<TEntryCase> EntryCases(const std::string& productDirectory) {
     const unsigned error = MB_OK | MB_ICONERROR;
     const TExpectedBox noSettings{"The installer was unable to load a settings file.", "Installation Aborted", error};
     return {
-        {"no settings file", nullptr, {}, {noSettings}, true},
+        {"no settings file", nullptr, {}, {noSettings}, 1603, true},
         {"no product name", "<installationFile><fileName>a.txt</fileName></installationFile>", {},
          {{loadFailure + "Error in Installation Settings: Product Name must be defined.", "Installation Aborted",
            error}},
-         true},
+         1603, true},
         {"missing installation file",
          "<productName>P</productName><installationFile><fileName>gone.prc</fileName></installationFile>", {},
          {{loadFailure + "Error in Installation Settings: Unable to locate installation file \"gone.prc\"",
            "Installation Aborted", error}},
-         false},
+         1603, false},
         {"a product name that is no file name",
          "<productName>Tide/Tables</productName><installationFile><fileName>a.txt</fileName></installationFile>", {},
          {{loadFailure + "Error in Installation Settings: Product Name cannot be used as a file name: Tide/Tables",
            "Installation Aborted", error}},
-         true},
+         1603, true},
         {"a product name outside the code page",
          "<productName>Tide &#x3A9;</productName><installationFile><fileName>a.txt</fileName></installationFile>", {},
          {{loadFailure + "Error in Installation Settings: Product Name uses characters outside the system's code page.",
            "Installation Aborted", error}},
-         true},
+         1603, true},
         {"empty boolean", "<genDebugLog></genDebugLog><productName>P</productName>", {},
          {{loadFailure + "Error in Installation Settings: '' is not a valid boolean value", "Installation Aborted",
            error}},
-         false},
+         1603, false},
         {"forceadmin warns, then the installation road", nullptr, {"-forceadmin"},
          {{"Warning: Forcing administrative install.\n\rIf you do not have administrative privileges on this "
            "machine\n\rthe installation may fail.",
            "Tarvo", MB_OK | MB_ICONINFORMATION},
           noSettings},
-         true},
+         1603, true},
         {"/u takes the removal road", nullptr, {"/u", productDirectory + "gone.un0"},
-         {{"Unable to locate uninstaller data", "Error", error}}, true},
+         {{"Unable to locate uninstaller data", "Error", error}}, 1603, true},
         {"-u takes the removal road", nullptr, {"-u", productDirectory + "gone.un0"},
-         {{"Unable to locate uninstaller data", "Error", error}}, false},
+         {{"Unable to locate uninstaller data", "Error", error}}, 1603, false},
+        {"/? lists the switches and changes nothing", nullptr, {"/?"},
+         {{SwitchesHelpText(), "Tarvo", MB_OK | MB_ICONINFORMATION}}, 0, true},
+        {"an unknown switch beside a deployment switch", nullptr, {"/norestart", "/quite"},
+         {{"Unknown command-line argument: /quite\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, true},
+        {"/log without its file", nullptr, {"-LOG"},
+         {{"/log needs a file name.\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, false},
+        {"/u without its document", nullptr, {"/norestart", "/u"},
+         {{"/u needs an uninstall document.\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, false},
+        {"an unknown word alone keeps the installation road", nullptr, {"/quite"}, {noSettings}, 1603, false},
     };
 }
 

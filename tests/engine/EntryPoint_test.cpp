@@ -36,7 +36,7 @@ TEST_F(EntryPoint, EachRoadShowsItsBoxesAndEnds) {
         ui_.boxes.clear();
         DeleteFileA((product_.path() + "settings.xml").c_str());
         if (c.document) Settings(c.document);
-        EXPECT_EQ(Run(c.arguments), 0);
+        EXPECT_EQ(Run(c.arguments), c.exitCode);
         ASSERT_EQ(ui_.boxes.size(), c.boxes.size());
         for (size_t i = 0; i < c.boxes.size(); ++i) {
             EXPECT_EQ(ui_.boxes[i].text, c.boxes[i].text);
@@ -48,7 +48,7 @@ TEST_F(EntryPoint, EachRoadShowsItsBoxesAndEnds) {
 
 TEST_F(EntryPoint, ADocumentThatDoesNotParseIsASettingsError) {
     product_.Write("settings.xml", "<settings><productName>P</productName>");
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), 1603);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].text.rfind("The installer setting file was unable to load.  \n\r", 0), 0u);
     EXPECT_EQ(ui_.boxes[0].caption, "Installation Aborted");

@@ -72,7 +72,7 @@ TEST_F(InstallGuards, AnotherProgramsListEntryStopsTheInstallation) {
     EXPECT_EQ(refused.boxes[0].text, "Another program is already installed under the name \"Guarded Product\".");
     EXPECT_EQ(refused.boxes[0].caption, "Installation Aborted");
     EXPECT_EQ(refused.boxes[0].icon, "error");
-    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_EQ(refused.exitCode, 1603);
     EXPECT_FALSE(DirectoryExists(kTarget));
     EXPECT_FALSE(FileExists(DocumentPath(kProduct)));
     EXPECT_FALSE(FileExists(JoinPath(GetSystemFolder(), "Tarvo.exe")));
@@ -83,7 +83,7 @@ TEST_F(InstallGuards, AnotherProgramsListEntryStopsTheInstallation) {
         const TRun install = Install(product_);
         EXPECT_TRUE(install.boxes.empty()) << install.Texts();
         EXPECT_EQ(StoredUninstallCommand(kProduct),
-                  JoinPath(GetSystemFolder(), "Tarvo.exe") + " /u \"" + DocumentPath(kProduct, number) + "\"");
+                  "\"" + JoinPath(GetSystemFolder(), "Tarvo.exe") + "\" /u \"" + DocumentPath(kProduct, number) + "\"");
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(RoundTrip, TheStoredUninstallCommandRemovesWhatTheInstallationRecorded) {
     EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "RoundTrip");
     const std::string command = ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString");
     const std::string document = GetSystemFolder() + "\\RoundTrip.un0";
-    EXPECT_EQ(command, GetSystemFolder() + "\\Tarvo.exe /u \"" + document + "\"");
+    EXPECT_EQ(command, "\"" + GetSystemFolder() + "\\Tarvo.exe\" /u \"" + document + "\"");
     ASSERT_TRUE(FileExists(document));
     ASSERT_TRUE(FileExists(GetSystemFolder() + "\\Tarvo.exe"));
 

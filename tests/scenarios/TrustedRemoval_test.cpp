@@ -81,12 +81,12 @@ TEST_F(TrustedRemoval, DocumentsItCannotTrustChangeNothing) {
         EXPECT_EQ(removal.boxes[0].text, c.message);
         EXPECT_EQ(removal.boxes[0].caption, "Tarvo");
         EXPECT_EQ(removal.boxes[0].icon, "error");
-        EXPECT_EQ(removal.exitCode, 1);
+        EXPECT_EQ(removal.exitCode, 1603);
         EXPECT_TRUE(FileExists(c.path));
         EXPECT_TRUE(FileExists(file));
         EXPECT_EQ(SharedDllCount(EngineCopy()), 1u);
         EXPECT_EQ(PendingOperations().find("Tarvo.exe"), std::string::npos);
-        EXPECT_EQ(StoredUninstallCommand(kProduct), EngineCopy() + " /u \"" + document + "\"");
+        EXPECT_EQ(StoredUninstallCommand(kProduct), Quoted(EngineCopy()) + " /u \"" + document + "\"");
     }
 
     // The user retries with the document as it was.
@@ -142,7 +142,7 @@ TEST_F(TrustedRemoval, TheEngineCopyIsTarvoExeWhateverTheEngineIsCalled) {
     TProductFolder product("Setup.exe");
     const std::string file = InstallProduct(product, "Renamed Product");
     const std::string document = DocumentPath("Renamed Product");
-    EXPECT_EQ(StoredUninstallCommand("Renamed Product"), EngineCopy() + " /u \"" + document + "\"");
+    EXPECT_EQ(StoredUninstallCommand("Renamed Product"), Quoted(EngineCopy()) + " /u \"" + document + "\"");
     EXPECT_EQ(ReadFile(EngineCopy()), ReadFile(product.Engine()));
     EXPECT_EQ(SharedDllCount(EngineCopy()), 1u);
     EXPECT_EQ(ReadFile(otherSetup), "another program's setup");

@@ -164,7 +164,7 @@ TEST_F(WizardRun, CancelOnAMiddlePageChangesNothing) {
     ExpectPage(wizard, "Select a Folder");
     wizard.Click(idBtnCancel);
     EXPECT_FALSE(program.WaitForBox(3000)) << "no restart after Cancel, even a forced one";
-    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_EQ(program.WaitForExit(), 1602);
     EXPECT_FALSE(DirectoryExists("C:\\Tarvo WizardTrip"));
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
     EXPECT_FALSE(FileExists(standin::InstallQueueDirectory("Alice") + "\\app.prc"));
@@ -177,12 +177,13 @@ TEST_F(WizardRun, SilentModeOpensOnEachOverridesPage) {
         const char* overrides;
         int panel;
         bool nextVisible;
+        long exitCode;  // Cancel before the installation; "OK" after it
     } cases[] = {
         {"pre-installation message", "<showPreInstallationMessage>true</showPreInstallationMessage>", idPnlMessage,
-         true},
-        {"user selection", "<showUserSelection>true</showUserSelection>", idPnlUsers, true},
+         true, 1602},
+        {"user selection", "<showUserSelection>true</showUserSelection>", idPnlUsers, true, 1602},
         {"post-installation message", "<showPostInstallationMessage>true</showPostInstallationMessage>",
-         idPnlMessage, false},
+         idPnlMessage, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +200,7 @@ TEST_F(WizardRun, SilentModeOpensOnEachOverridesPage) {
         EXPECT_EQ(wizard.Visible(idBtnNext), c.nextVisible);
         EXPECT_EQ(c.nextVisible ? wizard.Text(idBtnNext) : wizard.Text(idBtnCancel), "OK");
         wizard.Click(idBtnCancel);
-        EXPECT_EQ(program.WaitForExit(), 0);
+        EXPECT_EQ(program.WaitForExit(), c.exitCode);
         TearDown();
         SetUp();
     }

@@ -67,7 +67,7 @@ TEST_F(TRecordTest, RecordErrorsNestTheirPrefixes) {
         const std::string body = kProduct + c.body;
         EXPECT_EQ(LoadError(body.find("installationFile") == std::string::npos ? body + kFile : body), c.message)
             << c.body;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(TRecordTest, FileGroupNumberIsKeptIn16Bits) {
         Load(kProduct + FileRecord(c.element));
         EXPECT_EQ(File(0).fileGroup, c.group) << c.element;
         EXPECT_EQ(File(0).ungrouped, c.ungrouped) << c.element;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -131,16 +131,17 @@ TEST_F(TRecordTest, DescriptionGetsTheSizeText) {
     EXPECT_EQ(File(1).fileDescription, "Tide tables (10 bytes)");
 }
 
-// The loader always asks for the size text; the record itself leaves it out for a missing file.
+// A missing file has no size text; the record itself adds none until asked.
 TEST(TRecordDirect, MissingFileHasNoSizeText) {
     auto document = TXmlDocument::LoadFromText(
         L"<installationFile><fileName>no such file.prc</fileName><fileDescription>Tides</fileDescription>"
         L"</installationFile>");
-    const TPalmInstallerFile withSize(document.Root(), true);
-    EXPECT_EQ(withSize.fileDescription, "Tides");
+    TPalmInstallerFile missing(document.Root());
+    missing.AppendSizeText("C:\\no such folder\\no such file.prc");
+    EXPECT_EQ(missing.fileDescription, "Tides");
     auto present = TXmlDocument::LoadFromText(ToWide("<installationFile><fileName>" + BinaryDirectory() +
                                                      "Tarvo.exe</fileName></installationFile>"));
-    const TPalmInstallerFile withoutSize(present.Root(), false);
+    const TPalmInstallerFile withoutSize(present.Root());
     EXPECT_EQ(withoutSize.fileDescription, BinaryDirectory() + "Tarvo.exe");
 }
 
@@ -150,7 +151,7 @@ TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
         Load(kProduct + FileRecord(std::string("<destination>") + destination + "</destination>" + kConduit));
         EXPECT_EQ(File(0).destination, destination);
         EXPECT_TRUE(File(0).conduit);
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 

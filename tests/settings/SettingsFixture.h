@@ -1,5 +1,5 @@
-// A settings document written into a scratch folder that is also the working
-// directory, since installation files are looked for relative to it.
+// A settings document written into a scratch folder beside the engine, where
+// relative file names are looked for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,18 +23,17 @@ inline std::string Document(const std::string& body) {
 class TSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char current[MAX_PATH] = {};
-        GetCurrentDirectoryA(MAX_PATH, current);
-        savedDirectory_ = current;
-        ASSERT_TRUE(SetCurrentDirectoryA(scratch.path().c_str()));
         scratch.Write("tide.prc", std::string(10, 'x'));
+        // The log's header names the engine's version.
+        ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (scratch.path() + "Tarvo.exe").c_str(), FALSE));
+        NewEngine();
+    }
+    // A fresh engine whose program lies in the scratch folder.
+    void NewEngine() {
         installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
-        installer->Run.ProgramPath = BinaryDirectory() + "Tarvo.exe";
+        installer->Run.ProgramPath = scratch.path() + "Tarvo.exe";
     }
-    void TearDown() override {
-        installer.reset();
-        SetCurrentDirectoryA(savedDirectory_.c_str());
-    }
+    void TearDown() override { installer.reset(); }
 
     void Load(const std::string& body) {
         installer->LoadSettings(scratch.Write("settings.xml", Document(body)));
@@ -56,9 +55,6 @@ protected:
     TScratchDirectory scratch;
     TScriptedUserInterface ui;
     std::unique_ptr<TPalmInstaller> installer;
-
-private:
-    std::string savedDirectory_;
 };
 
 }  // namespace tarvo::test

@@ -99,7 +99,7 @@ TEST_F(TLoaderTest, ErrorsCarryTheLoaderPrefix) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LoadError(c.body), "Error in Installation Settings: " + c.message) << c.body;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(TLoaderTest, ProductNamesThatMakeFileNames) {
                                                             ".nul", std::string(200, 'T')}) {
         Load("<productName>" + ReplaceText(name, "&", "&amp;") + "</productName>" + kFile);
         EXPECT_EQ(Settings().productName, name);
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(TLoaderTest, DocumentPathIsTakenLiterally) {
     for (const char* folder : {"Tides%20Setup\\", "Tides#1\\", "Tides 100%\\"}) {
         installer->LoadSettings(scratch.Write(std::string(folder) + "settings.xml", Document(kProduct + kFile)));
         EXPECT_EQ(Settings().productName, "Tide Tables") << folder;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(TLoaderTest, DocumentEncodings) {
     for (const auto& document : documents) {
         installer->LoadSettings(scratch.Write("settings.xml", document));
         EXPECT_EQ(Settings().productName, "Caf\xe9");
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(TLoaderTest, PreInstallationMessage) {
         EXPECT_FALSE(m.showLicenseAgreementRadioButtons);
         EXPECT_EQ(m.defaultAcceptancePresent, c.acceptancePresent) << c.children;
         EXPECT_EQ(m.defaultAcceptanceIsAccept, c.accept) << c.children;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(TLoaderTest, ShortcutDefaults) {
         Load(kProduct + c.element + kFile);
         EXPECT_EQ(installer->ShortcutFolder, c.folder) << c.element;
         EXPECT_EQ(Settings().allowUserShortcutPathPrompt, c.prompt) << c.element;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 
@@ -299,7 +299,7 @@ TEST_F(TLoaderTest, HotSyncDirectoryNeedsTheConduitManager) {
         EXPECT_EQ(LoadError(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile),
                   "Error in Installation Settings: Problem calling intial library")
             << path;
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        NewEngine();
     }
 }
 

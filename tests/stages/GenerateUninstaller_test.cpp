@@ -137,7 +137,7 @@ protected:
         return GetSystemFolder() + "\\" + product + ".un" + std::to_string(number);
     }
     std::string UninstallString(int number) const {
-        return GetSystemFolder() + "\\Tarvo.exe /u \"" + DocumentPath(number) + "\"";
+        return "\"" + GetSystemFolder() + "\\Tarvo.exe\" /u \"" + DocumentPath(number) + "\"";
     }
     std::string ProductEntry() const {
         return "<deletion deletionType=\"RegistryKey\" deletionPath=\"\\" + ListKey() + "\"/>";

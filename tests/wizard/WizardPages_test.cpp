@@ -135,7 +135,7 @@ TEST_F(WizardPages, EachPageShowsItsHeaderAndPanel) {
         EXPECT_GT(form_.pnlWizard.ZOrder, form_.pnlIntroContainer.ZOrder);
         EXPECT_EQ(form_.btnBack.Enabled, c.page != P::wpPostInstallMessage);
     }
-    EXPECT_EQ(form_.rtfMessage.FileName, "post.txt");
+    EXPECT_EQ(form_.rtfMessage.FileName, engine_.Run.ProgramDirectory() + "post.txt");
     EXPECT_EQ(form_.lblInstallationDirectory.Caption, "C:\\Apps\\Tides");
     EXPECT_EQ(form_.lblInstallTo.Caption, "Install Tides to:");
     EXPECT_EQ(form_.edtShortcutDirectory.Caption, "Vendor\\Tides");

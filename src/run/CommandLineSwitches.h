@@ -1,0 +1,30 @@
+// The command line: the specification's own arguments ("/u <document>",
+// "forceadmin") and the deployment switches (/quiet, /norestart, /log, /?).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+struct TCommandLine {
+    bool quiet = false;      // /quiet or /S
+    bool noRestart = false;  // /norestart
+    bool help = false;       // /? or /help
+    std::string logPath;     // /log <file>; empty: none given
+    // The arguments as the engine reads them (the run mode first, then the
+    // removal's document), without the deployment switches.
+    std::vector<std::string> engineArguments;
+    std::string error;  // not empty: the command line is refused with this message
+};
+
+// Without any deployment switch the arguments stay exactly as given, and are
+// read as the engine always read them. With one, every argument must be known:
+// the deployment switches (any letter case, "/" or "-"), "u" with its document,
+// and "forceadmin", anywhere after the program name.
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of /? : every switch, one a line.
+std::string SwitchesHelpText();
+
+}  // namespace tarvo

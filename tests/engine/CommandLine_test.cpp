@@ -1,0 +1,155 @@
+// The command line's reading, and the unattended roads run in-process: their
+// boxes go to the log, never to the seam the person would see.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
+#include "run/CommandLineSwitches.h"
+#include "run/EntryPoint.h"
+#include "support/ScriptedWizardHost.h"
+#include "support/TestSupport.h"
+
+namespace tarvo::test {
+namespace {
+
+TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
+    using TArguments = std::vector<std::string>;
+    struct TCase {
+        TArguments arguments;
+        bool quiet, noRestart, help;
+        std::string logPath;
+        TArguments engineArguments;
+        bool refused;
+    } const cases[] = {
+        // Without a deployment switch the engine reads the arguments as it always did.
+        {{"--u", "x", "FORCEADMIN"}, false, false, false, "", {"--u", "x", "FORCEADMIN"}, false},
+        {{"/u", "C:\\a b.un0"}, false, false, false, "", {"/u", "C:\\a b.un0"}, false},
+        {{"-QUIET", "/S", "/NoRestart"}, true, true, false, "", {}, false},
+        {{"/log", "C:\\x.log", "/u", "C:\\p.un0", "-quiet"}, true, false, false, "C:\\x.log", {"/u", "C:\\p.un0"},
+         false},
+        {{"/quiet", "forceadmin"}, true, false, false, "", {"forceadmin"}, false},
+        {{"/?"}, false, false, true, "", {}, false},
+        {{"-Help", "/quiet"}, true, false, true, "", {}, false},
+        {{"/quiet", "/x"}, true, false, false, "", {}, true},
+        {{"/quiet", "stray"}, true, false, false, "", {}, true},
+        {{"/quiet", "/log"}, true, false, false, "", {}, true},
+        {{"/quiet", "/u"}, true, false, false, "", {}, true},
+        {{"/quiet", "/U", "C:\\p.un0"}, true, false, false, "", {}, true},
+        {{"/quiet", "/u", "C:\\p.un0", "forceadmin"}, true, false, false, "", {"/u", "C:\\p.un0"}, true},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& argument : c.arguments) shown += "[" + argument + "]";
+        SCOPED_TRACE(shown);
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.quiet, c.quiet);
+        EXPECT_EQ(line.noRestart, c.noRestart);
+        EXPECT_EQ(line.help, c.help);
+        EXPECT_EQ(line.logPath, c.logPath);
+        EXPECT_EQ(!line.error.empty(), c.refused) << line.error;
+        if (!c.refused) {
+            EXPECT_EQ(line.engineArguments, c.engineArguments);
+        }
+    }
+}
+
+TEST(PathBeside, RelativeNamesLieInTheDirectoryAndFullPathsStay) {
+    const std::string directory = "\\\\server\\share\\Prod\xfc" "ct\\";
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"tides.prc", directory + "tides.prc"},
+        {"sub\\tides.prc", directory + "sub\\tides.prc"},
+        {"C:\\Vendor\\tides.prc", "C:\\Vendor\\tides.prc"},
+        {"\\\\other\\share\\tides.prc", "\\\\other\\share\\tides.prc"},
+        {"\\Vendor\\tides.prc", "\\Vendor\\tides.prc"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PathBeside(directory, c.name), c.path) << c.name;
+}
+
+class QuietRoads : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_.c_str(), FALSE));
+    }
+    int Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"/log", log_});
+        return RunTarvo(ui_, wizard_, arguments, engine_);
+    }
+    std::string Log() const { return ReadFile(log_); }
+
+    TScratchDirectory product_;
+    std::string engine_ = product_.path() + "Tarvo.exe";
+    std::string log_ = product_.path() + "run.log";
+    TScriptedUserInterface ui_;
+    TScriptedWizardHost wizard_;
+};
+
+TEST_F(QuietRoads, EveryBoxGoesToTheLogWithItsExitCode) {
+    const std::string unableToLoad = "The installer setting file was unable to load.  \n\r";
+    const struct {
+        const char* name;
+        const char* document;  // nullptr: no settings.xml
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string logged;
+    } cases[] = {
+        {"a settings error", "<installationFile><fileName>a.txt</fileName></installationFile>", {"/quiet"}, 1603,
+         "Message box \"Installation Aborted\": " + unableToLoad +
+             "Error in Installation Settings: Product Name must be defined."},
+        {"a shortcut folder the wizard refuses stops the walk",
+         "<productName>Q</productName><shortCutDefaults><defaultShortCutPath>Bad|Folder</defaultShortCutPath>"
+         "</shortCutDefaults><installationFile><fileName>a.txt</fileName><destination>C:\\Tarvo Quiet"
+         "</destination></installationFile>",
+         {"/quiet"}, 1603,
+         "Message box \"Tarvo\": The unattended installation cannot go on from the page \"Select a Shortcut "
+         "Location\": it needs a choice that its defaults do not make."},
+        {"the removal of a missing document", nullptr, {"/u", "C:\\gone.un0", "/S"}, 1603,
+         "Message box \"Error\": Unable to locate uninstaller data"},
+        {"the switches", nullptr, {"/quiet", "/?"}, 0, "Message box \"Tarvo\": " + SwitchesHelpText()},
+        {"an unknown switch", nullptr, {"/quiet", "/passive"}, 1639,
+         "Message box \"Tarvo\": Unknown command-line argument: /passive"},
+    };
+    product_.Write("a.txt", "a");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileA((product_.path() + "settings.xml").c_str());
+        DeleteFileA(log_.c_str());
+        if (c.document) product_.Write("settings.xml", std::string("<s>") + c.document + "</s>");
+
+        EXPECT_EQ(Run(c.arguments), c.exitCode);
+
+        EXPECT_TRUE(ui_.boxes.empty()) << ui_.boxes.front().text;
+        EXPECT_EQ(wizard_.shown, 0);
+        EXPECT_NE(Log().find(c.logged), std::string::npos) << Log();
+    }
+    EXPECT_FALSE(DirectoryExists("C:\\Tarvo Quiet"));
+}
+
+// /log continues a file; the settings' own log switch does not start it anew.
+TEST_F(QuietRoads, TheLogFileIsAppendedToWhateverTheSettingsSay) {
+    product_.Write("settings.xml", "<s><genDebugLog>true</genDebugLog></s>");
+    WriteFile(log_, "earlier run\r\n");
+
+    EXPECT_EQ(Run({"/quiet"}), 1603);
+
+    const std::vector<std::string> lines = SplitLines(Log());
+    ASSERT_GE(lines.size(), 5u) << Log();
+    EXPECT_EQ(lines[0], "earlier run");
+    EXPECT_EQ(lines[1], "Beginning Install");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Beginning Install"), 1);
+}
+
+TEST_F(QuietRoads, ALogInAFolderThatDoesNotExistIsABadCommandLine) {
+    log_ = product_.path() + "no such folder\\run.log";
+    EXPECT_EQ(Run({}), 1639);
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text, "The log file cannot be written: " + log_);
+}
+
+}  // namespace
+}  // namespace tarvo::test
