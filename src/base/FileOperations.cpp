@@ -20,11 +20,12 @@ std::string ShortPath(const std::string& path) {
     return std::string(shortPath, length);
 }
 
-void ClearReadOnly(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+void ClearReadOnly(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
+void ClearReadOnly(const std::string& path) { ClearReadOnly(ExtendedPath(path)); }
 
 std::string WininitPath() { return JoinPath(GetWindowsFolder(), "Wininit.ini"); }
 
@@ -113,9 +114,11 @@ bool ReplaceFileAtRestart(const std::string& source, const std::string& target) 
 int DeleteFileOrDefer(const std::string& path) {
     try {
         if (!FileExists(path)) return kDoneNow;
-        if (DeleteFileA(path.c_str())) return kDoneNow;
+        const std::wstring file = ExtendedPath(path);
+        ClearReadOnly(file);
+        if (DeleteFileW(file.c_str())) return kDoneNow;
         if (IsWindowsNT())
-            return MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) ? kDeferredToRestart : kFailed;
+            return MoveFileExW(file.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) ? kDeferredToRestart : kFailed;
         WriteWininitRename("NUL", ShortPath(path));
         return kDeferredToRestart;
     } catch (...) {
@@ -124,8 +127,10 @@ int DeleteFileOrDefer(const std::string& path) {
 }
 
 void RemoveEmptyDirectory(const std::string& path) {
+    const std::wstring directory = ExtendedPath(path);
+    ClearReadOnly(directory);
     // The system refuses to remove a directory that still holds entries.
-    RemoveDirectoryA(path.c_str());
+    RemoveDirectoryW(directory.c_str());
 }
 
 }  // namespace tarvo

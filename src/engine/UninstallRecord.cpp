@@ -45,6 +45,15 @@ void TUninstallRecord::AppendHotSyncPath(const std::string& hotSyncDirectory) {
     text_ += "<hotSyncPath>" + XmlEscaped(hotSyncDirectory) + "</hotSyncPath>";
 }
 
+void TUninstallRecord::AppendRegistryValue(const std::string& keyPath, const std::string& valueName) {
+    text_ += "<deletion" + Attribute("deletionType", kDeletionRegistryValue) + Attribute("deletionPath", keyPath) +
+             Attribute("valueName", valueName) + "/>";
+}
+
+void TUninstallRecord::AppendCreatedRegistryKey(const std::string& keyPath) {
+    AppendDeletion(kDeletionRegistryKey, keyPath);
+}
+
 void TUninstallRecord::Close() { text_ += "</TarvoRemoval>"; }
 
 std::string XmlEscaped(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "base/TextUtils.h"
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
+#include "palm/InstallQueue.h"
 
 namespace tarvo {
 namespace {
@@ -17,18 +18,12 @@ constexpr char kPalmUserDir[] = "$PALMUSERDIR";
 
 using TDllRegisterServer = HRESULT(STDAPICALLTYPE*)();
 
-std::string ReadRootDirectory(const palm::TPalmDesktopFunctions& functions) {
-    char buffer[palm::kPathBufferSize + 1] = {};
-    int16_t size = palm::kPathBufferSize;
-    functions.UmGetRootDirectory(buffer, &size);
-    return buffer;
-}
-
-std::string ReadUserDirectory(const palm::TPalmDesktopFunctions& functions, uint32_t userId) {
-    char buffer[palm::kPathBufferSize + 1] = {};
-    int16_t size = palm::kPathBufferSize;
-    functions.UmGetUserDirectory(userId, buffer, &size);
-    return buffer;
+// The queued file is recorded, so that a removal before the next HotSync takes
+// it out of the queue again; one that was queued already is someone else's.
+void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, auto queue) {
+    const bool recordable = !queued.empty() && !FileExists(queued);
+    queue();
+    if (recordable && FileExists(queued)) installer.FUninstallXml.AppendDeletion(kDeletionFile, queued);
 }
 
 void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, int16_t cardChoice,
@@ -36,14 +31,16 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
     const auto& functions = installer.Palm.Functions;
     if (cardChoice == kHandheldChoice) {
         installer.Log.WriteLog("Installing " + fileName + " to palm");
-        functions.PltInstallFile(user.UserName.c_str(), source.c_str());
+        QueueAndRecord(installer, QueuedFilePath(installer.Palm, user.UserIndex, std::nullopt, fileName),
+                       [&] { functions.PltInstallFile(user.UserName.c_str(), source.c_str()); });
         return;
     }
     installer.Log.WriteLog("Installing " + fileName + " to card");
     const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
     // The choice is the card's place among the offered cards; Palm Desktop wants its slot.
     const uint32_t slot = installer.Palm.CardSlotAt(user.UserIndex, cardChoice);
-    functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str());
+    QueueAndRecord(installer, QueuedFilePath(installer.Palm, user.UserIndex, slot, fileName),
+                   [&] { functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str()); });
 }
 
 // Copies the file unless a newer or changed one is there. A file that was there
@@ -66,8 +63,12 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
                const std::string& directory) {
     if (!DirectoryExists(directory)) {
         installer.Log.WriteLog("Creating directory " + directory);
-        // With every missing parent; the outcome is not checked.
+        // Every level it makes, so that the removal can take them all (the
+        // directory itself as written); the outcome is not checked.
+        std::vector<std::string> created = MissingDirectories(directory);
         SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(directory).c_str(), nullptr);
+        if (!created.empty()) created.pop_back();
+        for (const auto& level : created) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, level);
         installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
@@ -84,13 +85,13 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
         throw EInstallationError(
             "Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
     const auto& functions = installer.Palm.Functions;
-    const std::string root = ReadRootDirectory(functions);
+    const std::string root = UserDataRootDirectory(functions);
     std::string directory;
     for (const auto& user : installer.Users.InstallerUsers) {
         const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
         installer.Log.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
                            std::to_string(userId) + "\".");
-        directory = ReplaceText(destination, kPalmUserDir, JoinPath(root, ReadUserDirectory(functions, userId)));
+        directory = ReplaceText(destination, kPalmUserDir, JoinPath(root, UserDataSubdirectory(functions, userId)));
         installer.Log.WriteLog("User path is " + directory);
         PlaceFile(installer, fileName, source, directory);
     }
@@ -114,8 +115,9 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
                      const std::string& target) {
     installer.Log.WriteLog("Creating shortcut for " + fileName);
     const std::string folder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
-    if (!DirectoryExists(folder))
-        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, TopmostMissingDirectory(folder));
+    // Each new level: the removal takes them deepest first.
+    for (const auto& level : MissingDirectories(folder))
+        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, level);
 
     shortcut.target = target;
     if (!shortcut.startupDirectory.empty())

@@ -9,6 +9,7 @@
 #include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
 #include "engine/UninstallListEntry.h"
+#include "engine/RecordMerge.h"
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
@@ -85,6 +86,10 @@ void TPalmInstaller::GenerateUninstaller() {
     FUninstallXml.AppendDeletion(kDeletionRegistryKey, kUninstallListKey + productName);
     // A notifier is removed through the Conduit Manager of this directory too.
     if (HasConduits() || NotifierRegistered) FUninstallXml.AppendHotSyncPath(Palm.HotSyncDirectory);
+    // Installed over itself, the product keeps one document: the earlier one's
+    // entries join this one's, and the earlier file goes once this one is in place.
+    const std::string earlierDocument = ProductDocumentPath(productName);
+    MergeEarlierDocument(FUninstallXml, earlierDocument);
     FUninstallXml.Close();
 
     const std::string documentPath = FreeDocumentPath(productName);
@@ -103,13 +108,17 @@ void TPalmInstaller::GenerateUninstaller() {
     Log.WriteLog("Applying uninstall string to registry");
     try {
         WriteUninstallListEntry(productName, UninstallCommand(documentPath));
+        // The entry names the new document now; only then does the earlier one go.
+        if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
+            DeleteFileOrDefer(earlierDocument);
     } catch (const std::exception&) {
         UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
     }
 
     Log.WriteLog("copying installer to system directory");
     if (!FileExists(engineCopy) || IsNewerVersion(Run.ProgramPath, engineCopy)) ShellCopyFile(Run.ProgramPath, engineCopy);
-    AddSharedDllReference(engineCopy);
+    // One use per product: an installation over it counted it already.
+    if (earlierDocument.empty()) AddSharedDllReference(engineCopy);
 }
 
 }  // namespace tarvo
