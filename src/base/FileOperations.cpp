@@ -49,20 +49,34 @@ bool ReplaceFileAtNtRestart(const std::string& source, const std::string& target
     return false;
 }
 
+
+// The shell's file operation stops at 260 characters (Wine's breaks down on an
+// existing target): a long path is copied by the W function, its directories made first.
+void CopyLongPath(const std::string& source, const std::string& target) {
+    for (const auto& directory : MissingDirectories(ExtractFilePath(target)))
+        CreateDirectoryW(ExtendedPath(directory).c_str(), nullptr);
+    if (!CopyFileW(ExtendedPath(source).c_str(), ExtendedPath(target).c_str(), FALSE))
+        throw ETarvoError(SystemErrorText(GetLastError()));
+}
+
+bool IsLongPath(const std::string& path) { return ExtendedPath(path).compare(0, 4, L"\\\\?\\") == 0; }
+
 }  // namespace
 
 bool IsFileInUse(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring file = ExtendedPath(path);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
     // A read-only file refuses write access to everyone; only another
     // process's open handle makes a file busy, and the missing sharing finds it.
     const DWORD access = (attributes & FILE_ATTRIBUTE_READONLY) ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    TFileHandle file(CreateFileA(path.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return !file.valid();
+    TFileHandle opened(CreateFileW(file.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !opened.valid();
 }
 
 void ShellCopyFile(const std::string& source, const std::string& target) {
     if (SameText(source, target)) return;
+    if (IsLongPath(source) || IsLongPath(target)) return CopyLongPath(source, target);
     const std::string from = ShellPathList(source);
     const std::string to = ShellPathList(target);
     SHFILEOPSTRUCTA operation{};

@@ -1,7 +1,6 @@
 // InstallFiles: one installation file onto a handheld or onto the desktop, with
 // its registrations, its shortcut and its uninstall entries.
 #include <windows.h>
-#include <shlobj.h>
 
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
@@ -63,10 +62,11 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
                const std::string& directory) {
     if (!DirectoryExists(directory)) {
         installer.Log.WriteLog("Creating directory " + directory);
-        // Every level it makes, so that the removal can take them all (the
-        // directory itself as written); the outcome is not checked.
+        // Level by level, so that a path of any length is made whole; each level
+        // is recorded for the removal (the directory itself as written). The
+        // outcome is not checked.
         std::vector<std::string> created = MissingDirectories(directory);
-        SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(directory).c_str(), nullptr);
+        for (const auto& level : created) CreateDirectoryW(ExtendedPath(level).c_str(), nullptr);
         if (!created.empty()) created.pop_back();
         for (const auto& level : created) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, level);
         installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);

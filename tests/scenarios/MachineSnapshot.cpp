@@ -6,6 +6,8 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "base/RegistryItems.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo::test {
 namespace {
@@ -21,7 +23,9 @@ bool LeftOut(const std::string& item) {
                        [&](const char* part) { return item.find(part) != std::string::npos; });
 }
 
-void AddFiles(const std::wstring& directory, TMachineSnapshot& items) {
+bool OnDriveC(const std::wstring& path) { return StartsWith(LowerCase(CanonicalPath(FromWide(path))), "c:\\"); }
+
+void AddFiles(const std::wstring& directory, TMachineSnapshot& items, bool deep) {
     WIN32_FIND_DATAW entry;
     TFindHandle find(FindFirstFileW((L"\\\\?\\" + directory + L"\\*").c_str(), &entry));
     if (!find) return;
@@ -32,9 +36,8 @@ void AddFiles(const std::wstring& directory, TMachineSnapshot& items) {
         const std::string item = Lower(path);
         if (LeftOut(item)) continue;
         items.insert(item);
-        // Links of Wine's own folders (dosdevices) are not followed.
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-            AddFiles(path, items);
+        // Wine links the user's Desktop, Documents, ... to the Linux home: not followed.
+        if (deep && (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && OnDriveC(path)) AddFiles(path, items, deep);
     } while (FindNextFileW(find.get(), &entry));
 }
 
@@ -52,13 +55,15 @@ void AddKey(HKEY root, const std::wstring& rootName, const std::wstring& path, T
     if (LeftOut(keyItem)) return;
     items.insert(keyItem);
     std::vector<BYTE> data(1 << 16);
+    std::wstring name(16384, L'\0');
     for (DWORD index = 0;; ++index) {
-        wchar_t name[16384];
-        DWORD nameSize = 16384, type = 0, dataSize = static_cast<DWORD>(data.size());
-        const LONG result = RegEnumValueW(key.get(), index, name, &nameSize, nullptr, &type, data.data(), &dataSize);
+        DWORD nameSize = static_cast<DWORD>(name.size()), type = 0, dataSize = static_cast<DWORD>(data.size());
+        const LONG result =
+            RegEnumValueW(key.get(), index, name.data(), &nameSize, nullptr, &type, data.data(), &dataSize);
         if (result == ERROR_NO_MORE_ITEMS) break;
         if (result != ERROR_SUCCESS) continue;
-        items.insert(keyItem + " \"" + FromWide(name) + "\"=" + std::to_string(type) + ":" + HexData(data.data(), dataSize));
+        items.insert(keyItem + " \"" + FromWide(name.substr(0, nameSize)) + "\"=" + std::to_string(type) + ":" +
+                     HexData(data.data(), dataSize));
     }
     for (DWORD index = 0;; ++index) {
         wchar_t name[256];
@@ -71,11 +76,11 @@ void AddKey(HKEY root, const std::wstring& rootName, const std::wstring& path, T
 
 }  // namespace
 
-TMachineSnapshot TakeMachineSnapshot() {
+TMachineSnapshot TakeMachineSnapshot(const TSnapshotPlaces& places) {
     TMachineSnapshot items;
-    AddFiles(L"C:", items);
-    AddKey(HKEY_LOCAL_MACHINE, L"HKEY_LOCAL_MACHINE", L"Software", items);
-    AddKey(HKEY_CURRENT_USER, L"HKEY_CURRENT_USER", L"Software", items);
+    for (const auto& folder : places.Trees) AddFiles(ToWide(ExcludeTrailingPathDelimiter(folder)), items, true);
+    for (const auto& folder : places.FlatFolders) AddFiles(ToWide(ExcludeTrailingPathDelimiter(folder)), items, false);
+    for (const auto& [root, key] : places.Keys) AddKey(root, ToWide(RootKeyName(root)), ToWide(key), items);
     return items;
 }
 

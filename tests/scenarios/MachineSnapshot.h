@@ -1,8 +1,11 @@
-// The machine as a removal can leave it: every file and directory of drive C:
-// and every key and value (with its data) below HKLM\Software and HKCU\Software.
-// The temporary folders, the engine copy the removal ran from and the shell's
-// own bookkeeping are left out: they change whatever the product does.
+// The places a removal can leave something in, as they are: every file and
+// directory below the given folders, the entries directly in the given flat
+// folders (such as C:\ or the system directory), and every key and value (with
+// its data) below the given registry keys. The engine copy the removal ran from
+// and the shell's own bookkeeping are left out: they change whatever the product does.
 #pragma once
+
+#include <windows.h>
 
 #include <set>
 #include <string>
@@ -11,7 +14,12 @@
 namespace tarvo::test {
 
 using TMachineSnapshot = std::set<std::string>;
-TMachineSnapshot TakeMachineSnapshot();
+struct TSnapshotPlaces {
+    std::vector<std::string> Trees;
+    std::vector<std::string> FlatFolders;
+    std::vector<std::pair<HKEY, std::string>> Keys;
+};
+TMachineSnapshot TakeMachineSnapshot(const TSnapshotPlaces& places);
 
 // "+ item" for what after adds, "- item" for what it lost.
 std::vector<std::string> SnapshotDifferences(const TMachineSnapshot& before, const TMachineSnapshot& after);

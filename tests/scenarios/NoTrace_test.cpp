@@ -3,12 +3,16 @@
 // product made (nested folders, a path longer than the system's limit, a file
 // made read-only since, shortcut folders, registry values and keys, a file
 // queued for the handheld).
+#include <windows.h>
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
 #include "MachineSnapshot.h"
 #include "PalmSetup.h"
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo::test {
@@ -34,6 +38,14 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = {{"Alice"}};
         standin::InstallStandIn(setup);
+        // Palm Desktop's own queue folder and the system's shared-use key, as a
+        // machine that has used them holds them: neither is the product's.
+        ASSERT_EQ(SHCreateDirectoryExA(nullptr, standin::InstallQueueDirectory("Alice").c_str(), nullptr),
+                  ERROR_SUCCESS);
+        TRegistryKey shared;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_READ, nullptr,
+                                  shared.receive(), nullptr),
+                  ERROR_SUCCESS);
     }
     void TearDown() override {
         RemoveTree(kTarget);
@@ -68,7 +80,13 @@ TEST_F(NoTrace, InstalledTwiceAndRemovedOnceTheProductLeavesTheMachineAsItWas) {
                       "<registryChanges><registryFile><fileName>values.reg</fileName></registryFile>" +
                       Value("HKEY_CURRENT_USER", std::string(kValuesKey) + "\\Deep\\Key", "Setting", "one") +
                       Value("HKEY_LOCAL_MACHINE", kValuesKey, "Machine", "two") + "</registryChanges>");
-    const TMachineSnapshot before = TakeMachineSnapshot();
+    const TSnapshotPlaces places{
+        {GetProgramsFolder(), GetDesktopFolder(), standin::StandInHotSyncDirectory(), kTarget},
+        {"C:\\", GetSystemFolder()},
+        {{HKEY_CURRENT_USER, kValuesKey}, {HKEY_LOCAL_MACHINE, kValuesKey}, {HKEY_CURRENT_USER, "Software\\TarvoStandIn"},
+         {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
+         {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"}}};
+    const TMachineSnapshot before = TakeMachineSnapshot(places);
     const std::string installed = kTarget + "\\Vendor\\Product\\Deep\\Deeper\\app.txt";
     const std::string queued = standin::InstallQueueDirectory("Alice") + "\\app.prc";
 
@@ -91,7 +109,7 @@ TEST_F(NoTrace, InstalledTwiceAndRemovedOnceTheProductLeavesTheMachineAsItWas) {
 
     RemoveSuccessfully(StoredUninstallCommand(kProduct));
 
-    for (const auto& difference : SnapshotDifferences(before, TakeMachineSnapshot())) ADD_FAILURE() << difference;
+    for (const auto& difference : SnapshotDifferences(before, TakeMachineSnapshot(places))) ADD_FAILURE() << difference;
     EXPECT_EQ(SharedDllCount(JoinPath(GetSystemFolder(), "Tarvo.exe")), std::nullopt);
     EXPECT_NE(PendingOperations().find("Tarvo.exe"), std::string::npos);
 }
