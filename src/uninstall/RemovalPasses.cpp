@@ -1,8 +1,5 @@
 #include "uninstall/RemovalPasses.h"
 
-#include <algorithm>
-
-#include "base/RegistryItems.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"

@@ -2,7 +2,6 @@
 // entry after the other, then releases the engine copy and tells the outcome.
 #include <windows.h>
 
-#include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
