@@ -18,11 +18,16 @@ constexpr char kPalmUserDir[] = "$PALMUSERDIR";
 using TDllRegisterServer = HRESULT(STDAPICALLTYPE*)();
 
 // The queued file is recorded, so that a removal before the next HotSync takes
-// it out of the queue again; one that was queued already is someone else's.
+// it out of the queue again; one that was queued already is someone else's. A
+// queue folder the call made goes too when it is empty by then.
 void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, auto queue) {
     const bool recordable = !queued.empty() && !FileExists(queued);
+    const std::string folder = ExcludeTrailingPathDelimiter(ExtractFilePath(queued));
+    const bool newFolder = recordable && !DirectoryExists(folder);
     queue();
-    if (recordable && FileExists(queued)) installer.FUninstallXml.AppendDeletion(kDeletionFile, queued);
+    if (!recordable || !FileExists(queued)) return;
+    if (newFolder) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, folder);
+    installer.FUninstallXml.AppendDeletion(kDeletionFile, queued);
 }
 
 void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, int16_t cardChoice,

@@ -38,10 +38,7 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = {{"Alice"}};
         standin::InstallStandIn(setup);
-        // Palm Desktop's own queue folder and the system's shared-use key, as a
-        // machine that has used them holds them: neither is the product's.
-        ASSERT_EQ(SHCreateDirectoryExA(nullptr, standin::InstallQueueDirectory("Alice").c_str(), nullptr),
-                  ERROR_SUCCESS);
+        // The system's shared-use key, as a machine that has used it holds it.
         TRegistryKey shared;
         ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_READ, nullptr,
                                   shared.receive(), nullptr),

@@ -317,10 +317,14 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
                              "PlmSlotInstallFile(100001, 1003, \"" + b + "\") = 0",
                              "PltInstallFile(\"Bob\", \"" + a + "\") = 0",
                              "PlmSlotInstallFile(100001, 1001, \"" + b + "\") = 0"}));
-    // Where each new queue entry waits for HotSync, so that a removal before it takes the entry back.
+    // Where each new queue entry waits for HotSync (and the queue folder the call
+    // made), so that a removal before it takes the entry back.
     EXPECT_EQ(installer_->FUninstallXml.Text(),
-              Record(Deletion("File", standin::InstallQueueDirectory("Alice") + "\\a.prc") +
+              Record(Deletion("Directory", standin::InstallQueueDirectory("Alice")) +
+                     Deletion("File", standin::InstallQueueDirectory("Alice") + "\\a.prc") +
+                     Deletion("Directory", standin::CardQueueDirectory("Alice", 1003)) +
                      Deletion("File", standin::CardQueueDirectory("Alice", 1003) + "\\b.pdb") +
+                     Deletion("Directory", standin::CardQueueDirectory("Alice", 1001)) +
                      Deletion("File", standin::CardQueueDirectory("Alice", 1001) + "\\b.pdb")));
     EXPECT_EQ(LogLines(), (Lines{"Installing a.prc", "Installing a.prc to palm", "Installing b.pdb",
                                  "Installing b.pdb to card", "Installing a.prc", "Installing a.prc to palm",
