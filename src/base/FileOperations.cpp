@@ -24,15 +24,17 @@ std::string ShortPath(const std::string& path) {
 
 uint64_t FileSize(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) throw ETarvoError(SystemErrorText(GetLastError()));
+    if (!GetFileAttributesExW(ExtendedPath(path).c_str(), GetFileExInfoStandard, &data))
+        throw ETarvoError(SystemErrorText(GetLastError()));
     return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-void ClearReadOnly(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+void ClearReadOnly(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
+void ClearReadOnly(const std::string& path) { ClearReadOnly(ExtendedPath(path)); }
 
 std::string WininitPath() { return JoinPath(GetWindowsFolder(), "Wininit.ini"); }
 
@@ -56,20 +58,34 @@ bool ReplaceFileAtNtRestart(const std::string& source, const std::string& target
     return false;
 }
 
+
+// The shell's file operation stops at 260 characters (Wine's breaks down on an
+// existing target): a long path is copied by the W function, its directories made first.
+void CopyLongPath(const std::string& source, const std::string& target) {
+    for (const auto& directory : MissingDirectories(ExtractFilePath(target)))
+        CreateDirectoryW(ExtendedPath(directory).c_str(), nullptr);
+    if (!CopyFileW(ExtendedPath(source).c_str(), ExtendedPath(target).c_str(), FALSE))
+        throw ETarvoError(SystemErrorText(GetLastError()));
+}
+
+bool IsLongPath(const std::string& path) { return ExtendedPath(path).compare(0, 4, L"\\\\?\\") == 0; }
+
 }  // namespace
 
 bool IsFileInUse(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring file = ExtendedPath(path);
+    const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
     // A read-only file refuses write access to everyone; only another
     // process's open handle makes a file busy, and the missing sharing finds it.
     const DWORD access = (attributes & FILE_ATTRIBUTE_READONLY) ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    TFileHandle file(CreateFileA(path.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return !file.valid();
+    TFileHandle opened(CreateFileW(file.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !opened.valid();
 }
 
 void ShellCopyFile(const std::string& source, const std::string& target) {
     if (SameText(source, target)) return;
+    if (IsLongPath(source) || IsLongPath(target)) return CopyLongPath(source, target);
     const std::string from = ShellPathList(source);
     const std::string to = ShellPathList(target);
     SHFILEOPSTRUCTA operation{};
@@ -130,9 +146,11 @@ bool ReplaceFileAtRestart(const std::string& source, const std::string& target) 
 int DeleteFileOrDefer(const std::string& path) {
     try {
         if (!FileExists(path)) return kDoneNow;
-        if (DeleteFileA(path.c_str())) return kDoneNow;
+        const std::wstring file = ExtendedPath(path);
+        ClearReadOnly(file);
+        if (DeleteFileW(file.c_str())) return kDoneNow;
         if (IsWindowsNT())
-            return MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) ? kDeferredToRestart : kFailed;
+            return MoveFileExW(file.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) ? kDeferredToRestart : kFailed;
         WriteWininitRename("NUL", ShortPath(path));
         return kDeferredToRestart;
     } catch (...) {
@@ -198,13 +216,16 @@ void TakeBackPendingRenames(const std::string& added) {
 
 void DeleteInstalledFile(const std::string& path) {
     if (!FileExists(path)) return;
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (!DeleteFileA(path.c_str())) throw ETarvoError(SystemErrorText(GetLastError()));
+    const std::wstring file = ExtendedPath(path);
+    ClearReadOnly(file);
+    if (!DeleteFileW(file.c_str())) throw ETarvoError(SystemErrorText(GetLastError()));
 }
 
 void RemoveEmptyDirectory(const std::string& path) {
+    const std::wstring directory = ExtendedPath(path);
+    ClearReadOnly(directory);
     // The system refuses to remove a directory that still holds entries.
-    RemoveDirectoryA(path.c_str());
+    RemoveDirectoryW(directory.c_str());
 }
 
 }  // namespace tarvo

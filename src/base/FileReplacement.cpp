@@ -10,7 +10,7 @@ namespace {
 // of writing and gets a new time of creation, an edit moves the writing later.
 bool ChangedSinceCreation(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    if (!GetFileAttributesExW(ExtendedPath(path).c_str(), GetFileExInfoStandard, &data)) return false;
     return CompareFileTime(&data.ftLastWriteTime, &data.ftCreationTime) > 0;
 }
 

@@ -8,8 +8,9 @@
 namespace tarvo {
 namespace {
 
-using TGetFileVersionInfoSizeA = DWORD(WINAPI*)(LPCSTR, LPDWORD);
-using TGetFileVersionInfoA = BOOL(WINAPI*)(LPCSTR, DWORD, DWORD, LPVOID);
+// The W functions, so that a file of a long path is read too.
+using TGetFileVersionInfoSizeW = DWORD(WINAPI*)(LPCWSTR, LPDWORD);
+using TGetFileVersionInfoW = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
 using TVerQueryValueA = BOOL(WINAPI*)(LPCVOID, LPCSTR, LPVOID*, PUINT);
 
 }  // namespace
@@ -30,16 +31,17 @@ TFileVersion GetFileVersion(const std::string& path) {
     // system directory, so it is not imported but loaded from there.
     TLibraryHandle library(LoadSystemLibrary("version.dll"));
     if (!library) throw ETarvoError(failure);
-    auto infoSize = GetEntryPoint<TGetFileVersionInfoSizeA>(library.get(), "GetFileVersionInfoSizeA");
-    auto info = GetEntryPoint<TGetFileVersionInfoA>(library.get(), "GetFileVersionInfoA");
+    auto infoSize = GetEntryPoint<TGetFileVersionInfoSizeW>(library.get(), "GetFileVersionInfoSizeW");
+    auto info = GetEntryPoint<TGetFileVersionInfoW>(library.get(), "GetFileVersionInfoW");
     auto query = GetEntryPoint<TVerQueryValueA>(library.get(), "VerQueryValueA");
     if (!infoSize || !info || !query) throw ETarvoError(failure);
 
     DWORD handle = 0;
-    const DWORD size = infoSize(path.c_str(), &handle);
+    const std::wstring file = ExtendedPath(path);
+    const DWORD size = infoSize(file.c_str(), &handle);
     if (size == 0) throw ETarvoError(failure);
     std::vector<unsigned char> data(size);
-    if (!info(path.c_str(), 0, size, data.data())) throw ETarvoError(failure);
+    if (!info(file.c_str(), 0, size, data.data())) throw ETarvoError(failure);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT fixedSize = 0;
     if (!query(data.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) || !fixed) return version;

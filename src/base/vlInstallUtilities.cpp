@@ -28,13 +28,27 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
+std::wstring ExtendedPath(const std::string& path) {
+    // Room for a file name of 8.3 below a directory: the directory functions stop earlier.
+    constexpr std::string::size_type kShortEnough = MAX_PATH - 12;
+    std::wstring wide = ToWide(path);
+    if (path.size() < kShortEnough || StartsWith(path, "\\\\?\\")) return wide;
+    // The prefix turns off the system's own clean-up of "/" and "..": do it here.
+    std::wstring full(wide.size() + MAX_PATH, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size()) return wide;
+    full.resize(length);
+    if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(ExtendedPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool DirectoryExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(ExtendedPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -68,6 +82,18 @@ std::string TopmostMissingDirectory(const std::string& path) {
     const std::string parent = ExtractFilePath(directory);
     if (parent == directory || DirectoryExists(parent)) return directory;
     return TopmostMissingDirectory(parent);
+}
+
+std::vector<std::string> MissingDirectories(const std::string& path) {
+    std::vector<std::string> missing;
+    std::string directory = ExcludeTrailingPathDelimiter(path);
+    while (directory.size() >= 3 && !DirectoryExists(directory)) {
+        missing.insert(missing.begin(), directory);
+        const std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(directory));
+        if (parent == directory) break;
+        directory = parent;
+    }
+    return missing;
 }
 
 std::string NearestExistingDir(const std::string& path) {

@@ -39,8 +39,14 @@ std::string NormalizeRegistryKey(const std::string& key);
 // the settings and the uninstall document write.
 std::string RegistryKeyName(const std::string& keyPath);
 std::string TopmostMissingDirectory(const std::string& path);
+// Every directory of the path that does not exist yet, the topmost first: the
+// ones that creating the path makes.
+std::vector<std::string> MissingDirectories(const std::string& path);
 std::string NearestExistingDir(const std::string& path);
 bool HasInvalidPathChars(const std::string& path);
+// The path for the W functions; a long one (the system's limit is 260
+// characters) as a full path with the "\\?\" prefix, so it can be reached too.
+std::wstring ExtendedPath(const std::string& path);
 bool FileExists(const std::string& path);
 // The names of the directories directly inside path, "." and ".." left out, in
 // the order the listing gives them.
@@ -70,7 +76,9 @@ bool ReplaceFileAtRestart(const std::string& source, const std::string& target);
 // the waiting copies they name.
 std::string PendingRenames();
 void TakeBackPendingRenames(const std::string& added);
+// A read-only file is made writable first: the product made it, and it goes.
 int DeleteFileOrDefer(const std::string& path);
+// Also a read-only one, and one of a long path.
 void RemoveEmptyDirectory(const std::string& path);
 // Deletes a file this installation placed, read-only or not; raises ETarvoError
 // when it stays.

@@ -58,6 +58,9 @@ public:
     TInstallationJournal Journal;
     // What the product's last installation recorded, which this one takes over.
     TPreviousInstallation PreviousInstallation;
+    // The document the product's list entry named when this run began; empty
+    // for a first installation.
+    std::string EarlierDocument;
     bool RebootRequired = false;
     // Set when a file was registered as a HotSync notifier: its removal needs
     // the HotSync directory even when no conduit was installed.

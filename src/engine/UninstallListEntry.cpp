@@ -148,6 +148,10 @@ std::optional<std::string> DocumentProductName(const std::string& documentPath) 
     return name.substr(0, dot);
 }
 
+std::string ProductDocumentPath(const std::string& productName) {
+    return OwnDocument(StoredCommand(productName).value_or(""), productName);
+}
+
 bool ListEntryOfAnotherProgram(const std::string& productName) {
     const std::optional<std::string> command = StoredCommand(productName);
     return command && OwnDocument(*command, productName).empty();

@@ -47,6 +47,10 @@ unsigned long RecordedFilesKiB(const std::string& recordText);
 // none for a file named otherwise.
 std::optional<std::string> DocumentProductName(const std::string& documentPath);
 
+// The document the product's list entry names, when it is one of this product's
+// in the system directory (whether or not the file is still there); empty otherwise.
+std::string ProductDocumentPath(const std::string& productName);
+
 // Whether the list holds an entry under the product's name that Tarvo did not
 // write for it: its UninstallString names no uninstall document of this product
 // in the system directory.

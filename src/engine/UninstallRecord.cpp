@@ -49,6 +49,15 @@ void TUninstallRecord::AppendHotSyncPath(const std::string& hotSyncDirectory) {
     Add("<hotSyncPath>" + XmlEscaped(hotSyncDirectory) + "</hotSyncPath>");
 }
 
+void TUninstallRecord::AppendRegistryValue(const std::string& keyPath, const std::string& valueName) {
+    Add("<deletion" + Attribute("deletionType", kDeletionRegistryValue) + Attribute("deletionPath", keyPath) +
+        Attribute("valueName", valueName) + "/>");
+}
+
+void TUninstallRecord::AppendCreatedRegistryKey(const std::string& keyPath) {
+    AppendDeletion(kDeletionRegistryKey, keyPath);
+}
+
 void TUninstallRecord::Close() {
     StopDocument();
     text_ += "</TarvoRemoval>";

@@ -12,6 +12,7 @@ namespace tarvo {
 constexpr const char* kDeletionFile = "File";
 constexpr const char* kDeletionDirectory = "Directory";
 constexpr const char* kDeletionRegistryKey = "RegistryKey";
+constexpr const char* kDeletionRegistryValue = "RegistryValue";
 
 class TUninstallRecord {
 public:
@@ -25,6 +26,11 @@ public:
     void AppendUnRegisterDll(const std::string& dllPath);
     void AppendUnNotify(const std::string& notifierPath);
     void AppendHotSyncPath(const std::string& hotSyncDirectory);
+    // What registryChanges added: a value that was not there, and a key that was
+    // not there ("<root name>\<key>"; the removal takes such a key only when empty,
+    // unlike a RegistryKey path without a root name, which is the product's own).
+    void AppendRegistryValue(const std::string& keyPath, const std::string& valueName);
+    void AppendCreatedRegistryKey(const std::string& keyPath);
     void Close();
 
     const std::string& Text() const { return text_; }

@@ -1,13 +1,13 @@
 // InstallFiles: one installation file onto a handheld or onto the desktop, with
 // its registrations, its shortcut and its uninstall entries.
 #include <windows.h>
-#include <shlobj.h>
 
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
+#include "palm/InstallQueue.h"
 
 namespace tarvo {
 namespace {
@@ -17,18 +17,21 @@ constexpr char kPalmUserDir[] = "$PALMUSERDIR";
 
 using TDllRegisterServer = HRESULT(STDAPICALLTYPE*)();
 
-std::string ReadRootDirectory(const palm::TPalmDesktopFunctions& functions) {
-    char buffer[palm::kPathBufferSize + 1] = {};
-    int16_t size = palm::kPathBufferSize;
-    functions.UmGetRootDirectory(buffer, &size);
-    return buffer;
-}
-
-std::string ReadUserDirectory(const palm::TPalmDesktopFunctions& functions, uint32_t userId) {
-    char buffer[palm::kPathBufferSize + 1] = {};
-    int16_t size = palm::kPathBufferSize;
-    functions.UmGetUserDirectory(userId, buffer, &size);
-    return buffer;
+// The queued file is recorded, so that a removal before the next HotSync takes
+// it out of the queue again; one that was queued already is someone else's. A
+// queue folder the call made goes too when it is empty by then.
+void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, auto queue) {
+    const bool recordable = !queued.empty() && !FileExists(queued);
+    const std::string folder = ExcludeTrailingPathDelimiter(ExtractFilePath(queued));
+    const bool newFolder = recordable && !DirectoryExists(folder);
+    if (recordable) {
+        if (newFolder) installer.Journal.Record("create " + folder, [folder] { RemoveEmptyDirectory(folder); });
+        installer.Journal.Record("queue " + queued, [queued] { DeleteInstalledFile(queued); });
+    }
+    queue();
+    if (!recordable || !FileExists(queued)) return;
+    if (newFolder) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, folder);
+    installer.FUninstallXml.AppendDeletion(kDeletionFile, queued);
 }
 
 void CheckQueued(int32_t result, const std::string& fileName, const TInstallerUser& user, const char* where) {
@@ -42,26 +45,19 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
     const auto& functions = installer.Palm.Functions;
     if (cardChoice == kHandheldChoice) {
         installer.Log.WriteLog("Installing " + fileName + " to palm");
-        CheckQueued(functions.PltInstallFile(user.UserName.c_str(), source.c_str()), fileName, user, "handheld");
+        QueueAndRecord(installer, QueuedFilePath(installer.Palm, user.UserIndex, std::nullopt, fileName), [&] {
+            CheckQueued(functions.PltInstallFile(user.UserName.c_str(), source.c_str()), fileName, user, "handheld");
+        });
         return;
     }
     installer.Log.WriteLog("Installing " + fileName + " to card");
     const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
     // The choice is the card's place among the offered cards; Palm Desktop wants its slot.
     const uint32_t slot = installer.Palm.CardSlotAt(user.UserIndex, cardChoice);
-    CheckQueued(functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str()), fileName, user,
-                "expansion card");
-}
-
-// The levels of the directory that do not exist yet, the topmost first: each
-// one this installation makes is its own to take away again.
-std::vector<std::string> MissingLevels(const std::string& directory) {
-    std::vector<std::string> missing;
-    for (std::string level = ExcludeTrailingPathDelimiter(directory);
-         !level.empty() && !DirectoryExists(level) && missing.size() < 256;
-         level = ExcludeTrailingPathDelimiter(ExtractFilePath(level)))
-        missing.insert(missing.begin(), level);
-    return missing;
+    QueueAndRecord(installer, QueuedFilePath(installer.Palm, user.UserIndex, slot, fileName), [&] {
+        CheckQueued(functions.PlmSlotInstallFile(userId, static_cast<int32_t>(slot), source.c_str()), fileName, user,
+                    "expansion card");
+    });
 }
 
 // Recorded before they are made, so that what is made in them later is undone first.
@@ -106,13 +102,20 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
     }
 }
 
+// Level by level, so that a path of any length is made whole. Each level goes
+// into the document (the directory itself as written) and the journal before it
+// is made.
 void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& directory) {
     installer.Log.WriteLog("Creating directory " + directory);
-    RecordMissingLevels(installer, MissingLevels(directory));
-    const int result = SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(directory).c_str(), nullptr);
+    std::vector<std::string> levels = MissingDirectories(directory);
+    for (size_t i = 0; i + 1 < levels.size(); ++i) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, levels[i]);
+    installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
+    RecordMissingLevels(installer, levels);
+    DWORD error = ERROR_SUCCESS;
+    for (const auto& level : levels)
+        if (!CreateDirectoryW(ExtendedPath(level).c_str(), nullptr) && error == ERROR_SUCCESS) error = GetLastError();
     if (!DirectoryExists(directory))
-        throw EInstallationError("Unable to create the directory " + directory + ":\n" +
-                                 SystemErrorText(static_cast<unsigned long>(result)));
+        throw EInstallationError("Unable to create the directory " + directory + ":\n" + SystemErrorText(error));
 }
 
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
@@ -120,7 +123,6 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
     // Each entry goes in before its change: a run killed in between leaves a
     // document that still names what it made.
     if (!DirectoryExists(directory)) {
-        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
         CreateDirectoryWithParents(installer, directory);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
@@ -137,13 +139,13 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
         throw EInstallationError(
             "Unable to call UserData functions.\nThis installer requires Palm Desktop 3.1 or higher");
     const auto& functions = installer.Palm.Functions;
-    const std::string root = ReadRootDirectory(functions);
+    const std::string root = UserDataRootDirectory(functions);
     std::string directory;
     for (const auto& user : installer.Users.InstallerUsers) {
         const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
         installer.Log.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
                            std::to_string(userId) + "\".");
-        directory = ReplaceText(destination, kPalmUserDir, JoinPath(root, ReadUserDirectory(functions, userId)));
+        directory = ReplaceText(destination, kPalmUserDir, JoinPath(root, UserDataSubdirectory(functions, userId)));
         installer.Log.WriteLog("User path is " + directory);
         PlaceFile(installer, fileName, source, directory);
     }
@@ -165,8 +167,9 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
                      const std::string& target) {
     installer.Log.WriteLog("Creating shortcut for " + fileName);
     const std::string folder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
-    if (!DirectoryExists(folder))
-        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, TopmostMissingDirectory(folder));
+    // Each new level: the removal takes them deepest first.
+    for (const auto& level : MissingDirectories(folder))
+        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, level);
 
     shortcut.target = target;
     if (!shortcut.startupDirectory.empty())
@@ -175,7 +178,7 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
         shortcut.iconPath = ExpandPathMacros(shortcut.iconPath, TMacroSet::Desktop, installer);
     shortcut.linkFolder = folder;
     const std::string linkName = shortcut.description + ".lnk";
-    RecordMissingLevels(installer, MissingLevels(folder));
+    RecordMissingLevels(installer, MissingDirectories(folder));
     installer.Journal.RecordFileChange(JoinPath(folder, linkName));
     if (shortcut.copyToDesktop) installer.Journal.RecordFileChange(JoinPath(GetDesktopFolder(), linkName));
     if (shortcut.copyToQuickLaunch) installer.Journal.RecordFileChange(JoinPath(GetQuickLaunchFolder(), linkName));

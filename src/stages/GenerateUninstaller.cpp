@@ -9,6 +9,7 @@
 #include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
 #include "engine/UninstallListEntry.h"
+#include "engine/RecordMerge.h"
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
@@ -75,7 +76,9 @@ void RecordListEntry(TInstallationJournal& journal, const std::string& productNa
     });
 }
 
-void PlaceEngineCopy(TPalmInstaller& installer) {
+// The engine copy's count is one use per product: an installation over the
+// product counted it already.
+void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
     // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
     const std::string engineCopy = EngineCopyPath();
     installer.Log.WriteLog("copying installer to system directory");
@@ -83,6 +86,7 @@ void PlaceEngineCopy(TPalmInstaller& installer) {
         installer.Journal.RecordFileChange(engineCopy);
         ShellCopyFile(installer.Run.ProgramPath, engineCopy);
     }
+    if (!count) return;
     installer.Journal.RecordSharedUseCount(engineCopy);
     AddSharedDllReference(engineCopy);
 }
@@ -93,6 +97,7 @@ void TPalmInstaller::BeginUninstallDocument() {
     if (!HasDesktopFiles()) return;
     const std::string& productName = Settings.productName;
     PreviousInstallation.Read(productName);
+    EarlierDocument = ProductDocumentPath(productName);
     const std::string documentPath = FreeDocumentPath(productName);
     Log.WriteLog("starting the uninstall document " + documentPath);
     Journal.Record("write " + documentPath, [this, documentPath] {
@@ -103,7 +108,10 @@ void TPalmInstaller::BeginUninstallDocument() {
     // deletion, which the finished record has near its end too.
     FUninstallXml.StartDocument(documentPath,
                                 DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName) + "</TarvoRemoval>");
-    PlaceEngineCopy(*this);
+    PlaceEngineCopy(*this, EarlierDocument.empty());
+    // Installed over itself, the product's entry keeps naming the earlier
+    // document until this one holds both (at the end).
+    if (!EarlierDocument.empty()) return;
     RecordListEntry(Journal, productName);
     WriteUninstallListEntry(ListEntryValues(documentPath));
 }
@@ -131,6 +139,10 @@ void TPalmInstaller::GenerateUninstaller() {
     // A notifier is removed through the Conduit Manager of this directory too.
     if (HasConduits() || NotifierRegistered) FUninstallXml.AppendHotSyncPath(Palm.HotSyncDirectory);
     const std::string startedDocument = FUninstallXml.DocumentPath();
+    // Installed over itself, the product keeps one document: the earlier one's
+    // entries join this one's, and the earlier file goes once this one is in place.
+    const std::string earlierDocument = startedDocument.empty() ? ProductDocumentPath(productName) : EarlierDocument;
+    MergeEarlierDocument(FUninstallXml, earlierDocument);
     FUninstallXml.Close();
 
     const std::string documentPath = startedDocument.empty() ? FreeDocumentPath(productName) : startedDocument;
@@ -146,11 +158,14 @@ void TPalmInstaller::GenerateUninstaller() {
     Log.WriteLog("Applying uninstall string to registry");
     try {
         WriteUninstallListEntry(ListEntryValues(documentPath));
+        // The entry names the new document now; only then does the earlier one go.
+        if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
+            DeleteFileOrDefer(earlierDocument);
     } catch (const std::exception&) {
         UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
     }
 
-    if (startedDocument.empty()) PlaceEngineCopy(*this);
+    if (startedDocument.empty()) PlaceEngineCopy(*this, earlierDocument.empty());
 }
 
 }  // namespace tarvo

@@ -2,14 +2,17 @@
 // registry editor, and single values written here.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/FileBytes.h"
+#include "base/RegistryItems.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
+#include "stages/RegistryFileItems.h"
 
 namespace tarvo {
 namespace {
@@ -63,6 +66,25 @@ bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, c
     return true;
 }
 
+// Recorded before it is written: the keys that are not there yet and the value
+// when it is new. A value that was there belongs to someone else, and stays.
+void RecordNewRegistryItem(TUninstallRecord& record, HKEY root, const std::string& key,
+                           const std::optional<std::string>& valueName) {
+    for (const auto& created : MissingRegistryKeys(root, key))
+        record.AppendCreatedRegistryKey(RegistryPlaceText(root, created));
+    if (valueName && !RegistryValuePresent(root, key, *valueName))
+        record.AppendRegistryValue(RegistryPlaceText(root, key), *valueName);
+}
+
+void RecordRegistryFile(TUninstallRecord& record, const std::string& path) {
+    const auto text = ReadFileBytes(path);
+    if (!text) return;
+    for (const auto& item : RegistryFileItems(*text)) {
+        if (const auto place = ParseRegistryPlace(item.Key))
+            RecordNewRegistryItem(record, place->Root, place->Key, item.ValueName);
+    }
+}
+
 void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
     const std::string source = installer.Run.ProductFile(fileName);
     if (fileName.empty() || !FileExists(source)) return;
@@ -72,6 +94,7 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     } else {
         ShellCopyFile(source, temporary);
     }
+    RecordRegistryFile(installer.FUninstallXml, temporary);
     installer.Log.WriteLog("launching regedit");
     // Quoted, so that a temporary folder with a blank in its path still imports.
     ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
@@ -79,40 +102,12 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     DeleteFileOrDefer(temporary);
 }
 
-bool KeyExists(HKEY root, const std::string& path) {
-    TRegistryKey key;
-    return RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS;
-}
-
-// The key's levels that do not exist yet, the deepest first.
-std::vector<std::string> MissingKeys(HKEY root, const std::string& path) {
-    std::vector<std::string> missing;
-    for (std::string level = path; !level.empty() && !KeyExists(root, level);) {
-        missing.push_back(level);
-        const auto cut = level.find_last_of('\\');
-        level = cut == std::string::npos ? std::string() : level.substr(0, cut);
-    }
-    return missing;
-}
-
-void DeleteKeyWhenEmpty(HKEY root, const std::string& path) {
-    DWORD subkeys = 0, values = 0;
-    {
-        TRegistryKey key;
-        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) != ERROR_SUCCESS) return;
-        if (RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
-                             nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            return;
-    }
-    if (subkeys == 0 && values == 0) RegDeleteKeyA(root, path.c_str());
-}
-
 // Records how to put the value, and the keys above it, back as they are now.
 void RecordRegistryValue(TPalmInstaller& installer, const TRegChanges& change) {
     const HKEY root = change.rootKey;
-    const std::string path = RegistryKeyName(change.hivePath);
+    const std::string path = ExcludeTrailingPathDelimiter(RegistryKeyName(change.hivePath));
     const std::string name = change.Name;
-    const auto missing = MissingKeys(root, path);
+    const auto missing = MissingRegistryKeys(root, path);
     DWORD type = 0, size = 0;
     std::string previous;
     bool existed = false;
@@ -136,15 +131,17 @@ void RecordRegistryValue(TPalmInstaller& installer, const TRegChanges& change) {
                 RegDeleteValueA(key.get(), name.c_str());
         }
         key.reset();
-        for (const auto& level : missing) DeleteKeyWhenEmpty(root, level);
+        for (auto level = missing.rbegin(); level != missing.rend(); ++level) RemoveEmptyRegistryKey(root, *level);
     });
 }
 
 // The path is always taken from the root; the registry refuses a leading delimiter.
-void WriteRegistryValue(const TRegChanges& change) {
+void WriteRegistryValue(TUninstallRecord& record, const TRegChanges& change) {
     const std::string failure = "Failed to set data for '" + change.Name + "'";
+    const std::string keyName = ExcludeTrailingPathDelimiter(RegistryKeyName(change.hivePath));
+    RecordNewRegistryItem(record, change.rootKey, keyName, change.Name);
     TRegistryKey key;
-    if (RegCreateKeyExA(change.rootKey, RegistryKeyName(change.hivePath).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExA(change.rootKey, keyName.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_READ | KEY_WRITE, nullptr, key.receive(), nullptr) != ERROR_SUCCESS)
         throw ETarvoError(failure);
     LONG result;
@@ -170,7 +167,7 @@ void TPalmInstaller::ApplyRegistryChanges() {
     for (size_t i = 0; i < files.size(); ++i) ImportRegistryFile(*this, files[i], conduitFiles[i]);
     for (const TRegChanges& change : Settings.RegistryChanges) {
         RecordRegistryValue(*this, change);
-        WriteRegistryValue(change);
+        WriteRegistryValue(FUninstallXml, change);
     }
 }
 

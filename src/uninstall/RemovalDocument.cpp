@@ -28,9 +28,15 @@ TXmlDocument TRemovalDocument::LoadTrusted(const std::string& path) {
 
 TRemovalDocument::TRemovalDocument(const std::string& path)
     : productName_(DocumentProductName(path).value_or("")), document_(LoadTrusted(path)) {
-    for (auto& child : document_.Root().ChildNodes()) {
-        if (child.IsElement()) entries_.emplace_back(LowerCase(child.Name()), child);
+    entries_ = RemovalEntries(document_.Root());
+}
+
+std::vector<TRemovalEntry> RemovalEntries(const TXmlNode& root) {
+    std::vector<TRemovalEntry> entries;
+    for (auto& child : root.ChildNodes()) {
+        if (child.IsElement()) entries.emplace_back(LowerCase(child.Name()), child);
     }
+    return entries;
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 // each with its name in lower case.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,15 @@ public:
     std::string Kind;
     // The attribute of exactly that name; empty when the entry has none.
     std::string Attribute(const std::string& name) const;
+    std::optional<std::string> OptionalAttribute(const std::string& name) const { return node_.Attribute(name); }
     std::string Text() const { return node_.Text(); }
 
 private:
     TXmlNode node_;
 };
+
+// The root's child elements of a record or document.
+std::vector<TRemovalEntry> RemovalEntries(const TXmlNode& root);
 
 // Loads the document (UTF-16 with a byte-order mark as the engine writes it, or
 // any encoding the XML engine recognises). Only the engine's own documents are

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-#include "base/TarvoErrors.h"
+#include <algorithm>
 #include <optional>
 
+#include "base/RegistryItems.h"
+#include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "engine/UninstallListEntry.h"
 #include "palm/LibraryBinding.h"
@@ -14,6 +16,7 @@ namespace tarvo {
 namespace {
 
 constexpr char kConduitManagerLibrary[] = "CondMgr.dll";
+constexpr char kSharedDllsKeyName[] = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 
 
 // The registry functions take a key's path without the leading backslash the
@@ -81,15 +84,30 @@ void DeleteMachineRegistryKey(const std::string& keyPath) {
     RegDeleteTreeA(HKEY_LOCAL_MACHINE, name.c_str());
 }
 
+bool IsCreatedKeyPath(const std::string& keyPath) { return ParseRegistryPlace(keyPath).has_value(); }
+
+void RemoveCreatedKey(const std::string& keyPath) {
+    if (const auto place = ParseRegistryPlace(keyPath)) RemoveEmptyRegistryKey(place->Root, place->Key);
+}
+
+void RemoveRecordedValue(const std::string& keyPath, const std::string& valueName) {
+    const auto place = ParseRegistryPlace(keyPath);
+    if (!place || (place->Root == HKEY_LOCAL_MACHINE && SameText(place->Key, kSharedDllsKeyName))) return;
+    DeleteRegistryValue(place->Root, place->Key, valueName);
+}
+
 void RemoveRecordedDirectory(const std::string& path) {
-    if (path.empty()) return;
-    WIN32_FIND_DATAA found;
-    // Finds at least "." in every existing directory. The search holds the
-    // directory open, so it is closed before the removal.
-    TFindHandle search(FindFirstFileA(JoinPath(path, "*.*").c_str(), &found));
-    if (!search) return;
-    search.reset();
+    if (path.empty() || !DirectoryExists(path)) return;
     RemoveEmptyDirectory(IncludeTrailingPathDelimiter(path));
+}
+
+std::vector<std::string> DeepestFirst(std::vector<std::string> paths) {
+    const auto depth = [](const std::string& path) {
+        return std::count(path.begin(), path.end(), '\\') - (!path.empty() && path.back() == '\\' ? 1 : 0);
+    };
+    std::stable_sort(paths.begin(), paths.end(),
+                     [&](const std::string& a, const std::string& b) { return depth(a) > depth(b); });
+    return paths;
 }
 
 }  // namespace tarvo

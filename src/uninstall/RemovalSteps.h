@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/WinHandles.h"
 
@@ -31,7 +32,19 @@ bool IsProductKey(const std::string& keyPath, const std::string& productName);
 // exist, is passed over.
 void DeleteMachineRegistryKey(const std::string& keyPath);
 
-// Removes the directory when it exists and is empty.
+// A key an installation created, "<root name>\<key>": it goes only when empty.
+bool IsCreatedKeyPath(const std::string& keyPath);
+void RemoveCreatedKey(const std::string& keyPath);
+// Deletes a value that registryChanges added (a value the installation found
+// was never recorded). The shared-use counts are not a product's to delete.
+void RemoveRecordedValue(const std::string& keyPath, const std::string& valueName);
+
+// Removes the directory when it exists and is empty; a read-only one and one
+// of any length too.
 void RemoveRecordedDirectory(const std::string& path);
+
+// Paths of directories or keys, the deepest first, so that each is empty by its
+// turn; paths of one depth keep their order.
+std::vector<std::string> DeepestFirst(std::vector<std::string> paths);
 
 }  // namespace tarvo

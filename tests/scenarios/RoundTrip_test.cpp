@@ -115,13 +115,13 @@ TEST_F(RoundTrip, TheStoredUninstallCommandRemovesWhatTheInstallationRecorded) {
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
     EXPECT_FALSE(FileExists(document));
 
-    // What the installation never recorded stays: the parents of the destination,
-    // both new shortcut-folder levels (only the upper one was recorded, and it
-    // still holds the lower one), the handheld queues and the registry value.
-    EXPECT_TRUE(DirectoryExists("C:\\Tarvo RoundTrip\\App"));
-    EXPECT_TRUE(DirectoryExists(GetProgramsFolder() + "\\RoundTrip Co\\Tools"));
-    EXPECT_TRUE(FileExists(standin::InstallQueueDirectory("Alice") + "\\app.prc"));
-    EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, "Software\\TarvoRoundTrip", "Kept"), "yes");
+    // Nothing of it stays: the parents of the destination, both new
+    // shortcut-folder levels, the queued handheld files and the registry value.
+    EXPECT_FALSE(DirectoryExists("C:\\Tarvo RoundTrip"));
+    EXPECT_FALSE(DirectoryExists(GetProgramsFolder() + "\\RoundTrip Co"));
+    EXPECT_FALSE(FileExists(standin::InstallQueueDirectory("Alice") + "\\app.prc"));
+    EXPECT_FALSE(FileExists(standin::InstallQueueDirectory("Bob") + "\\app.prc"));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\TarvoRoundTrip"));
 }
 
 // Installs a one-file product with its own name from a folder of its own.

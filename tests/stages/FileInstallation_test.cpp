@@ -98,8 +98,12 @@ TEST_F(FileInstallation, DesktopConduitIsCopiedRegisteredEverywayAndRecorded) {
     EXPECT_EQ(ReadFile(path), ReadFile(BinaryDirectory() + "selfregistering.dll"));
     EXPECT_FALSE(installer_->RebootRequired);
     EXPECT_EQ(file.conduit->fileName, path);
-    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(Deletion("Directory", directory) + Deletion("File", path) +
-                                                RemoveConduit(path, "Tst1") + UnRegisterDll(path) + UnNotify(path)));
+    // Every level the installation made, so that the removal can take each.
+    const std::string app = target_.path() + "App";
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
+              Record(Deletion("Directory", app) + Deletion("Directory", app + "\\Conduits") +
+                     Deletion("Directory", directory) + Deletion("File", path) + RemoveConduit(path, "Tst1") +
+                     UnRegisterDll(path) + UnNotify(path)));
     EXPECT_EQ(standin::ReadJournalCalls(),
               (Lines{"CmInstallCreator(\"Tst1\", 1)", "CmSetCreatorName(\"Tst1\", \"" + path + "\")",
                      "CmSetCreatorPriority(\"Tst1\", 2)", "NmFind(\"" + path + "\")", "NmRegister(\"" + path + "\")"}));
@@ -278,7 +282,8 @@ TEST_F(FileInstallation, PerUserMacroInSmallLettersIsAnOrdinaryPath) {
     const std::string directory = target_.path() + "$palmuserdir\\Vendor";
     EXPECT_EQ(ReadFile(directory + "\\prefs.dat"), "content");
     EXPECT_EQ(installer_->FUninstallXml.Text(),
-              Record(Deletion("Directory", directory) + Deletion("File", directory + "\\prefs.dat")));
+              Record(Deletion("Directory", target_.path() + "$palmuserdir") + Deletion("Directory", directory) +
+                     Deletion("File", directory + "\\prefs.dat")));
 }
 
 TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
@@ -293,6 +298,10 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
     AddUser(0, "Alice");
     AddUser(1, "Bob");
     installer_->Users.InstallerUsers[0].CardChoices = {-1, 1};
+    // Queued before, by someone else: not this installation's to take back.
+    const std::string bobs = standin::InstallQueueDirectory("Bob") + "\\a.prc";
+    ASSERT_EQ(SHCreateDirectoryExA(nullptr, standin::InstallQueueDirectory("Bob").c_str(), nullptr), ERROR_SUCCESS);
+    WriteFile(bobs, "Bob's");
 
     installer_->InstallFiles(0, 0);
     installer_->InstallFiles(1, 0);
@@ -303,7 +312,7 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
     const std::string a = product_.path() + "a.prc";
     const std::string b = product_.path() + "b.pdb";
     EXPECT_EQ(ReadFile(standin::InstallQueueDirectory("Alice") + "\\a.prc"), "app");
-    EXPECT_EQ(ReadFile(standin::InstallQueueDirectory("Bob") + "\\a.prc"), "app");
+    EXPECT_EQ(ReadFile(bobs), "app");
     EXPECT_EQ(ReadFile(standin::CardQueueDirectory("Alice", 1003) + "\\b.pdb"), "data");  // Backup
     EXPECT_EQ(ReadFile(standin::CardQueueDirectory("Alice", 1001) + "\\b.pdb"), "data");  // SD Card
     EXPECT_FALSE(FileExists(standin::CardQueueDirectory("Alice", 1002) + "\\b.pdb"));
@@ -316,7 +325,15 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
                              "PlmSlotInstallFile(100001, 1003, \"" + b + "\") = 0",
                              "PltInstallFile(\"Bob\", \"" + a + "\") = 0",
                              "PlmSlotInstallFile(100001, 1001, \"" + b + "\") = 0"}));
-    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(""));
+    // Where each new queue entry waits for HotSync (and the queue folder the call
+    // made), so that a removal before it takes the entry back.
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
+              Record(Deletion("Directory", standin::InstallQueueDirectory("Alice")) +
+                     Deletion("File", standin::InstallQueueDirectory("Alice") + "\\a.prc") +
+                     Deletion("Directory", standin::CardQueueDirectory("Alice", 1003)) +
+                     Deletion("File", standin::CardQueueDirectory("Alice", 1003) + "\\b.pdb") +
+                     Deletion("Directory", standin::CardQueueDirectory("Alice", 1001)) +
+                     Deletion("File", standin::CardQueueDirectory("Alice", 1001) + "\\b.pdb")));
     EXPECT_EQ(LogLines(), (Lines{"Installing a.prc", "Installing a.prc to palm", "Installing b.pdb",
                                  "Installing b.pdb to card", "Installing a.prc", "Installing a.prc to palm",
                                  "Installing b.pdb", "Installing b.pdb to card"}));
@@ -428,7 +445,8 @@ TEST_F(FileInstallation, ShortcutsAreMadeAndRecordedWithTheirNewFolder) {
     EXPECT_EQ(one.iconPath, JoinPath(GetSystemFolder(), "shell32.dll"));
     EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("Directory", directory) + Deletion("File", directory + "one.exe") +
-                     Deletion("Directory", made.trees[0]) + Deletion("File", folder + "\\Tst One.lnk") +
+                     Deletion("Directory", made.trees[0]) + Deletion("Directory", folder) +
+                     Deletion("File", folder + "\\Tst One.lnk") +
                      Deletion("File", made.files[0]) + Deletion("File", made.files[1]) +
                      Deletion("File", directory + "two.exe") + Deletion("File", folder + "\\Tst Two.lnk")));
     for (const auto& link : {folder + "\\Tst One.lnk", folder + "\\Tst Two.lnk", made.files[0], made.files[1]})

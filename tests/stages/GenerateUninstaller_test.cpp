@@ -188,20 +188,33 @@ TEST_F(GenerateUninstallerTest, WritesDocumentListEntryAndEngineCopy) {
                                                       "copying installer to system directory"}));
 }
 
-TEST_F(GenerateUninstallerTest, SecondInstallationWritesTheNextDocument) {
+// Installed over itself, the product keeps one document: the next number,
+// holding each entry of both runs once (paths in any letter case), the earlier
+// document gone, and the engine copy counted once for the product.
+TEST_F(GenerateUninstallerTest, SecondInstallationMergesIntoTheNextDocument) {
     AddFile(installer, "C:\\Game");
+    installer.FUninstallXml.AppendDeletion(kDeletionDirectory, "C:\\Game");
+    installer.FUninstallXml.AppendDeletion(kDeletionFile, "C:\\Game\\old.dat");
+    installer.FUninstallXml.AppendRegistryValue("HKEY_CURRENT_USER\\Software\\Game", "Level");
     installer.GenerateUninstaller();
     TPalmInstaller second(ui, {});
     Prepare(second);
     AddFile(second, "C:\\Game");
+    second.FUninstallXml.AppendDeletion(kDeletionFile, "C:\\GAME\\old.dat");
+    second.FUninstallXml.AppendDeletion(kDeletionFile, "C:\\Game\\new.dat");
     second.GenerateUninstaller();
 
-    const std::string expected = kOpening + ProductEntry() + "</TarvoRemoval>";
-    EXPECT_EQ(test::ReadFile(DocumentPath(0)), AsciiUtf16Document(expected));
+    const std::string expected =
+        kOpening + "<deletion deletionType=\"File\" deletionPath=\"C:\\GAME\\old.dat\"/>" +
+        "<deletion deletionType=\"File\" deletionPath=\"C:\\Game\\new.dat\"/>" + ProductEntry() +
+        "<deletion deletionType=\"Directory\" deletionPath=\"C:\\Game\"/>" +
+        "<deletion deletionType=\"RegistryValue\" deletionPath=\"HKEY_CURRENT_USER\\Software\\Game\" "
+        "valueName=\"Level\"/></TarvoRemoval>";
+    EXPECT_EQ(second.FUninstallXml.Text(), expected);
+    EXPECT_FALSE(FileExists(DocumentPath(0)));
     EXPECT_EQ(test::ReadFile(DocumentPath(1)), AsciiUtf16Document(expected));
-    EXPECT_FALSE(FileExists(DocumentPath(2)));
     EXPECT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "UninstallString"), UninstallString(1));
-    EXPECT_EQ(test::SharedDllCount(engineCopy), 2u);
+    EXPECT_EQ(test::SharedDllCount(engineCopy), 1u);
 }
 
 TEST_F(GenerateUninstallerTest, UnsavedDocumentIsReportedAndTheRestGoesOn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "helpers/FileHolder.h"
 #include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
@@ -136,6 +137,40 @@ TEST_F(FileOperations, RemoveEmptyDirectoryLeavesDirectoriesWithEntries) {
     RemoveEmptyDirectory(scratch.path() + "Missing");
     EXPECT_FALSE(DirectoryExists(empty));
     EXPECT_TRUE(FileExists(full + "file.txt"));
+}
+
+// What a product made, read-only since or far below the system's 260 characters,
+// is reached and removed all the same.
+TEST_F(FileOperations, ReadOnlyAndLongPathsAreRemovedToo) {
+    std::string deep = scratch.path() + "Deep";
+    ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+    for (char c = 'a'; c < 'f'; ++c) {
+        deep += "\\" + std::string(60, c);
+        ASSERT_TRUE(CreateDirectoryW(ExtendedPath(deep).c_str(), nullptr)) << deep.size();
+    }
+    ASSERT_GT(deep.size(), 300u);
+    const std::string file = deep + "\\long.txt";
+    TFileHandle handle(CreateFileW(ExtendedPath(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_READONLY, nullptr));
+    ASSERT_TRUE(handle);
+    handle.reset();
+    ASSERT_TRUE(FileExists(file));
+    ASSERT_TRUE(DirectoryExists(deep));
+    ASSERT_TRUE(SetFileAttributesW(ExtendedPath(deep).c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_EQ(DeleteFileOrDefer(file), kDoneNow);
+    EXPECT_FALSE(FileExists(file));
+    RemoveEmptyDirectory(deep + "\\");
+    EXPECT_FALSE(DirectoryExists(deep));
+
+    const std::string readOnly = scratch.Write("read-only.txt", "x");
+    ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(DeleteFileOrDefer(readOnly), kDoneNow);
+    EXPECT_FALSE(FileExists(readOnly));
+    // Short paths stay as they are; a long one gets the prefix and its "..", "/" resolved.
+    EXPECT_EQ(ExtendedPath("C:\\x\\..\\y"), L"C:\\x\\..\\y");
+    EXPECT_EQ(ExtendedPath(deep + "\\..\\x").substr(0, 4), L"\\\\?\\");
+    EXPECT_EQ(ExtendedPath(deep + "/../x"), ExtendedPath(ExtractFilePath(deep) + "x"));
 }
 
 // Runs the prefix's restart: everything deferred must be carried out, nothing else touched.

@@ -62,6 +62,18 @@ TEST_F(DirectoryWalk, TopmostMissingDirectoryIsTheFirstOneToCreate) {
     EXPECT_EQ(TopmostMissingDirectory(drive + "\\X\\Y"), drive);
 }
 
+TEST_F(DirectoryWalk, MissingDirectoriesAreEveryLevelToCreate) {
+    const std::string a = scratch.path() + "A";
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(MissingDirectories(a + "\\B\\C\\D"), (Paths{a + "\\B", a + "\\B\\C", a + "\\B\\C\\D"}));
+    EXPECT_EQ(MissingDirectories(a + "\\B\\"), Paths{a + "\\B"});
+    EXPECT_EQ(MissingDirectories(a), Paths{});
+    EXPECT_EQ(MissingDirectories(""), Paths{});
+    const std::string drive = MissingDrive();
+    ASSERT_FALSE(drive.empty());
+    EXPECT_EQ(MissingDirectories(drive + "\\X"), (Paths{drive + "\\X"}));
+}
+
 TEST_F(DirectoryWalk, NearestExistingDirClimbsToAnExistingAncestor) {
     const std::string a = scratch.path() + "A";
     EXPECT_EQ(NearestExistingDir(a + "\\B\\C"), a + "\\");

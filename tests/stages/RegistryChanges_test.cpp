@@ -12,6 +12,8 @@
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
+#include "engine/UninstallRecord.h"
+#include "stages/RegistryFileItems.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -175,6 +177,51 @@ TEST_F(RegistryChangesTest, ARollBackPutsValuesAndKeysBackAsTheyWere) {
     TRegistryKey created;
     EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, (kept + "\\New").c_str(), 0, KEY_READ, created.receive()),
               ERROR_SUCCESS);
+// What the stage adds is recorded for the removal: each key it creates (the
+// topmost first) and each value that was not there; a value it found, and the
+// key that held it, are someone else's. Registry files the same way, from what
+// they write.
+TEST_F(RegistryChangesTest, RecordsTheKeysAndValuesItAdds) {
+    const std::string key = std::string(kTestKey) + "\\Values";
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), "Found", REG_SZ, "theirs", 7), ERROR_SUCCESS);
+    auto& changes = installer_->Settings.RegistryChanges;
+    changes.push_back(StringValue(HKEY_CURRENT_USER, key, "Found", "ours"));
+    changes.push_back(StringValue(HKEY_CURRENT_USER, key + "\\Deep\\Deeper\\", "Text", "hello"));
+    changes.push_back(IntegerValue(HKEY_CURRENT_USER, key + "\\Deep\\Deeper", "Text", 2));
+    AddRegistryFile("values.reg", "REGEDIT4\r\n[" + kKey + "\\Values]\r\n\"Found\"=\"again\"\r\n"
+                                  "\"FromFile\"=\"x\"\r\n[" + kKey + "\\Filed]\r\n");
+
+    installer_->ApplyRegistryChanges();
+
+    const std::string root = "HKEY_CURRENT_USER\\" + key;
+    const std::string created = "<deletion deletionType=\"RegistryKey\" deletionPath=\"";
+    const std::string value = "<deletion deletionType=\"RegistryValue\" deletionPath=\"";
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
+              UninstallRecordOpening() + value + root + "\" valueName=\"FromFile\"/>" + created + kKey +
+                  "\\Filed\"/>" + created + root + "\\Deep\"/>" + created + root + "\\Deep\\Deeper\"/>" + value +
+                  root + "\\Deep\\Deeper\" valueName=\"Text\"/>");
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, key, "FromFile"), "x");
+}
+
+// What a registry file writes, read as the registry editor reads it.
+TEST(RegistryFileItems, NamesTheKeysAndValuesAFileWrites) {
+    using Items = std::vector<TRegistryFileItem>;
+    const std::string key = "HKEY_CURRENT_USER\\Software\\T";
+    const struct {
+        const char* what;
+        std::string text;
+        Items expected;
+    } cases[] = {
+        {"values and the default value", "REGEDIT4\r\n\r\n[" + key + "]\r\n\"A\"=\"1\"\r\n@=\"d\"\r\n\"B\"=dword:1\n",
+         {{key, std::nullopt}, {key, "A"}, {key, ""}, {key, "B"}}},
+        {"quotes and backslashes in a name", "[" + key + "]\n\"a \\\"b\\\\\" = \"x\"\n", {{key, std::nullopt}, {key, "a \"b\\"}}},
+        {"continued hex data", "[" + key + "]\n\"H\"=hex:01,02,\\\n  03\n\"I\"=hex:04\n",
+         {{key, std::nullopt}, {key, "H"}, {key, "I"}}},
+        {"removals write nothing", "[-" + key + "]\n\"A\"=\"1\"\n[" + key + "]\n\"B\"=-\n", {{key, std::nullopt}}},
+        {"nothing before the first key", "\"A\"=\"1\"\n; comment\n", {}},
+        {"UTF-16 with its mark", std::string("\xFF\xFE[\0K\0]\0\n\0", 10), {{"K", std::nullopt}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RegistryFileItems(c.text), c.expected) << c.what;
 }
 
 TEST_F(RegistryChangesTest, AValueThatCannotBeWrittenStopsTheValuesAfterIt) {

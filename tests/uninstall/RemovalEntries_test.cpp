@@ -116,9 +116,10 @@ TEST_F(RemovalEntries, PassesOverKeyPathsThatNameNoKey) {
     }
 }
 
-// Directories go only when empty at their turn, in document order, after every
-// file: an inner directory recorded before its parent takes the parent with it;
-// a parent whose new subdirectory was not recorded stays, and so does that.
+// Directories go only when empty at their turn, deepest first whatever the
+// document's order, after every file: a parent recorded before its new
+// subdirectory goes with it; a parent whose new subdirectory was not recorded
+// stays, and so does that.
 TEST_F(RemovalEntries, RemovesOnlyDirectoriesThatAreEmptyAtTheirTurn) {
     const std::string shortcuts = scratch_.path() + "Shortcuts";  // one new level: goes once its link is gone
     const std::string link = scratch_.Write("Shortcuts\\Product.lnk", "link");
@@ -131,16 +132,48 @@ TEST_F(RemovalEntries, RemovesOnlyDirectoriesThatAreEmptyAtTheirTurn) {
     ASSERT_TRUE(CreateDirectoryA(inner.c_str(), nullptr));
     const std::string kept = scratch_.path() + "Kept";
     scratch_.Write("Kept\\someone-elses.txt", "theirs");
+    const std::string readOnly = scratch_.path() + "ReadOnly";
+    ASSERT_TRUE(CreateDirectoryA(readOnly.c_str(), nullptr));
+    ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
 
     Run(WriteDocument(DeletionEntry("Directory", shortcuts) + DeletionEntry("Directory", upper) +
-                      DeletionEntry("Directory", inner) + DeletionEntry("Directory", outer + "\\") +
+                      DeletionEntry("Directory", outer + "\\") + DeletionEntry("Directory", inner) +
                       DeletionEntry("Directory", kept) + DeletionEntry("Directory", scratch_.path() + "Missing") +
-                      DeletionEntry("Directory", "") + DeletionEntry("File", link)));
+                      DeletionEntry("Directory", readOnly) + DeletionEntry("Directory", "") +
+                      DeletionEntry("File", link)));
 
     EXPECT_FALSE(PathExists(shortcuts));
     EXPECT_TRUE(PathExists(upper + "\\Lower"));
     EXPECT_FALSE(PathExists(outer));
+    EXPECT_FALSE(PathExists(readOnly));
     EXPECT_TRUE(PathExists(kept + "\\someone-elses.txt"));
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+}
+
+// Values registryChanges added go; keys it created go when nothing else is
+// left in them, deepest first. Shared-use counts are never a product's values.
+TEST_F(RemovalEntries, RemovesAddedValuesAndCreatedKeysThatAreEmpty) {
+    const std::string created = std::string(kMachineTestKey) + "\\Created";
+    const std::string deeper = created + "\\Deeper";
+    const std::string shared = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
+    const std::string sharedValue = scratch_.path() + "shared.dll";
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, deeper.c_str(), "Added", REG_SZ, "x", 2), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, created.c_str(), "Other", REG_SZ, "theirs", 7), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, shared.c_str(), sharedValue.c_str(), REG_DWORD, "\x01\0\0\0", 4),
+              ERROR_SUCCESS);
+    const auto value = [](const std::string& key, const std::string& name) {
+        return "<deletion deletionType=\"RegistryValue\" deletionPath=\"HKEY_LOCAL_MACHINE\\" + key +
+               "\" valueName=\"" + name + "\"/>";
+    };
+
+    Run(WriteDocument(DeletionEntry("RegistryKey", "HKEY_LOCAL_MACHINE\\" + created) +
+                      DeletionEntry("RegistryKey", "HKEY_LOCAL_MACHINE\\" + deeper) + value(deeper, "Added") +
+                      value(shared, sharedValue)));
+
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, deeper));
+    EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, created, "Other"), "theirs");
+    EXPECT_EQ(ReadRegistryDword(HKEY_LOCAL_MACHINE, shared, sharedValue), 1u);
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, shared.c_str(), sharedValue.c_str());
     EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
 }
 

@@ -25,8 +25,8 @@ using Uninstall = Removal;
 // HotSync directory last. Each kind must be undone before the next: the journal
 // shows the notifier before the conduit before the library, although the
 // document lists them the other way round; the library still loaded although its
-// file entry comes first; the subdirectory went before its parent's turn had
-// passed, so the parent stays.
+// file entry comes first; the directories go deepest first, so the parent
+// recorded before its subdirectory goes too.
 TEST_F(Uninstall, UndoesEveryKindInItsOwnPass) {
     const std::string palm = InstallPalmDesktop({"Tst1"}, {scratch_.path() + "Product\\notify.dll"});
     const std::string product = scratch_.path() + "Product";
@@ -53,8 +53,8 @@ TEST_F(Uninstall, UndoesEveryKindInItsOwnPass) {
                                                         "DllUnregisterServer(\"" + library + "\")"}));
     EXPECT_EQ(standin::ConduitEntryKey("Tst1"), "");
     EXPECT_EQ(standin::RegisteredNotifiers(), std::vector<std::string>{});
-    for (const auto& path : {conduit, library, notifier, conduits, document}) EXPECT_FALSE(PathExists(path)) << path;
-    EXPECT_TRUE(PathExists(product));
+    for (const auto& path : {conduit, library, notifier, conduits, product, document})
+        EXPECT_FALSE(PathExists(path)) << path;
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kProductKey));
     EXPECT_EQ(EngineCount(), 1u);
     EXPECT_TRUE(PathExists(engineCopy_));

@@ -1,0 +1,27 @@
+// Undoing a record's entries, kind after kind, without a word to the user: the
+// removal run tells the outcome, and an installation that undoes itself can
+// call this too.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "uninstall/RemovalDocument.h"
+
+namespace tarvo {
+
+class TPalmInstaller;
+
+struct TRemovalOutcome {
+    bool restartNeeded = false;          // a file goes only at the next start
+    bool hotSyncRestartAdvised = false;  // a conduit was removed from the Conduit Manager
+};
+
+// Notifiers, conduits, self-registered libraries, files with registry keys and
+// values, then directories. Created directories and keys go deepest first and
+// only when empty. productName names the list entry whose key may go. Raises
+// EConduitRegistryError when a recorded Conduit Manager does not load.
+TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRemovalEntry>& entries,
+                                    const std::string& productName);
+
+}  // namespace tarvo

@@ -1,0 +1,27 @@
+// The places a removal can leave something in, as they are: every file and
+// directory below the given folders, the entries directly in the given flat
+// folders (such as C:\ or the system directory), and every key and value (with
+// its data) below the given registry keys. The engine copy the removal ran from
+// and the shell's own bookkeeping are left out: they change whatever the product does.
+#pragma once
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvo::test {
+
+using TMachineSnapshot = std::set<std::string>;
+struct TSnapshotPlaces {
+    std::vector<std::string> Trees;
+    std::vector<std::string> FlatFolders;
+    std::vector<std::pair<HKEY, std::string>> Keys;
+};
+TMachineSnapshot TakeMachineSnapshot(const TSnapshotPlaces& places);
+
+// "+ item" for what after adds, "- item" for what it lost.
+std::vector<std::string> SnapshotDifferences(const TMachineSnapshot& before, const TMachineSnapshot& after);
+
+}  // namespace tarvo::test
