@@ -36,13 +36,15 @@ std::string TInstallationJournal::BackupFolder() {
 
 void TInstallationJournal::RecordReplacement(const std::string& path) {
     const std::string backup = JoinPath(BackupFolder(), std::to_string(steps_.size()) + ".bak");
-    if (!CopyFileA(path.c_str(), backup.c_str(), TRUE))
+    if (!CopyFileW(ExtendedPath(path).c_str(), ExtendedPath(backup).c_str(), TRUE))
         throw ETarvoError("Cannot keep a copy of " + path + " before replacing it: " +
                           SystemErrorText(GetLastError()));
     Record("restore " + path, [path, backup] {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        const std::wstring target = ExtendedPath(path);
+        SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
         // The copy keeps the original's attributes and times.
-        if (!CopyFileA(backup.c_str(), path.c_str(), FALSE)) throw ETarvoError(SystemErrorText(GetLastError()));
+        if (!CopyFileW(ExtendedPath(backup).c_str(), target.c_str(), FALSE))
+            throw ETarvoError(SystemErrorText(GetLastError()));
     });
 }
 

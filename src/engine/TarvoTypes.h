@@ -58,8 +58,8 @@ public:
     TInstallationJournal Journal;
     // What the product's last installation recorded, which this one takes over.
     TPreviousInstallation PreviousInstallation;
-    // The document the product's list entry named when this run began; empty
-    // for a first installation.
+    // The document the product's list entry named when this run began, when
+    // it is there; empty for a first installation.
     std::string EarlierDocument;
     bool RebootRequired = false;
     // Set when a file was registered as a HotSync notifier: its removal needs

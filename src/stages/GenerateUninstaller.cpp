@@ -97,7 +97,9 @@ void TPalmInstaller::BeginUninstallDocument() {
     if (!HasDesktopFiles()) return;
     const std::string& productName = Settings.productName;
     PreviousInstallation.Read(productName);
-    EarlierDocument = ProductDocumentPath(productName);
+    // A list entry whose document is gone still counted the engine copy.
+    const std::string listed = ProductDocumentPath(productName);
+    EarlierDocument = FileExists(listed) ? listed : std::string();
     const std::string documentPath = FreeDocumentPath(productName);
     Log.WriteLog("starting the uninstall document " + documentPath);
     Journal.Record("write " + documentPath, [this, documentPath] {
@@ -108,7 +110,7 @@ void TPalmInstaller::BeginUninstallDocument() {
     // deletion, which the finished record has near its end too.
     FUninstallXml.StartDocument(documentPath,
                                 DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName) + "</TarvoRemoval>");
-    PlaceEngineCopy(*this, EarlierDocument.empty());
+    PlaceEngineCopy(*this, listed.empty());
     // Installed over itself, the product's entry keeps naming the earlier
     // document until this one holds both (at the end).
     if (!EarlierDocument.empty()) return;

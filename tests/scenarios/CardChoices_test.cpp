@@ -156,13 +156,15 @@ TEST_F(CardChoices, TheFirstUsersCardsReachEveryUserWithTheFallbacksForOtherCard
     EXPECT_FALSE(FileExists(standin::CardQueueDirectory("Alice", kFirstCard) + "\\maps.pdb"));
     EXPECT_FALSE(FileExists(standin::InstallQueueDirectory("Carol") + "\\fish.pdb"));
 
-    // The document holds the desktop file; queued files belong to HotSync now.
+    // The document holds the desktop file and every queued file, so that a removal
+    // before the next HotSync takes them out of the queues again.
     const auto bytes = ReadFile(Document());
     ASSERT_GT(bytes.size(), 2u);
     const std::string document =
         FromWide(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2));
     EXPECT_NE(document.find(kTarget + "\\viewer.txt"), std::string::npos) << document;
-    EXPECT_EQ(document.find(".pdb"), std::string::npos) << document;
+    for (const auto& e : expected)
+        EXPECT_NE(document.find("\"" + e.queue + "\\" + e.file + "\""), std::string::npos) << e.queue << e.file;
 }
 
 }  // namespace

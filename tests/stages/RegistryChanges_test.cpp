@@ -177,6 +177,8 @@ TEST_F(RegistryChangesTest, ARollBackPutsValuesAndKeysBackAsTheyWere) {
     TRegistryKey created;
     EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, (kept + "\\New").c_str(), 0, KEY_READ, created.receive()),
               ERROR_SUCCESS);
+}
+
 // What the stage adds is recorded for the removal: each key it creates (the
 // topmost first) and each value that was not there; a value it found, and the
 // key that held it, are someone else's. Registry files the same way, from what
