@@ -1,4 +1,4 @@
-// The command line: the specification's own arguments ("/u <document>",
+// The command line: the engine's run-mode arguments ("/u <document>",
 // "forceadmin") and the deployment switches (/quiet, /norestart, /log, /?).
 #pragma once
 

@@ -14,7 +14,7 @@ namespace {
 using P = TWizardPage;
 using Lines = std::vector<std::string>;
 
-struct TFileSpec {
+struct TFileEntry {
     const char* name;
     const char* destination;
     int16_t group;
@@ -38,16 +38,16 @@ protected:
         group->installByDefault = installByDefault;
         engine_.Settings.FileGroups.push_back(std::move(group));
     }
-    void AddFile(const TFileSpec& spec) {
+    void AddFile(const TFileEntry& entry) {
         auto file = std::make_unique<TPalmInstallerFile>();
-        file->fileName = spec.name;
-        file->fileDescription = std::string("About ") + spec.name;
-        file->destination = spec.destination;
-        file->fileGroup = spec.group;
-        file->ungrouped = spec.group == 0;
-        file->cardInstallable = spec.cardInstallable;
-        file->forceCardInstallation = spec.forceCard;
-        file->installByDefault = spec.installByDefault;
+        file->fileName = entry.name;
+        file->fileDescription = std::string("About ") + entry.name;
+        file->destination = entry.destination;
+        file->fileGroup = entry.group;
+        file->ungrouped = entry.group == 0;
+        file->cardInstallable = entry.cardInstallable;
+        file->forceCardInstallation = entry.forceCard;
+        file->installByDefault = entry.installByDefault;
         engine_.Settings.InstallerFiles.push_back(std::move(file));
     }
     // Palm Desktop's users, with their cards in Palm Desktop's slot order.
