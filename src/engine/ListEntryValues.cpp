@@ -30,9 +30,7 @@ TListEntryValues TPalmInstaller::ListEntryValues(const std::string& documentPath
     if (values.displayIcon.empty()) values.displayIcon = EngineCopyPath();
     values.installLocation = InstallDirectory;
     // The entry is first written while the record is still growing, then at its end.
-    const std::string& record = FUninstallXml.Text();
-    const std::string closing = "</TarvoRemoval>";
-    values.estimatedSizeKiB = RecordedFilesKiB(record.ends_with(closing) ? record : record + closing);
+    values.estimatedSizeKiB = RecordedFilesKiB(FUninstallXml.WholeText());
     values.installDate = InstallDateText();
     values.displayVersion = Settings.productVersion;
     values.publisher = Settings.publisher;

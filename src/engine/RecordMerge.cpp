@@ -55,7 +55,7 @@ void MergeEarlierDocument(TUninstallRecord& record, const std::string& documentP
         return;
     }
     std::set<std::string> held;
-    for (const auto& entry : EntryTexts(TXmlDocument::LoadFromText(ToWide(record.Text() + "</TarvoRemoval>"))))
+    for (const auto& entry : EntryTexts(TXmlDocument::LoadFromText(ToWide(record.WholeText()))))
         held.insert(entry.Key);
     for (const auto& entry : earlier) {
         if (held.insert(entry.Key).second) record.AppendRaw(entry.Text);

@@ -60,7 +60,11 @@ void TUninstallRecord::AppendCreatedRegistryKey(const std::string& keyPath) {
 
 void TUninstallRecord::Close() {
     StopDocument();
-    text_ += "</TarvoRemoval>";
+    text_ += kUninstallRecordClosing;
+}
+
+std::string TUninstallRecord::WholeText() const {
+    return text_.ends_with(kUninstallRecordClosing) ? text_ : text_ + kUninstallRecordClosing;
 }
 
 void TUninstallRecord::StartDocument(const std::string& path, const std::string& closing) {

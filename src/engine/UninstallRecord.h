@@ -34,6 +34,8 @@ public:
     void Close();
 
     const std::string& Text() const { return text_; }
+    // The record as a whole document: closed already, or as Close would close it.
+    std::string WholeText() const;
     // Raw text, for a caller that knows it keeps the record well-formed.
     void AppendRaw(const std::string& text) { Add(text); }
 
@@ -56,8 +58,9 @@ private:
     TFileHandle document_;
 };
 
-// The XML declaration and the root's open tag.
+// The XML declaration and the root's open tag, and the root's end tag.
 std::string UninstallRecordOpening();
+constexpr char kUninstallRecordClosing[] = "</TarvoRemoval>";
 // One deletion entry as AppendDeletion writes it.
 std::string DeletionEntry(const std::string& deletionType, const std::string& path);
 

@@ -109,7 +109,7 @@ void TPalmInstaller::BeginUninstallDocument() {
     // Until the record is complete, the document ends with the list entry's own
     // deletion, which the finished record has near its end too.
     FUninstallXml.StartDocument(documentPath,
-                                DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName) + "</TarvoRemoval>");
+                                DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName) + kUninstallRecordClosing);
     PlaceEngineCopy(*this, listed.empty());
     // Installed over itself, the product's entry keeps naming the earlier
     // document until this one holds both (at the end).
