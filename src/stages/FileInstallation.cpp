@@ -105,7 +105,7 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
 // Level by level, so that a path of any length is made whole. Each level goes
 // into the document (the directory itself as written) and the journal before it
 // is made.
-void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& directory) {
+void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& directory, const std::string& fileName) {
     installer.Log.WriteLog("Creating directory " + directory);
     std::vector<std::string> levels = MissingDirectories(directory);
     for (size_t i = 0; i + 1 < levels.size(); ++i) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, levels[i]);
@@ -115,7 +115,8 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
     for (const auto& level : levels)
         if (!CreateDirectoryW(ExtendedPath(level).c_str(), nullptr) && error == ERROR_SUCCESS) error = GetLastError();
     if (!DirectoryExists(directory))
-        throw EInstallationError("Unable to create the directory " + directory + ":\n" + SystemErrorText(error));
+        throw EInstallationError("Unable to create the directory " + directory + " for " + fileName + ":\n" +
+                                 SystemErrorText(error));
 }
 
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
@@ -123,7 +124,7 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
     // Each entry goes in before its change: a run killed in between leaves a
     // document that still names what it made.
     if (!DirectoryExists(directory)) {
-        CreateDirectoryWithParents(installer, directory);
+        CreateDirectoryWithParents(installer, directory, fileName);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
     const std::string target = JoinPath(directory, fileName);

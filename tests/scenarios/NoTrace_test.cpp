@@ -38,11 +38,7 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = {{"Alice"}};
         standin::InstallStandIn(setup);
-        // The system's shared-use key, as a machine that has used it holds it.
-        TRegistryKey shared;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_READ, nullptr,
-                                  shared.receive(), nullptr),
-                  ERROR_SUCCESS);
+        HoldSharedDllsKey();
     }
     void TearDown() override {
         RemoveTree(kTarget);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo::test {
@@ -70,6 +71,13 @@ std::string PendingOperations() {
     std::string text(value, size);
     std::replace(text.begin(), text.end(), '\0', '|');
     return text;
+}
+
+void HoldSharedDllsKey() {
+    TRegistryKey shared;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_READ, nullptr, shared.receive(),
+                              nullptr),
+              ERROR_SUCCESS);
 }
 
 TMachineKept::~TMachineKept() {

@@ -50,6 +50,10 @@ std::string DocumentPath(const std::string& productName, int number = 0);
 // The machine's deletions and replacements for the next start, "|" between paths.
 std::string PendingOperations();
 
+// The system's shared-use key, as a machine that has used it holds it (a
+// fresh Wine prefix has none).
+void HoldSharedDllsKey();
+
 // Puts back what the engine leaves outside the test's own folders: the engine
 // copy and its count, the next start's list, and each named product's documents
 // and list entry.
