@@ -76,12 +76,49 @@ void RecordNewRegistryItem(TUninstallRecord& record, HKEY root, const std::strin
         record.AppendRegistryValue(RegistryPlaceText(root, key), *valueName);
 }
 
-void RecordRegistryFile(TUninstallRecord& record, const std::string& path) {
+// Records how to put the value (when named), and the keys above it, back as
+// they are now.
+void JournalRegistryItem(TPalmInstaller& installer, HKEY root, const std::string& path,
+                         const std::optional<std::string>& valueName) {
+    const auto missing = MissingRegistryKeys(root, path);
+    const std::string name = valueName.value_or("");
+    DWORD type = 0, size = 0;
+    std::string previous;
+    bool existed = false;
+    if (missing.empty() && valueName) {
+        TRegistryKey key;
+        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS &&
+            RegQueryValueExA(key.get(), name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
+            previous.resize(size);
+            existed = RegQueryValueExA(key.get(), name.c_str(), nullptr, &type,
+                                       reinterpret_cast<BYTE*>(previous.data()), &size) == ERROR_SUCCESS;
+            previous.resize(size);
+        }
+    }
+    const bool hasValue = valueName.has_value();
+    installer.Journal.Record("write registry value " + path + "\\" + name, [=] {
+        TRegistryKey key;
+        if (hasValue && RegOpenKeyExA(root, path.c_str(), 0, KEY_SET_VALUE, key.receive()) == ERROR_SUCCESS) {
+            if (existed)
+                RegSetValueExA(key.get(), name.c_str(), 0, type, reinterpret_cast<const BYTE*>(previous.data()),
+                               static_cast<DWORD>(previous.size()));
+            else
+                RegDeleteValueA(key.get(), name.c_str());
+        }
+        key.reset();
+        for (auto level = missing.rbegin(); level != missing.rend(); ++level) RemoveEmptyRegistryKey(root, *level);
+    });
+}
+
+// Each key and value the file writes, into the record and the journal before the import.
+void RecordRegistryFile(TPalmInstaller& installer, const std::string& path) {
     const auto text = ReadFileBytes(path);
     if (!text) return;
     for (const auto& item : RegistryFileItems(*text)) {
-        if (const auto place = ParseRegistryPlace(item.Key))
-            RecordNewRegistryItem(record, place->Root, place->Key, item.ValueName);
+        if (const auto place = ParseRegistryPlace(item.Key)) {
+            JournalRegistryItem(installer, place->Root, place->Key, item.ValueName);
+            RecordNewRegistryItem(installer.FUninstallXml, place->Root, place->Key, item.ValueName);
+        }
     }
 }
 
@@ -94,45 +131,12 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     } else {
         ShellCopyFile(source, temporary);
     }
-    RecordRegistryFile(installer.FUninstallXml, temporary);
+    RecordRegistryFile(installer, temporary);
     installer.Log.WriteLog("launching regedit");
     // Quoted, so that a temporary folder with a blank in its path still imports.
     ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
     installer.Log.WriteLog("deleting temp reg file");
     DeleteFileOrDefer(temporary);
-}
-
-// Records how to put the value, and the keys above it, back as they are now.
-void RecordRegistryValue(TPalmInstaller& installer, const TRegChanges& change) {
-    const HKEY root = change.rootKey;
-    const std::string path = ExcludeTrailingPathDelimiter(RegistryKeyName(change.hivePath));
-    const std::string name = change.Name;
-    const auto missing = MissingRegistryKeys(root, path);
-    DWORD type = 0, size = 0;
-    std::string previous;
-    bool existed = false;
-    if (missing.empty()) {
-        TRegistryKey key;
-        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS &&
-            RegQueryValueExA(key.get(), name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
-            previous.resize(size);
-            existed = RegQueryValueExA(key.get(), name.c_str(), nullptr, &type,
-                                       reinterpret_cast<BYTE*>(previous.data()), &size) == ERROR_SUCCESS;
-            previous.resize(size);
-        }
-    }
-    installer.Journal.Record("write registry value " + path + "\\" + name, [=] {
-        TRegistryKey key;
-        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_SET_VALUE, key.receive()) == ERROR_SUCCESS) {
-            if (existed)
-                RegSetValueExA(key.get(), name.c_str(), 0, type, reinterpret_cast<const BYTE*>(previous.data()),
-                               static_cast<DWORD>(previous.size()));
-            else
-                RegDeleteValueA(key.get(), name.c_str());
-        }
-        key.reset();
-        for (auto level = missing.rbegin(); level != missing.rend(); ++level) RemoveEmptyRegistryKey(root, *level);
-    });
 }
 
 // The path is always taken from the root; the registry refuses a leading delimiter.
@@ -166,7 +170,8 @@ void TPalmInstaller::ApplyRegistryChanges() {
     if (files.size() != conduitFiles.size()) throw ETarvoError("Registry Configuration Error");
     for (size_t i = 0; i < files.size(); ++i) ImportRegistryFile(*this, files[i], conduitFiles[i]);
     for (const TRegChanges& change : Settings.RegistryChanges) {
-        RecordRegistryValue(*this, change);
+        JournalRegistryItem(*this, change.rootKey, ExcludeTrailingPathDelimiter(RegistryKeyName(change.hivePath)),
+                            change.Name);
         WriteRegistryValue(FUninstallXml, change);
     }
 }

@@ -162,9 +162,15 @@ TEST_F(RegistryChangesTest, ARollBackPutsValuesAndKeysBackAsTheyWere) {
     changes.push_back(IntegerValue(HKEY_CURRENT_USER, kept, "Size", 9));
     changes.push_back(StringValue(HKEY_CURRENT_USER, kept, "Added", "new"));
     changes.push_back(StringValue(HKEY_CURRENT_USER, kept + "\\New\\Deeper", "Added", "new"));
+    // A registry file, imported before the values: over a value found, into new keys.
+    AddRegistryFile("kept.reg", "REGEDIT4\r\n[" + kKey + "\\Kept]\r\n\"Shape\"=\"square\"\r\n\"Filed\"=\"x\"\r\n"
+                                "[" + kKey + "\\Filed\\Deep]\r\n@=\"default\"\r\n");
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kept.c_str(), "Shape", REG_SZ, "round", 6), ERROR_SUCCESS);
     installer_->ApplyRegistryChanges();
     ASSERT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, kept, "Colour"), "red");
     ASSERT_TRUE(HasValue(HKEY_CURRENT_USER, kept + "\\New\\Deeper", "Added"));
+    ASSERT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, kept, "Shape"), "square");
+    ASSERT_TRUE(HasValue(HKEY_CURRENT_USER, std::string(kTestKey) + "\\Filed\\Deep", ""));
 
     installer_->Journal.RollBack(installer_->Log);
 
@@ -174,9 +180,13 @@ TEST_F(RegistryChangesTest, ARollBackPutsValuesAndKeysBackAsTheyWere) {
               ERROR_SUCCESS);
     EXPECT_EQ(read, 7u);
     EXPECT_FALSE(HasValue(HKEY_CURRENT_USER, kept, "Added"));
-    TRegistryKey created;
-    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, (kept + "\\New").c_str(), 0, KEY_READ, created.receive()),
-              ERROR_SUCCESS);
+    EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, kept, "Shape"), "round");
+    EXPECT_FALSE(HasValue(HKEY_CURRENT_USER, kept, "Filed"));
+    for (const std::string& created : {kept + "\\New", std::string(kTestKey) + "\\Filed"}) {
+        TRegistryKey key;
+        EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, created.c_str(), 0, KEY_READ, key.receive()), ERROR_SUCCESS)
+            << created;
+    }
 }
 
 // What the stage adds is recorded for the removal: each key it creates (the
