@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
@@ -15,15 +14,13 @@ std::string DecimalSeparator() {
     return ".";
 }
 
-// One decimal place at most, no trailing zeros, no thousands separator.
+// One decimal place at most, no trailing zeros, no thousands separator. Counted
+// in whole tenths, so no floating-point formatting is linked in for it.
 std::string OneDecimal(double value) {
-    const double rounded = std::round(value * 10.0) / 10.0;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", rounded);
-    std::string result = text;
-    const auto point = result.find('.');
-    if (result.compare(point, std::string::npos, ".0") == 0) return result.substr(0, point);
-    return result.replace(point, 1, DecimalSeparator());
+    const auto tenths = static_cast<int64_t>(std::round(value * 10.0));
+    const std::string whole = std::to_string(tenths / 10);
+    if (tenths % 10 == 0) return whole;
+    return whole + DecimalSeparator() + static_cast<char>('0' + tenths % 10);
 }
 
 }  // namespace

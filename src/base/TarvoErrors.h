@@ -1,15 +1,21 @@
 // The engine's exception classes. Every failure carries one user-visible message.
 #pragma once
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 namespace tarvo {
 
-class ETarvoError : public std::runtime_error {
+// Not a std::runtime_error: that class keeps its text in the C++ library's older
+// string class, which the shipped program does without (see run/LibraryThrows.cpp).
+class ETarvoError : public std::exception {
 public:
-    explicit ETarvoError(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit ETarvoError(const std::string& message) : message_(message) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    std::string Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // The settings document is unusable.

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "base/TextUtils.h"
@@ -125,7 +124,7 @@ std::string InstallDateText() {
     SYSTEMTIME today{};
     GetLocalTime(&today);
     char text[16] = {};
-    std::snprintf(text, sizeof text, "%04u%02u%02u", today.wYear, today.wMonth, today.wDay);
+    wsprintfA(text, "%04u%02u%02u", today.wYear, today.wMonth, today.wDay);
     return text;
 }
 

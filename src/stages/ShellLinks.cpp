@@ -2,8 +2,6 @@
 
 #include <shlguid.h>
 
-#include <cstdio>
-
 #include "base/TextUtils.h"
 
 namespace tarvo {
@@ -18,7 +16,7 @@ void Check(HRESULT result, const char* message) {
 
 std::string ComErrorText(const char* what, HRESULT result) {
     char code[16] = {};
-    std::snprintf(code, sizeof code, "%08lX", static_cast<unsigned long>(result));
+    wsprintfA(code, "%08lX", static_cast<unsigned long>(result));
     return std::string(what) + " (error 0x" + code + ")";
 }
 
