@@ -22,10 +22,23 @@ std::string ShortPath(const std::string& path) {
     return std::string(shortPath, length);
 }
 
-uint64_t FileSize(const std::string& path) {
+// What the file system knows of a file; a missing one raises the system's error.
+WIN32_FILE_ATTRIBUTE_DATA FileDataOrRaise(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(ExtendedPath(path).c_str(), GetFileExInfoStandard, &data))
         throw ETarvoError(SystemErrorText(GetLastError()));
+    return data;
+}
+
+// The same for the copy just made: no file there is the copy's failure.
+WIN32_FILE_ATTRIBUTE_DATA FileData(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(ExtendedPath(path).c_str(), GetFileExInfoStandard, &data))
+        throw ETarvoError("The copy left no file.");
+    return data;
+}
+
+uint64_t FileSize(const WIN32_FILE_ATTRIBUTE_DATA& data) {
     return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
@@ -70,6 +83,30 @@ void CopyLongPath(const std::string& source, const std::string& target) {
 
 bool IsLongPath(const std::string& path) { return ExtendedPath(path).compare(0, 4, L"\\\\?\\") == 0; }
 
+// CopyOneFile with the target's attributes as the caller read them.
+void CopyOneFile(const std::string& source, const std::string& target, DWORD targetAttributes) {
+    if (SameText(source, target)) return;
+    const std::wstring to = ExtendedPath(target);
+    if (targetAttributes != INVALID_FILE_ATTRIBUTES && (targetAttributes & FILE_ATTRIBUTE_READONLY) &&
+        !(targetAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        SetFileAttributesW(to.c_str(), targetAttributes & ~FILE_ATTRIBUTE_READONLY);
+    if (CopyFileW(ExtendedPath(source).c_str(), to.c_str(), FALSE)) return;
+    ShellCopyFile(source, target);
+}
+
+// The shell may pass over a failure silently: a copy is checked by what it left.
+// It keeps no read-only attribute: the product's files are the product's to change.
+void CheckCopy(const std::string& source, const std::string& target) {
+    const WIN32_FILE_ATTRIBUTE_DATA copied = FileData(target);
+    if (copied.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw ETarvoError("The copy left no file.");
+    if (copied.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        SetFileAttributesW(ExtendedPath(target).c_str(), copied.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+    const auto sourceSize = FileSize(FileDataOrRaise(source)), targetSize = FileSize(copied);
+    if (sourceSize != targetSize)
+        throw ETarvoError("Only " + std::to_string(targetSize) + " of " + std::to_string(sourceSize) +
+                          " bytes were written.");
+}
+
 }  // namespace
 
 bool IsFileInUse(const std::string& path) {
@@ -103,22 +140,35 @@ void ShellCopyFile(const std::string& source, const std::string& target) {
     }
 }
 
+void CopyOneFile(const std::string& source, const std::string& target) {
+    CopyOneFile(source, target, GetFileAttributesW(ExtendedPath(target).c_str()));
+}
+
 int CopyInstallFileChecked(const std::string& source, const std::string& target) {
-    if (FileExists(target) && IsFileInUse(target)) {
+    return CopyInstallFileChecked(source, target, FileExists(target));
+}
+
+int CopyInstallFileChecked(const std::string& source, const std::string& target, bool targetExists) {
+    // Looking for a file that is not there costs a search of its whole directory.
+    const DWORD attributes =
+        targetExists ? GetFileAttributesW(ExtendedPath(target).c_str()) : INVALID_FILE_ATTRIBUTES;
+    if (targetExists && IsFileInUse(target)) {
         const bool scheduled =
             IsWindowsNT() ? ReplaceFileAtNtRestart(source, target) : ReplaceFileAtRestart(source, target);
         if (!scheduled) throw ETarvoError("The file is in use and cannot be replaced at the next start.");
         return kDeferredToRestart;
     }
-    ShellCopyFile(source, target);
-    // The shell may pass over a failure silently: a copy is checked by what it left.
-    if (!FileExists(target)) throw ETarvoError("The copy left no file.");
-    ClearReadOnly(target);
-    const auto sourceSize = FileSize(source), targetSize = FileSize(target);
-    if (sourceSize != targetSize)
-        throw ETarvoError("Only " + std::to_string(targetSize) + " of " + std::to_string(sourceSize) +
-                          " bytes were written.");
+    CopyOneFile(source, target, attributes);
+    CheckCopy(source, target);
     return kDoneNow;
+}
+
+bool CopyNewInstallFile(const std::string& source, const std::string& target) {
+    if (!CopyFileExW(ExtendedPath(source).c_str(), ExtendedPath(target).c_str(), nullptr, nullptr, nullptr,
+                     COPY_FILE_FAIL_IF_EXISTS))
+        return false;
+    CheckCopy(source, target);
+    return true;
 }
 
 int CopyInstallFile(const std::string& source, const std::string& target) {

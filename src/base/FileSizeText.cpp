@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <optional>
 
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
@@ -23,21 +24,24 @@ std::string OneDecimal(double value) {
     return whole + DecimalSeparator() + static_cast<char>('0' + tenths % 10);
 }
 
+// Read from the file system's entry, without opening the file: a product's list
+// of files is read at every start.
+std::optional<int64_t> FindFileSize(const std::string& fileName) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(ExtendedPath(fileName).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+}
+
 }  // namespace
 
-int64_t FileSizeOf(const std::string& fileName) {
-    if (!FileExists(fileName)) return 0;
-    TFileHandle file(CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.get(), &size)) return 0;
-    return size.QuadPart;
-}
+int64_t FileSizeOf(const std::string& fileName) { return FindFileSize(fileName).value_or(0); }
 
 // The count is 64-bit: files of 2 GiB and more keep a true size.
 std::string FileSizeText(const std::string& fileName) {
-    if (!FileExists(fileName)) return {};
-    return FormatByteCount(FileSizeOf(fileName));
+    const std::optional<int64_t> size = FindFileSize(fileName);
+    return size ? FormatByteCount(*size) : std::string();
 }
 
 std::string FormatByteCount(int64_t count) {

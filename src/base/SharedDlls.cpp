@@ -44,6 +44,23 @@ void WriteCount(HKEY key, const std::string& path, int32_t count) {
 
 }  // namespace
 
+TSharedUseCounts::TSharedUseCounts() : key_(OpenSharedDllsKey()) {}
+
+std::optional<int32_t> TSharedUseCounts::Count(const std::string& path) const { return ReadCount(key_.get(), path); }
+
+int TSharedUseCounts::Release(const std::string& path) {
+    const std::optional<int32_t> count = Count(path);
+    if (!count) return DeleteFileOrDefer(path);
+    if (*count > 1) {
+        WriteCount(key_.get(), path, *count - 1);
+        return kDoneNow;
+    }
+    // The last user is gone.
+    const int result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
+    RegDeleteValueA(key_.get(), path.c_str());
+    return result;
+}
+
 void AddSharedDllReference(const std::string& path, bool existedBefore) {
     const TRegistryKey key = OpenSharedDllsKey();
     const std::optional<int32_t> count = ReadCount(key.get(), path);
@@ -53,9 +70,7 @@ void AddSharedDllReference(const std::string& path, bool existedBefore) {
     WriteCount(key.get(), path, count ? *count + 1 : firstCount);
 }
 
-std::optional<int32_t> SharedUseCount(const std::string& path) {
-    return ReadCount(OpenSharedDllsKey().get(), path);
-}
+std::optional<int32_t> SharedUseCount(const std::string& path) { return TSharedUseCounts().Count(path); }
 
 void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count) {
     const TRegistryKey key = OpenSharedDllsKey();
@@ -66,18 +81,6 @@ void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count
     }
 }
 
-int ReleaseSharedDll(const std::string& path) {
-    const TRegistryKey key = OpenSharedDllsKey();
-    const std::optional<int32_t> count = ReadCount(key.get(), path);
-    if (!count) return DeleteFileOrDefer(path);
-    if (*count > 1) {
-        WriteCount(key.get(), path, *count - 1);
-        return kDoneNow;
-    }
-    // The last user is gone.
-    const int result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
-    RegDeleteValueA(key.get(), path.c_str());
-    return result;
-}
+int ReleaseSharedDll(const std::string& path) { return TSharedUseCounts().Release(path); }
 
 }  // namespace tarvo

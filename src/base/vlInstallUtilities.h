@@ -66,10 +66,23 @@ bool IsInSystemFolders(const std::string& path);
 // Files.
 bool IsFileInUse(const std::string& path);
 void ShellCopyFile(const std::string& source, const std::string& target);
+// One file by the system's direct copy, which gives the contents, attributes and
+// times the shell's operation gives at a fraction of its cost; a read-only target
+// is overwritten, as the shell does it. What the direct copy refuses (a missing
+// directory, a target that is a directory) goes to ShellCopyFile, whose
+// handling and error then stand.
+void CopyOneFile(const std::string& source, const std::string& target);
 int CopyInstallFile(const std::string& source, const std::string& target);
 // The same, but a failure raises ETarvoError with its reason, and a copy that
 // is shorter or longer than its source is a failure.
 int CopyInstallFileChecked(const std::string& source, const std::string& target);
+// The same for a caller that has just looked whether the target is there.
+int CopyInstallFileChecked(const std::string& source, const std::string& target, bool targetExists);
+// Copies and checks as CopyInstallFileChecked does, onto a target that is not
+// there: false, with nothing changed, when it is there or the direct copy
+// refuses. It looks for the target once, in the copy: a look for a name that is
+// missing searches the whole directory.
+bool CopyNewInstallFile(const std::string& source, const std::string& target);
 bool ReplaceFileAtRestart(const std::string& source, const std::string& target);
 // The system's list of replacements and deletions for the next start: texts,
 // each ending with a NUL. Taking back removes entries added to it and deletes
@@ -114,6 +127,17 @@ int ReleaseSharedDll(const std::string& path);
 std::optional<int32_t> SharedUseCount(const std::string& path);
 // Puts a file's count back as it was read before (none: the value is deleted).
 void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count);
+// The same counts through one open key, for a caller that reads many of them.
+class TSharedUseCounts {
+public:
+    TSharedUseCounts();
+    std::optional<int32_t> Count(const std::string& path) const;
+    // As ReleaseSharedDll.
+    int Release(const std::string& path);
+
+private:
+    TRegistryKey key_;
+};
 
 // Processes. The show mode every program of an installation starts with.
 constexpr int kShowDefault = SW_SHOWDEFAULT;

@@ -48,8 +48,10 @@ void TInstallationJournal::RecordReplacement(const std::string& path) {
     });
 }
 
-void TInstallationJournal::RecordFileChange(const std::string& path) {
-    if (FileExists(path)) {
+void TInstallationJournal::RecordFileChange(const std::string& path) { RecordFileChange(path, FileExists(path)); }
+
+void TInstallationJournal::RecordFileChange(const std::string& path, bool exists) {
+    if (exists) {
         RecordReplacement(path);
     } else {
         Record("install " + path, [path] { DeleteInstalledFile(path); });

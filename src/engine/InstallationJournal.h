@@ -26,6 +26,10 @@ public:
     void RecordReplacement(const std::string& path);
     // A file about to be written: put back as it was, or deleted when it is new.
     void RecordFileChange(const std::string& path);
+    // The same for a caller that has just looked whether the file is there.
+    void RecordFileChange(const std::string& path, bool exists);
+    // The last change recorded was not made after all.
+    void ForgetLast() { steps_.pop_back(); }
     // A shared-use count about to be raised: put back as it is now.
     void RecordSharedUseCount(const std::string& path);
 

@@ -66,34 +66,61 @@ void RecordMissingLevels(TPalmInstaller& installer, const std::vector<std::strin
         installer.Journal.Record("create " + level, [level] { RemoveEmptyDirectory(level); });
 }
 
+EInstallationError InstallationFailure(const std::string& fileName, const std::string& target,
+                                       const ETarvoError& e) {
+    return EInstallationError("Unable to install " + fileName + " to " + ExtractFilePath(target) + ":\n" + e.what());
+}
+
+// Most targets are new: a copy that refuses to overwrite finds that out in the
+// same look that a test for the file would take. False when it did not copy.
+bool PutNewFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
+                const std::string& target) {
+    installer.Journal.RecordFileChange(target, false);
+    try {
+        if (CopyNewInstallFile(source, target)) return true;
+    } catch (const ETarvoError& e) {
+        throw InstallationFailure(fileName, target, e);
+    }
+    installer.Journal.ForgetLast();
+    return false;
+}
+
+// A file that is there gives way only to a newer or an unchanged one; one in
+// use is replaced at the next start.
+void PutOverExisting(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
+                     const std::string& target, bool existed) {
+    if (existed && !MayReplaceExistingFile(source, target)) {
+        installer.Log.WriteLog("Keeping the existing " + target);
+        return;
+    }
+    const bool inUse = existed && IsFileInUse(target);
+    if (!inUse) installer.Journal.RecordFileChange(target, existed);
+    const std::string pendingBefore = inUse ? PendingRenames() : std::string();
+    try {
+        if (CopyInstallFileChecked(source, target, existed) == kDeferredToRestart) {
+            installer.RebootRequired = true;
+            const std::string pending = PendingRenames();
+            if (pending.size() > pendingBefore.size() && pending.compare(0, pendingBefore.size(), pendingBefore) == 0)
+                installer.Journal.Record("replace at the next start " + target,
+                                         [added = pending.substr(pendingBefore.size())] {
+                                             TakeBackPendingRenames(added);
+                                         });
+        }
+    } catch (const ETarvoError& e) {
+        throw InstallationFailure(fileName, target, e);
+    }
+}
+
 // Copies the file unless a newer or changed one is there. A file that was there
 // before, or lies in the system's folders, may serve others too: it is counted,
 // and its removal only lowers the count until the last user goes. A file of the
 // product's last installation keeps the use that installation counted for it.
 void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                 const std::string& target) {
-    const bool existed = FileExists(target);
-    if (existed && !MayReplaceExistingFile(source, target)) {
-        installer.Log.WriteLog("Keeping the existing " + target);
-    } else {
-        const bool inUse = existed && IsFileInUse(target);
-        if (!inUse) installer.Journal.RecordFileChange(target);
-        const std::string pendingBefore = inUse ? PendingRenames() : std::string();
-        try {
-            // A target in use is replaced at the next start.
-            if (CopyInstallFileChecked(source, target) == kDeferredToRestart) {
-                installer.RebootRequired = true;
-                const std::string pending = PendingRenames();
-                if (pending.size() > pendingBefore.size() && pending.compare(0, pendingBefore.size(), pendingBefore) == 0)
-                    installer.Journal.Record("replace at the next start " + target,
-                                             [added = pending.substr(pendingBefore.size())] {
-                                                 TakeBackPendingRenames(added);
-                                             });
-            }
-        } catch (const ETarvoError& e) {
-            throw EInstallationError("Unable to install " + fileName + " to " + ExtractFilePath(target) + ":\n" +
-                                     e.what());
-        }
+    bool existed = false;
+    if (!PutNewFile(installer, fileName, source, target)) {
+        existed = FileExists(target);
+        PutOverExisting(installer, fileName, source, target, existed);
     }
     if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
     if (existed || (IsInSystemFolders(target) && FileExists(target))) {

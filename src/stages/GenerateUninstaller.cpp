@@ -84,7 +84,7 @@ void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
     installer.Log.WriteLog("copying installer to system directory");
     if (!FileExists(engineCopy) || IsNewerVersion(installer.Run.ProgramPath, engineCopy)) {
         installer.Journal.RecordFileChange(engineCopy);
-        ShellCopyFile(installer.Run.ProgramPath, engineCopy);
+        CopyOneFile(installer.Run.ProgramPath, engineCopy);
     }
     if (!count) return;
     installer.Journal.RecordSharedUseCount(engineCopy);

@@ -51,22 +51,22 @@ void RemoveConduits(const std::vector<TRemovalEntry>& entries, const std::string
 }
 
 // A library that stays for others stays registered for them.
-void UnregisterDlls(const std::vector<TRemovalEntry>& entries) {
-    ForEachEntry(entries, "unregisterdll", [](const TRemovalEntry& entry) {
+void UnregisterDlls(const std::vector<TRemovalEntry>& entries, TRecordedFiles& files) {
+    ForEachEntry(entries, "unregisterdll", [&files](const TRemovalEntry& entry) {
         const std::string path = entry.Attribute("dllPath");
-        if (FileGoesWithProduct(path)) UnregisterSelfRegisteredDll(path);
+        if (files.GoesWithProduct(path)) UnregisterSelfRegisteredDll(path);
     });
 }
 
 // Only what an installation of this product can have left: shared files go
 // with their last user, and no key outside the product's own.
 void DeleteFilesAndRegistryItems(const std::vector<TRemovalEntry>& entries, const std::string& productName,
-                                 TRemovalOutcome& outcome) {
+                                 TRecordedFiles& files, TRemovalOutcome& outcome) {
     std::vector<std::string> createdKeys;
     for (const auto& entry : entries) {
         const std::string path = entry.Attribute("deletionPath");
         if (IsDeletionOf(entry, "file")) {
-            if (RemoveRecordedFile(path) == kDeferredToRestart) outcome.restartNeeded = true;
+            if (files.Remove(path) == kDeferredToRestart) outcome.restartNeeded = true;
         } else if (IsDeletionOf(entry, "registrykey")) {
             if (IsCreatedKeyPath(path))
                 createdKeys.push_back(path);
@@ -94,8 +94,9 @@ TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector
     const std::string hotSyncDirectory = HotSyncDirectoryOf(entries);
     UnregisterNotifiers(installer, entries, hotSyncDirectory);
     RemoveConduits(entries, hotSyncDirectory, outcome);
-    UnregisterDlls(entries);
-    DeleteFilesAndRegistryItems(entries, productName, outcome);
+    TRecordedFiles files;
+    UnregisterDlls(entries, files);
+    DeleteFilesAndRegistryItems(entries, productName, files, outcome);
     RemoveDirectories(entries);
     return outcome;
 }

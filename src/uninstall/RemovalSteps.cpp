@@ -30,9 +30,6 @@ std::string MachineKeyName(const std::string& keyPath) {
     return name;
 }
 
-// Short names, "..", links: where the file really is decides.
-bool IsSystemFile(const std::string& path) { return IsInSystemFolders(CanonicalPath(path)); }
-
 // "Application" and a number, as the Conduit Manager names its entries.
 bool IsConduitEntryName(const std::string& name) {
     constexpr std::string::size_type prefix = 11;
@@ -42,14 +39,28 @@ bool IsConduitEntryName(const std::string& name) {
 
 }  // namespace
 
-bool FileGoesWithProduct(const std::string& path) {
-    if (const std::optional<int32_t> count = SharedUseCount(path)) return *count <= 1;
+bool TRecordedFiles::GoesWithProduct(const std::string& path) {
+    if (const std::optional<int32_t> count = counts_.Count(path)) return *count <= 1;
     return !IsSystemFile(path);
 }
 
-int RemoveRecordedFile(const std::string& path) {
-    if (SharedUseCount(path)) return ReleaseSharedDll(path);
+int TRecordedFiles::Remove(const std::string& path) {
+    if (counts_.Count(path)) return counts_.Release(path);
     return IsSystemFile(path) ? kDoneNow : DeleteFileOrDefer(path);
+}
+
+// Short names, "..", links: where the file really is decides. A file that is
+// no link of its own lies where its directory really lies.
+bool TRecordedFiles::IsSystemFile(const std::string& path) {
+    const std::string directory = ExtractFilePath(path);
+    const DWORD attributes = GetFileAttributesW(ExtendedPath(path).c_str());
+    if (directory.size() < 3 || directory.back() != '\\' || path.find('/') != std::string::npos ||
+        attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return IsInSystemFolders(CanonicalPath(path));
+    const auto [place, added] = systemDirectories_.try_emplace(directory, false);
+    if (added) place->second = IsInSystemFolders(JoinPath(CanonicalPath(directory), ExtractFileName(path)));
+    return place->second;
 }
 
 bool IsProductKey(const std::string& keyPath, const std::string& productName) {

@@ -2,10 +2,12 @@
 // HotSync directory, self-registered libraries, registry keys and directories.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 
@@ -15,13 +17,25 @@ bool ConduitManagerPresent(const std::string& hotSyncDirectory);
 // EConduitRegistryError "Problem calling Conduit Manager library" when it will not load.
 TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory);
 
-// Whether the file goes with the product: a file with a shared-use count only
-// with its last user; one of the system's folders without a count never, as no
-// installation of this engine leaves such a file uncounted.
-bool FileGoesWithProduct(const std::string& path);
-// Deletes the file, or lowers its count while others still use it; answers the
-// deletion's result code (kDoneNow also for a file that stays).
-int RemoveRecordedFile(const std::string& path);
+// The recorded files of one removal. The shared-use counts are read through one
+// open key, and where a directory really is (short names, "..", links) is
+// resolved once for every file in it.
+class TRecordedFiles {
+public:
+    // Whether the file goes with the product: a file with a shared-use count
+    // only with its last user; one of the system's folders without a count
+    // never, as no installation of this engine leaves such a file uncounted.
+    bool GoesWithProduct(const std::string& path);
+    // Deletes the file, or lowers its count while others still use it; answers
+    // the deletion's result code (kDoneNow also for a file that stays).
+    int Remove(const std::string& path);
+
+private:
+    bool IsSystemFile(const std::string& path);
+
+    TSharedUseCounts counts_;
+    std::map<std::string, bool> systemDirectories_;  // a file's directory as written: in the system's folders
+};
 
 // Whether an installation of productName records this key: its own entry in the
 // list of installed programs, or a Conduit Manager entry (a key Application<n>

@@ -53,7 +53,9 @@ void TWizardWindow::CreateWindowAndControls() {
     fonts_ = CreateWizardFonts(dpi_);
     window_ = CreateWizardFrame(WindowProc, this, dpi_);
     if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
-    controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_.ClassName(), dpi_);
+    // Loaded with the first window: a silent run needs no rich edit library.
+    if (!richEdit_) richEdit_.emplace();
+    controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_->ClassName(), dpi_);
     pictures_ = ShowPictures(controls_, dpi_);
     const TControlWindow* tree = FindControlWindow(controls_, idTvwFileGroups);
     featureTree_.Attach(tree ? tree->hwnd : nullptr, dpi_);

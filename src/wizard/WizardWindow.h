@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ private:
     void KeepFocusUsable();
 
     TUserInterface& ui_;
-    TRichEditLibrary richEdit_;
+    std::optional<TRichEditLibrary> richEdit_;
     TfrmInstallationWizard* form_ = nullptr;
     int dpi_ = 96;
     // Destroyed after the window that uses them.

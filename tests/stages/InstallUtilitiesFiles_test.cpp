@@ -84,6 +84,37 @@ TEST_F(FileOperations, ShellCopyFileRaisesTheSystemError) {
     EXPECT_THROW(ShellCopyFile(scratch.path() + "missing.txt", scratch.path() + "target.txt"), ETarvoError);
 }
 
+// The direct copy must leave what the shell's copy leaves: contents, times and
+// attributes, onto a new target in new directories and over a read-only one.
+TEST_F(FileOperations, CopyOneFileLeavesWhatTheShellLeaves) {
+    const std::string source = scratch.Write("source.txt", "new content");
+    HANDLE file = CreateFileA(source.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    const FILETIME written{0x12345678, 0x01d00000};
+    ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &written));
+    CloseHandle(file);
+    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_HIDDEN);
+
+    for (const char* place : {"Sub\\Deeper\\", ""}) {
+        std::string targets[2];
+        for (int i = 0; i < 2; ++i) {
+            targets[i] = scratch.path() + (i ? "direct\\" : "shell\\") + place + "target.txt";
+            if (*place) continue;
+            scratch.Write((i ? "direct\\" : "shell\\") + std::string("target.txt"), "old");
+            SetFileAttributesA(targets[i].c_str(), FILE_ATTRIBUTE_READONLY);
+        }
+        SCOPED_TRACE(targets[1]);
+        ShellCopyFile(source, targets[0]);
+        CopyOneFile(source, targets[1]);
+        EXPECT_EQ(test::ReadFile(targets[1]), "new content");
+        EXPECT_EQ(Attributes(targets[1]), Attributes(targets[0]));
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        ASSERT_TRUE(GetFileAttributesExA(targets[1].c_str(), GetFileExInfoStandard, &data));
+        EXPECT_EQ(CompareFileTime(&data.ftLastWriteTime, &written), 0);
+    }
+    EXPECT_THROW(CopyOneFile(scratch.path() + "missing.txt", scratch.path() + "target.txt"), ETarvoError);
+}
+
 TEST_F(FileOperations, CopyInstallFileOntoFreeOrMissingTargetsCopiesNow) {
     const std::string source = scratch.Write("source.txt", "new");
     const std::string missing = scratch.path() + "Missing\\target.txt";
