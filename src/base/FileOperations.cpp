@@ -164,9 +164,15 @@ int CopyInstallFileChecked(const std::string& source, const std::string& target,
 }
 
 bool CopyNewInstallFile(const std::string& source, const std::string& target) {
-    if (!CopyFileExW(ExtendedPath(source).c_str(), ExtendedPath(target).c_str(), nullptr, nullptr, nullptr,
-                     COPY_FILE_FAIL_IF_EXISTS))
-        return false;
+    const std::wstring to = ExtendedPath(target);
+    if (!CopyFileExW(ExtendedPath(source).c_str(), to.c_str(), nullptr, nullptr, nullptr, COPY_FILE_FAIL_IF_EXISTS)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return false;
+        // The name was free, so whatever is there now is this copy's: one cut
+        // short by a full drive leaves part of the file.
+        DeleteFileW(to.c_str());
+        throw ETarvoError(SystemErrorText(error));
+    }
     CheckCopy(source, target);
     return true;
 }

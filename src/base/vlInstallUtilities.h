@@ -79,9 +79,9 @@ int CopyInstallFileChecked(const std::string& source, const std::string& target)
 // The same for a caller that has just looked whether the target is there.
 int CopyInstallFileChecked(const std::string& source, const std::string& target, bool targetExists);
 // Copies and checks as CopyInstallFileChecked does, onto a target that is not
-// there: false, with nothing changed, when it is there or the direct copy
-// refuses. It looks for the target once, in the copy: a look for a name that is
-// missing searches the whole directory.
+// there: false, with nothing changed, when it is there; any other refusal raises
+// the system's reason and leaves no part of the file. It looks for the target
+// once, in the copy: a look for a name that is missing searches the whole directory.
 bool CopyNewInstallFile(const std::string& source, const std::string& target);
 bool ReplaceFileAtRestart(const std::string& source, const std::string& target);
 // The system's list of replacements and deletions for the next start: texts,

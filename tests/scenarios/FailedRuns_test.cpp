@@ -12,6 +12,7 @@
 #include "MachineSnapshot.h"
 #include "PalmSetup.h"
 #include "ScenarioSupport.h"
+#include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 
@@ -97,7 +98,8 @@ TEST_F(FailedRuns, AFullDrive) {
     if (!DriveExists(kFullDrive) || FreeBytes(kFullDrive) >= 4u << 20)
         GTEST_SKIP() << "no small drive R: mounted on this machine";
     product_.Write("big.dat", std::string(5u << 20, 'b'));
-    ExpectFailsAndLeavesNothing("big.dat", "R:\\Product\\Data", "R:\\Product\\Data");
+    ExpectFailsAndLeavesNothing("big.dat", "R:\\Product\\Data",
+                                "R:\\Product\\Data\\:\n" + SystemErrorText(ERROR_DISK_FULL));
 }
 
 TEST_F(FailedRuns, AReadOnlyDrive) {
