@@ -96,6 +96,13 @@ std::vector<std::string> MissingDirectories(const std::string& path) {
     return missing;
 }
 
+unsigned long CreateDirectoryLevels(const std::vector<std::string>& levels) {
+    DWORD error = ERROR_SUCCESS;
+    for (const auto& level : levels)
+        if (!CreateDirectoryW(ExtendedPath(level).c_str(), nullptr) && error == ERROR_SUCCESS) error = GetLastError();
+    return error;
+}
+
 std::string NearestExistingDir(const std::string& path) {
     std::string directory = path;
     while (!directory.empty() && !DirectoryExists(directory)) {

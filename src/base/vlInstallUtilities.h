@@ -42,6 +42,9 @@ std::string TopmostMissingDirectory(const std::string& path);
 // Every directory of the path that does not exist yet, the topmost first: the
 // ones that creating the path makes.
 std::vector<std::string> MissingDirectories(const std::string& path);
+// Makes the levels in order (as MissingDirectories lists them); answers the
+// system's code of the first that failed, or ERROR_SUCCESS.
+unsigned long CreateDirectoryLevels(const std::vector<std::string>& levels);
 std::string NearestExistingDir(const std::string& path);
 bool HasInvalidPathChars(const std::string& path);
 // The path for the W functions; a long one (the system's limit is 260

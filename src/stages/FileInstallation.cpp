@@ -138,9 +138,7 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
     for (size_t i = 0; i + 1 < levels.size(); ++i) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, levels[i]);
     installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
     RecordMissingLevels(installer, levels);
-    DWORD error = ERROR_SUCCESS;
-    for (const auto& level : levels)
-        if (!CreateDirectoryW(ExtendedPath(level).c_str(), nullptr) && error == ERROR_SUCCESS) error = GetLastError();
+    const DWORD error = CreateDirectoryLevels(levels);
     if (!DirectoryExists(directory))
         throw EInstallationError("Unable to create the directory " + directory + " for " + fileName + ":\n" +
                                  SystemErrorText(error));

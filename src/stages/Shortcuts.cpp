@@ -18,9 +18,12 @@ std::string LinkFileIn(const std::string& folder, const std::string& description
 }  // namespace
 
 void TPalmInstaller::CreateShortcut(const TShortcutSettings& shortcut) {
-    // The outcome is not checked: a folder that could not be made shows as a link not saved.
-    if (!DirectoryExists(shortcut.linkFolder))
-        SHCreateDirectoryExA(nullptr, ExcludeTrailingPathDelimiter(shortcut.linkFolder).c_str(), nullptr);
+    // The outcome is not checked: a folder that could not be made shows as a link
+    // not saved. Made level by level (the shell's call costs many times more) and
+    // the shell told of the new folder, as its own call tells it.
+    const std::vector<std::string> levels = MissingDirectories(shortcut.linkFolder);
+    if (!levels.empty() && CreateDirectoryLevels(levels) == ERROR_SUCCESS)
+        SHChangeNotify(SHCNE_MKDIR, SHCNF_PATHA, levels.front().c_str(), nullptr);
 
     // An existing link of that name is loaded and updated in place.
     TShellLink link(LinkFileIn(shortcut.linkFolder, shortcut.description));
