@@ -22,26 +22,6 @@ std::string ShortPath(const std::string& path) {
     return std::string(shortPath, length);
 }
 
-// What the file system knows of a file; a missing one raises the system's error.
-WIN32_FILE_ATTRIBUTE_DATA FileDataOrRaise(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(ExtendedPath(path).c_str(), GetFileExInfoStandard, &data))
-        throw ETarvoError(SystemErrorText(GetLastError()));
-    return data;
-}
-
-// The same for the copy just made: no file there is the copy's failure.
-WIN32_FILE_ATTRIBUTE_DATA FileData(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(ExtendedPath(path).c_str(), GetFileExInfoStandard, &data))
-        throw ETarvoError("The copy left no file.");
-    return data;
-}
-
-uint64_t FileSize(const WIN32_FILE_ATTRIBUTE_DATA& data) {
-    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 void ClearReadOnly(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
@@ -75,8 +55,7 @@ bool ReplaceFileAtNtRestart(const std::string& source, const std::string& target
 // The shell's file operation stops at 260 characters (Wine's breaks down on an
 // existing target): a long path is copied by the W function, its directories made first.
 void CopyLongPath(const std::string& source, const std::string& target) {
-    for (const auto& directory : MissingDirectories(ExtractFilePath(target)))
-        CreateDirectoryW(ExtendedPath(directory).c_str(), nullptr);
+    CreateDirectoryLevels(MissingDirectories(ExtractFilePath(target)));
     if (!CopyFileW(ExtendedPath(source).c_str(), ExtendedPath(target).c_str(), FALSE))
         throw ETarvoError(SystemErrorText(GetLastError()));
 }
@@ -97,11 +76,13 @@ void CopyOneFile(const std::string& source, const std::string& target, DWORD tar
 // The shell may pass over a failure silently: a copy is checked by what it left.
 // It keeps no read-only attribute: the product's files are the product's to change.
 void CheckCopy(const std::string& source, const std::string& target) {
-    const WIN32_FILE_ATTRIBUTE_DATA copied = FileData(target);
-    if (copied.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) throw ETarvoError("The copy left no file.");
-    if (copied.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-        SetFileAttributesW(ExtendedPath(target).c_str(), copied.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
-    const auto sourceSize = FileSize(FileDataOrRaise(source)), targetSize = FileSize(copied);
+    const auto copied = FileAttributeData(target);
+    if (!copied || (copied->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) throw ETarvoError("The copy left no file.");
+    if (copied->dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        SetFileAttributesW(ExtendedPath(target).c_str(), copied->dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+    const auto original = FileAttributeData(source);
+    if (!original) throw ETarvoError(SystemErrorText(GetLastError()));
+    const uint64_t sourceSize = FileByteCount(*original), targetSize = FileByteCount(*copied);
     if (sourceSize != targetSize)
         throw ETarvoError("Only " + std::to_string(targetSize) + " of " + std::to_string(sourceSize) +
                           " bytes were written.");

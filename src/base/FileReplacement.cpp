@@ -9,9 +9,8 @@ namespace {
 // Someone wrote to the file after it was made: a copy keeps its source's time
 // of writing and gets a new time of creation, an edit moves the writing later.
 bool ChangedSinceCreation(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(ExtendedPath(path).c_str(), GetFileExInfoStandard, &data)) return false;
-    return CompareFileTime(&data.ftLastWriteTime, &data.ftCreationTime) > 0;
+    const auto data = FileAttributeData(path);
+    return data && CompareFileTime(&data->ftLastWriteTime, &data->ftCreationTime) > 0;
 }
 
 }  // namespace

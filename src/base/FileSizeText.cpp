@@ -27,11 +27,9 @@ std::string OneDecimal(double value) {
 // Read from the file system's entry, without opening the file: a product's list
 // of files is read at every start.
 std::optional<int64_t> FindFileSize(const std::string& fileName) {
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(ExtendedPath(fileName).c_str(), GetFileExInfoStandard, &data) ||
-        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;
-    return static_cast<int64_t>((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    const auto data = FileAttributeData(fileName);
+    if (!data || (data->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
+    return static_cast<int64_t>(FileByteCount(*data));
 }
 
 }  // namespace

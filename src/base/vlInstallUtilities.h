@@ -50,6 +50,10 @@ bool HasInvalidPathChars(const std::string& path);
 // The path for the W functions; a long one (the system's limit is 260
 // characters) as a full path with the "\\?\" prefix, so it can be reached too.
 std::wstring ExtendedPath(const std::string& path);
+// What the file system's entry says of a file or directory, read without
+// opening it; none when there is no such entry.
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> FileAttributeData(const std::string& path);
+uint64_t FileByteCount(const WIN32_FILE_ATTRIBUTE_DATA& data);
 bool FileExists(const std::string& path);
 // The names of the directories directly inside path, "." and ".." left out, in
 // the order the listing gives them.

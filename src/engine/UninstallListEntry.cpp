@@ -131,10 +131,9 @@ std::string InstallDateText() {
 unsigned long RecordedFilesKiB(const std::string& recordText) {
     unsigned long long bytes = 0;
     for (const auto& path : FileEntries(TXmlDocument::LoadFromText(ToWide(recordText)))) {
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) continue;
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        bytes += (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        const auto data = FileAttributeData(path);
+        if (!data || (data->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        bytes += FileByteCount(*data);
     }
     return static_cast<unsigned long>((bytes + 1023) / 1024);
 }

@@ -69,11 +69,7 @@ protected:
         for (const char* drive : {kFullDrive, kReadOnlyDrive})
             if (DriveExists(drive)) flat.push_back(drive);
         const TSnapshotPlaces places{
-            {kTarget, GetProgramsFolder(), standin::StandInHotSyncDirectory()},
-            flat,
-            {{HKEY_CURRENT_USER, "Software\\TarvoStandIn"},
-             {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
-             {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"}}};
+            {kTarget, GetProgramsFolder(), standin::StandInHotSyncDirectory()}, flat, InstallationKeys()};
         const TMachineSnapshot before = TakeMachineSnapshot(places);
 
         const TRun install = Install(product_);
@@ -86,8 +82,7 @@ protected:
         EXPECT_TRUE(reason != std::string::npos && reason + 2 < text.size()) << "no reason: " << text;
         EXPECT_NE(install.exitCode, 0);
         EXPECT_EQ(ReadFile(kTarget + "\\notes.txt"), "the user's own notes");
-        for (const auto& difference : SnapshotDifferences(before, TakeMachineSnapshot(places)))
-            ADD_FAILURE() << difference;
+        ExpectMachineAsBefore(before, places);
     }
 
     TProductFolder product_;

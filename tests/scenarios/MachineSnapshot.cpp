@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/RegistryItems.h"
@@ -91,6 +93,16 @@ std::vector<std::string> SnapshotDifferences(const TMachineSnapshot& before, con
     for (const auto& item : before)
         if (!after.count(item)) differences.push_back("- " + item);
     return differences;
+}
+
+void ExpectMachineAsBefore(const TMachineSnapshot& before, const TSnapshotPlaces& places) {
+    for (const auto& difference : SnapshotDifferences(before, TakeMachineSnapshot(places))) ADD_FAILURE() << difference;
+}
+
+std::vector<std::pair<HKEY, std::string>> InstallationKeys() {
+    return {{HKEY_CURRENT_USER, "Software\\TarvoStandIn"},
+            {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
+            {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"}};
 }
 
 }  // namespace tarvo::test

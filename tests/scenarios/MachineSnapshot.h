@@ -23,5 +23,11 @@ TMachineSnapshot TakeMachineSnapshot(const TSnapshotPlaces& places);
 
 // "+ item" for what after adds, "- item" for what it lost.
 std::vector<std::string> SnapshotDifferences(const TMachineSnapshot& before, const TMachineSnapshot& after);
+// A test failure for each difference between before and the places now.
+void ExpectMachineAsBefore(const TMachineSnapshot& before, const TSnapshotPlaces& places);
+
+// The keys any installation writes to: the stand-in Palm Desktop's, the list of
+// installed programs and the shared-use counts.
+std::vector<std::pair<HKEY, std::string>> InstallationKeys();
 
 }  // namespace tarvo::test

@@ -73,12 +73,10 @@ TEST_F(NoTrace, InstalledTwiceAndRemovedOnceTheProductLeavesTheMachineAsItWas) {
                       "<registryChanges><registryFile><fileName>values.reg</fileName></registryFile>" +
                       Value("HKEY_CURRENT_USER", std::string(kValuesKey) + "\\Deep\\Key", "Setting", "one") +
                       Value("HKEY_LOCAL_MACHINE", kValuesKey, "Machine", "two") + "</registryChanges>");
-    const TSnapshotPlaces places{
-        {GetProgramsFolder(), GetDesktopFolder(), standin::StandInHotSyncDirectory(), kTarget},
-        {"C:\\", GetSystemFolder()},
-        {{HKEY_CURRENT_USER, kValuesKey}, {HKEY_LOCAL_MACHINE, kValuesKey}, {HKEY_CURRENT_USER, "Software\\TarvoStandIn"},
-         {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
-         {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs"}}};
+    TSnapshotPlaces places{{GetProgramsFolder(), GetDesktopFolder(), standin::StandInHotSyncDirectory(), kTarget},
+                           {"C:\\", GetSystemFolder()},
+                           {{HKEY_CURRENT_USER, kValuesKey}, {HKEY_LOCAL_MACHINE, kValuesKey}}};
+    for (const auto& key : InstallationKeys()) places.Keys.push_back(key);
     const TMachineSnapshot before = TakeMachineSnapshot(places);
     const std::string installed = kTarget + "\\Vendor\\Product\\Deep\\Deeper\\app.txt";
     const std::string queued = standin::InstallQueueDirectory("Alice") + "\\app.prc";
@@ -102,7 +100,7 @@ TEST_F(NoTrace, InstalledTwiceAndRemovedOnceTheProductLeavesTheMachineAsItWas) {
 
     RemoveSuccessfully(StoredUninstallCommand(kProduct));
 
-    for (const auto& difference : SnapshotDifferences(before, TakeMachineSnapshot(places))) ADD_FAILURE() << difference;
+    ExpectMachineAsBefore(before, places);
     EXPECT_EQ(SharedDllCount(JoinPath(GetSystemFolder(), "Tarvo.exe")), std::nullopt);
     EXPECT_NE(PendingOperations().find("Tarvo.exe"), std::string::npos);
 }
