@@ -1,6 +1,8 @@
 #include "stages/ShellLinks.h"
 
 #include <shlguid.h>
+#include <shlobj.h>
+#include <shlwapi.h>
 
 #include "base/TextUtils.h"
 
@@ -59,12 +61,29 @@ int TShellLink::GetIconIndex() const {
     return index;
 }
 
-bool TShellLink::Save() { return persistFile_->Save(wideFileName_.get(), FALSE) == S_OK; }
-
-bool TShellLink::SaveAs(const std::string& fileName) {
-    const TBstr wide(ToWide(fileName).c_str());
-    return persistFile_->Save(wide.get(), FALSE) == S_OK;
+// The link object's own file save writes these same bytes, but under Wine it
+// also starts a menu-entry process for each link and waits for it (about 18 ms).
+bool TShellLink::WriteLinkFile(const wchar_t* path) const {
+    TComPtr<IPersistStream> persistStream;
+    if (FAILED(link_->QueryInterface(IID_IPersistStream, persistStream.receiveVoid())) || !persistStream)
+        return false;
+    const bool existed = GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+    TComPtr<IStream> file;
+    if (FAILED(SHCreateStreamOnFileW(path, STGM_WRITE | STGM_CREATE | STGM_SHARE_EXCLUSIVE, file.receive())))
+        return false;
+    const HRESULT saved = persistStream->Save(file.get(), FALSE);
+    file.reset();
+    if (saved != S_OK) {
+        DeleteFileW(path);
+        return false;
+    }
+    SHChangeNotify(existed ? SHCNE_UPDATEITEM : SHCNE_CREATE, SHCNF_PATHW, path, nullptr);
+    return true;
 }
+
+bool TShellLink::Save() { return WriteLinkFile(wideFileName_.get()); }
+
+bool TShellLink::SaveAs(const std::string& fileName) { return WriteLinkFile(ToWide(fileName).c_str()); }
 
 void TShellLink::SetArguments(const std::string& arguments) {
     Check(shellLink_->SetArguments(arguments.c_str()),

@@ -39,6 +39,7 @@ public:
 
 private:
     void ReadIconLocation(std::string& path, int& index) const;
+    bool WriteLinkFile(const wchar_t* path) const;
 
     // Links may be made from a thread that has not met COM yet. Declared first,
     // so the apartment is left only after the interfaces are released.

@@ -137,6 +137,36 @@ TEST_F(ShellLinkTest, ExistingLinkIsLoadedAndSaveAsLeavesItsOwnName) {
     EXPECT_EQ(ReadLink(copy).description, "second");
 }
 
+// The link is written through its stream, not the object's own file save: the
+// file must come out as that save writes it, also over a longer earlier link.
+TEST_F(ShellLinkTest, TheFileHoldsWhatTheShellsOwnSaveWrites) {
+    {
+        TShellLink longer(linkFile);
+        longer.SetPath(target);
+        longer.SetDescription(std::string(300, 'x'));
+        longer.SetArguments(std::string(300, 'y'));
+        ASSERT_TRUE(longer.Save());
+    }
+    TShellLink link(scratch.path() + "Other.lnk");
+    link.SetPath(target);
+    link.SetDescription("Play the game");
+    link.SetHotKey(0x47, HOTKEYF_CONTROL);
+    ASSERT_TRUE(link.SaveAs(linkFile));
+    ASSERT_TRUE(link.Save());
+
+    TComPtr<IPersistFile> shellsOwn;
+    ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IPersistFile,
+                                           shellsOwn.receiveVoid())));
+    ASSERT_EQ(shellsOwn->Load(ToWide(scratch.path() + "Other.lnk").c_str(), STGM_READ), S_OK);
+    const std::string reference = scratch.path() + "Reference.lnk";
+    ASSERT_EQ(shellsOwn->Save(ToWide(reference).c_str(), FALSE), S_OK);
+
+    const std::string written = test::ReadFile(linkFile);
+    EXPECT_EQ(written, test::ReadFile(reference));
+    EXPECT_EQ(written, test::ReadFile(scratch.path() + "Other.lnk"));
+    EXPECT_EQ(written.find(std::string(300, 'y')), std::string::npos);
+}
+
 TEST_F(ShellLinkTest, SavingWhereNoFolderIsAnswersFalse) {
     TShellLink link(scratch.path() + "missing\\Game.lnk");
     link.SetPath(target);
