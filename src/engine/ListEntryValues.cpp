@@ -22,7 +22,7 @@ std::string FirstShortcutTarget(const TPalmInstaller& engine) {
 
 }  // namespace
 
-TListEntryValues TPalmInstaller::ListEntryValues(const std::string& documentPath) const {
+TListEntryValues TPalmInstaller::ListEntryValues(const std::string& documentPath, const TXmlDocument& record) const {
     TListEntryValues values;
     values.productName = Settings.productName;
     values.documentPath = documentPath;
@@ -30,7 +30,7 @@ TListEntryValues TPalmInstaller::ListEntryValues(const std::string& documentPath
     if (values.displayIcon.empty()) values.displayIcon = EngineCopyPath();
     values.installLocation = InstallDirectory;
     // The entry is first written while the record is still growing, then at its end.
-    values.estimatedSizeKiB = RecordedFilesKiB(FUninstallXml.WholeText());
+    values.estimatedSizeKiB = RecordedFilesKiB(record);
     values.installDate = InstallDateText();
     values.displayVersion = Settings.productVersion;
     values.publisher = Settings.publisher;

@@ -93,9 +93,10 @@ public:
     // list entry, so that a run that is killed can still be removed.
     void BeginUninstallDocument();
     void GenerateUninstaller();
-    // The values of the product's entry in the list of installed programs once
-    // the record is closed and the document is at documentPath.
-    TListEntryValues ListEntryValues(const std::string& documentPath) const;
+    // The values of the product's entry in the list of installed programs, for
+    // the document at documentPath; the size counts the files that record (as
+    // the XML engine read it) names.
+    TListEntryValues ListEntryValues(const std::string& documentPath, const TXmlDocument& record) const;
 
     // --- removal ---
     void Uninstall();

@@ -128,9 +128,9 @@ std::string InstallDateText() {
     return text;
 }
 
-unsigned long RecordedFilesKiB(const std::string& recordText) {
+unsigned long RecordedFilesKiB(const TXmlDocument& record) {
     unsigned long long bytes = 0;
-    for (const auto& path : FileEntries(TXmlDocument::LoadFromText(ToWide(recordText)))) {
+    for (const auto& path : FileEntries(record)) {
         const auto data = FileAttributeData(path);
         if (!data || (data->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
         bytes += FileByteCount(*data);

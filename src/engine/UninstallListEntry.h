@@ -8,6 +8,8 @@
 
 namespace tarvo {
 
+class TXmlDocument;
+
 // As the uninstall document names it; the registry functions take it without
 // the leading backslash. The product's entry is this key and its productName.
 constexpr const char* kUninstallListKey = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
@@ -41,7 +43,7 @@ void WriteUninstallListEntry(const TListEntryValues& values);
 std::string InstallDateText();
 // The size, in KiB rounded up, of the files that a record's "File" entries name
 // and that exist.
-unsigned long RecordedFilesKiB(const std::string& recordText);
+unsigned long RecordedFilesKiB(const TXmlDocument& record);
 
 // The product a document belongs to by its file name, "<productName>.un<number>";
 // none for a file named otherwise.

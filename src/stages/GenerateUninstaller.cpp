@@ -115,7 +115,7 @@ void TPalmInstaller::BeginUninstallDocument() {
     // document until this one holds both (at the end).
     if (!EarlierDocument.empty()) return;
     RecordListEntry(Journal, productName);
-    WriteUninstallListEntry(ListEntryValues(documentPath));
+    WriteUninstallListEntry(ListEntryValues(documentPath, TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText()))));
 }
 
 bool TPalmInstaller::HasDesktopFiles() const {
@@ -149,7 +149,7 @@ void TPalmInstaller::GenerateUninstaller() {
 
     const std::string documentPath = startedDocument.empty() ? FreeDocumentPath(productName) : startedDocument;
     // The XML engine must accept the record: one that is not well-formed stops here.
-    TXmlDocument::LoadFromText(ToWide(FUninstallXml.Text()));
+    const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.Text()));
     try {
         WriteUninstallDocument(FUninstallXml.Text(), documentPath);
     } catch (const std::exception& e) {
@@ -159,7 +159,7 @@ void TPalmInstaller::GenerateUninstaller() {
 
     Log.WriteLog("Applying uninstall string to registry");
     try {
-        WriteUninstallListEntry(ListEntryValues(documentPath));
+        WriteUninstallListEntry(ListEntryValues(documentPath, record));
         // The entry names the new document now; only then does the earlier one go.
         if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
             DeleteFileOrDefer(earlierDocument);
