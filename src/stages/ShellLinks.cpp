@@ -1,7 +1,6 @@
 #include "stages/ShellLinks.h"
 
 #include <shlguid.h>
-#include <shlobj.h>
 #include <shlwapi.h>
 
 #include "base/TextUtils.h"
@@ -33,7 +32,7 @@ TShellLink::TShellLink(const std::string& fileName)
     if (FAILED(persist) || !persistFile_)
         throw ETarvoError(ComErrorText("Unable to use the shell link object", persist));
     // A missing file is no error: the link simply starts empty.
-    persistFile_->Load(wideFileName_.get(), STGM_READ);
+    loaded_ = persistFile_->Load(wideFileName_.get(), STGM_READ) == S_OK;
     const HRESULT shellLink = link_->QueryInterface(IID_IShellLinkA, shellLink_.receiveVoid());
     if (FAILED(shellLink) || !shellLink_)
         throw ETarvoError(ComErrorText("Unable to use the shell link object", shellLink));
@@ -63,11 +62,11 @@ int TShellLink::GetIconIndex() const {
 
 // The link object's own file save writes these same bytes, but under Wine it
 // also starts a menu-entry process for each link and waits for it (about 18 ms).
+// The shell is told by the caller, which knows whether the folder is new too.
 bool TShellLink::WriteLinkFile(const wchar_t* path) const {
     TComPtr<IPersistStream> persistStream;
     if (FAILED(link_->QueryInterface(IID_IPersistStream, persistStream.receiveVoid())) || !persistStream)
         return false;
-    const bool existed = GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
     TComPtr<IStream> file;
     if (FAILED(SHCreateStreamOnFileW(path, STGM_WRITE | STGM_CREATE | STGM_SHARE_EXCLUSIVE, file.receive())))
         return false;
@@ -77,7 +76,6 @@ bool TShellLink::WriteLinkFile(const wchar_t* path) const {
         DeleteFileW(path);
         return false;
     }
-    SHChangeNotify(existed ? SHCNE_UPDATEITEM : SHCNE_CREATE, SHCNF_PATHW, path, nullptr);
     return true;
 }
 

@@ -24,7 +24,10 @@ public:
 
     std::string GetIconPath() const;
     int GetIconIndex() const;
+    // Whether the link's own file was there and loaded.
+    bool Loaded() const { return loaded_; }
     // Save writes the link's own file, SaveAs another one; the link keeps its name.
+    // Neither tells the shell.
     bool Save();
     bool SaveAs(const std::string& fileName);
 
@@ -49,6 +52,7 @@ private:
     TComPtr<IPersistFile> persistFile_;
     TBstr wideFileName_;
     TComPtr<IShellLinkA> shellLink_;
+    bool loaded_ = false;
 };
 
 }  // namespace tarvo

@@ -15,18 +15,31 @@ std::string LinkFileIn(const std::string& folder, const std::string& description
     return IncludeTrailingPathDelimiter(folder) + description + ".lnk";
 }
 
+// Once per link written, as the shell's own calls tell it: of the highest new
+// folder when there is one (whoever looks into it finds the link), else of the link.
+void TellShell(const std::string& linkFile, bool existed, const std::vector<std::string>& newLevels) {
+    if (!newLevels.empty())
+        SHChangeNotify(SHCNE_MKDIR, SHCNF_PATHA, newLevels.front().c_str(), nullptr);
+    else
+        SHChangeNotify(existed ? SHCNE_UPDATEITEM : SHCNE_CREATE, SHCNF_PATHA, linkFile.c_str(), nullptr);
+}
+
+void SaveCopy(TShellLink& link, const std::string& linkFile) {
+    const bool existed = FileExists(linkFile);
+    if (link.SaveAs(linkFile)) TellShell(linkFile, existed, {});
+}
+
 }  // namespace
 
 void TPalmInstaller::CreateShortcut(const TShortcutSettings& shortcut) {
     // The outcome is not checked: a folder that could not be made shows as a link
-    // not saved. Made level by level (the shell's call costs many times more) and
-    // the shell told of the new folder, as its own call tells it.
+    // not saved. Made level by level: the shell's call costs many times more.
     const std::vector<std::string> levels = MissingDirectories(shortcut.linkFolder);
-    if (!levels.empty() && CreateDirectoryLevels(levels) == ERROR_SUCCESS)
-        SHChangeNotify(SHCNE_MKDIR, SHCNF_PATHA, levels.front().c_str(), nullptr);
+    if (!levels.empty()) CreateDirectoryLevels(levels);
 
     // An existing link of that name is loaded and updated in place.
-    TShellLink link(LinkFileIn(shortcut.linkFolder, shortcut.description));
+    const std::string linkFile = LinkFileIn(shortcut.linkFolder, shortcut.description);
+    TShellLink link(linkFile);
     link.SetDescription(shortcut.description);
     link.SetPath(shortcut.target);
     if (!Trim(shortcut.parameters).empty()) link.SetArguments(shortcut.parameters);
@@ -39,9 +52,9 @@ void TPalmInstaller::CreateShortcut(const TShortcutSettings& shortcut) {
     if (shortcut.iconIndex != 0) link.SetIconIndex(shortcut.iconIndex);
 
     // A link file that cannot be written is passed over; the uninstall record lists it all the same.
-    link.Save();
-    if (shortcut.copyToDesktop) link.SaveAs(LinkFileIn(GetDesktopFolder(), shortcut.description));
-    if (shortcut.copyToQuickLaunch) link.SaveAs(LinkFileIn(GetQuickLaunchFolder(), shortcut.description));
+    if (link.Save()) TellShell(linkFile, link.Loaded(), levels);
+    if (shortcut.copyToDesktop) SaveCopy(link, LinkFileIn(GetDesktopFolder(), shortcut.description));
+    if (shortcut.copyToQuickLaunch) SaveCopy(link, LinkFileIn(GetQuickLaunchFolder(), shortcut.description));
 }
 
 }  // namespace tarvo

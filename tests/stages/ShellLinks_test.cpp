@@ -281,6 +281,65 @@ TEST_F(CreateShortcutTest, RefusedTargetStopsBeforeAnythingIsSaved) {
     EXPECT_FALSE(FileExists(scratch.path() + "Links\\Tarvo Records Game.lnk"));
 }
 
+// What the shell is told while a shortcut is made, as a window registered for
+// the scratch folder hears it.
+class ShellNotices {
+public:
+    explicit ShellNotices(const std::string& folder) {
+        window_ = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        previous_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ShellNotices::Receive)));
+        PIDLIST_ABSOLUTE pidl = ILCreateFromPathW(ToWide(folder).c_str());
+        SHChangeNotifyEntry entry{pidl, TRUE};
+        registration_ = SHChangeNotifyRegister(window_, SHCNRF_ShellLevel, SHCNE_ALLEVENTS, kMessage, 1, &entry);
+        ILFree(pidl);
+    }
+    ~ShellNotices() {
+        if (registration_) SHChangeNotifyDeregister(registration_);
+        DestroyWindow(window_);
+    }
+    bool Registered() const { return registration_ != 0; }
+    std::vector<std::pair<LONG, std::string>> Heard() {
+        MSG message;
+        while (PeekMessageA(&message, window_, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        return heard_;
+    }
+
+private:
+    static constexpr UINT kMessage = WM_APP + 7;
+    static LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<ShellNotices*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message != kMessage) return CallWindowProcA(self->previous_, window, message, wParam, lParam);
+        const auto* pidls = reinterpret_cast<PCIDLIST_ABSOLUTE*>(wParam);
+        char path[MAX_PATH] = {};
+        if (pidls && pidls[0]) SHGetPathFromIDListA(pidls[0], path);
+        self->heard_.emplace_back(static_cast<LONG>(lParam), path);
+        return 0;
+    }
+
+    HWND window_ = nullptr;
+    WNDPROC previous_ = nullptr;
+    ULONG registration_ = 0;
+    std::vector<std::pair<LONG, std::string>> heard_;
+};
+
+TEST_F(CreateShortcutTest, TheShellIsToldOnceOfWhatWasMade) {
+    ShellNotices notices(scratch.path());
+    ASSERT_TRUE(notices.Registered());
+    const std::string linkName = "\\Tarvo Records Game.lnk";
+
+    installer.CreateShortcut(Settings(scratch.path() + "Start\\Vendor\\Game"));
+    installer.CreateShortcut(Settings(scratch.path() + "Start\\Vendor\\Game"));
+    installer.CreateShortcut(Settings(scratch.path() + "Start"));
+    const std::vector<std::pair<LONG, std::string>> expected = {
+        {SHCNE_MKDIR, scratch.path() + "Start"},  // a new folder: the highest new level only
+        {SHCNE_UPDATEITEM, scratch.path() + "Start\\Vendor\\Game" + linkName},  // the link was there
+        {SHCNE_CREATE, scratch.path() + "Start" + linkName},  // a new link in a folder that was there
+    };
+    EXPECT_EQ(notices.Heard(), expected);
+}
+
 // Copies on the desktop and in the Quick Launch bar; the Quick Launch folder is
 // made for the test when the prefix has none, and removed again.
 class LinkCopies : public CreateShortcutTest, public testing::WithParamInterface<std::pair<bool, bool>> {
