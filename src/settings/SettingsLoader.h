@@ -20,8 +20,8 @@ public:
     virtual std::string ProductFile(const std::string& fileName) = 0;
 };
 
-// Raises ESettingsError with "Error in Installation Settings: " before the
-// reason, or EXMLEngineError when there is no XML engine.
+// Raises ESettingsError: where a document that is not well-formed breaks, or
+// "Error in Installation Settings: " before the reason.
 void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSettingsLoadHooks& hooks);
 
 }  // namespace tarvo

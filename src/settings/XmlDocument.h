@@ -1,21 +1,22 @@
-// The engine's only window onto the platform's XML engine (MSXML 3.0 over COM).
-// Everything outside this file sees 8-bit texts and plain node objects.
+// A read XML document and its nodes, as the settings and the uninstall documents
+// are walked. Everything outside sees 8-bit texts in the system code page.
 #pragma once
 
-#include <msxml2.h>
-
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/WinHandles.h"
+#include "settings/XmlParser.h"
 
 namespace tarvo {
 
 class TXmlNode {
 public:
-    explicit TXmlNode(TComPtr<IXMLDOMNode> node) : node_(std::move(node)) {}
+    // owner keeps the whole tree alive as long as any of its nodes is used.
+    TXmlNode(std::shared_ptr<TXmlNodeData> owner, TXmlNodeData* node) : owner_(std::move(owner)), node_(node) {}
 
+    // An element's name; "#text" and "#cdata-section" for the pieces of text.
     std::string Name() const;
     bool IsElement() const;
     bool HasChildNodes() const;
@@ -32,27 +33,23 @@ public:
     std::optional<std::string> Attribute(const std::string& name) const;
 
 private:
-    TComPtr<IXMLDOMNode> node_;
+    std::shared_ptr<TXmlNodeData> owner_;
+    TXmlNodeData* node_;
 };
 
 class TXmlDocument {
 public:
-    // A document that is not well-formed raises ESettingsError with the engine's
-    // description and where it breaks; an unusable engine raises EXMLEngineError.
-    // Element texts are kept as written; whitespace-only text nodes (the layout),
-    // comments and processing instructions are left out.
+    // A document that is not well-formed raises ESettingsError with the line and
+    // column where it breaks and the reason. Element texts are kept as written
+    // (line ends as "\n"); whitespace-only text (the layout), comments and
+    // processing instructions are left out.
     static TXmlDocument LoadFromFile(const std::string& path);
     static TXmlDocument LoadFromText(const std::wstring& text);
 
     TXmlNode Root() const;
-    void SaveToFile(const std::string& path) const;
 
 private:
-    static TComPtr<IXMLDOMDocument> CreateEngine();
-    // The engine's reason, with the line and column where it can be found.
-    static void RaiseParseError(IXMLDOMDocument* document, const std::string& bytes);
-
-    TComPtr<IXMLDOMDocument> document_;
+    std::shared_ptr<TXmlNodeData> root_;
 };
 
 }  // namespace tarvo
