@@ -45,10 +45,9 @@ std::vector<TXmlNode> TXmlNode::ChildNodes() const {
 }
 
 std::optional<TXmlNode> TXmlNode::ChildElement(const std::string& name) const {
-    for (const auto& child : node_->children) {
-        const TXmlNode node(owner_, child.get());
-        if (node.IsElement() && node.Name() == name) return node;
-    }
+    const std::wstring wideName = ToWide(name);
+    for (const auto& child : node_->children)
+        if (child->kind == TKind::Element && child->name == wideName) return TXmlNode(owner_, child.get());
     return std::nullopt;
 }
 

@@ -57,7 +57,9 @@ public:
         if (text_[pos_] != L'<' || LookingAt(L"<!")) Fail("Only the root element may stand here.");
         std::unique_ptr<TXmlNodeData> root = Element();
         Misc();
-        if (!AtEnd()) Fail(text_[pos_] == L'<' ? "Only one root element is allowed." : "Text may not stand after the root element.");
+        if (!AtEnd())
+            Fail(text_[pos_] == L'<' ? "Only one root element is allowed."
+                                     : "Text may not stand after the root element.");
         return root;
     }
 
@@ -91,13 +93,15 @@ private:
 
     // Characters the document may not hold at all, wherever they stand.
     void CheckCharacters() const {
+        const auto isHigh = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+        const auto isLow = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
         for (size_t i = 0; i < text_.size(); ++i) {
             const wchar_t c = text_[i];
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text_.size() && text_[i + 1] >= 0xDC00 && text_[i + 1] <= 0xDFFF) {
+            if (isHigh(c) && i + 1 < text_.size() && isLow(text_[i + 1])) {
                 ++i;
                 continue;
             }
-            if (!IsXmlChar(c) || (c >= 0xD800 && c <= 0xDFFF)) FailAt(i, "The document holds a character XML does not allow.");
+            if (!IsXmlChar(c) || isHigh(c) || isLow(c)) FailAt(i, "The document holds a character XML does not allow.");
         }
     }
 
@@ -131,7 +135,8 @@ private:
         pos_ += 4;
         const size_t dashes = text_.find(L"--", pos_);
         if (dashes == std::wstring::npos) FailAt(opened, "The comment is not closed.");
-        if (dashes + 2 >= text_.size() || text_[dashes + 2] != L'>') FailAt(dashes, "\"--\" may not stand inside a comment.");
+        if (dashes + 2 >= text_.size() || text_[dashes + 2] != L'>')
+            FailAt(dashes, "\"--\" may not stand inside a comment.");
         pos_ = dashes + 3;
     }
 
@@ -267,7 +272,8 @@ private:
     }
 
     std::wstring AttributeValue() {
-        if (AtEnd() || (text_[pos_] != L'"' && text_[pos_] != L'\'')) Fail("An attribute's value must stand in quotes.");
+        if (AtEnd() || (text_[pos_] != L'"' && text_[pos_] != L'\''))
+            Fail("An attribute's value must stand in quotes.");
         const wchar_t quote = text_[pos_++];
         std::wstring value;
         for (;;) {

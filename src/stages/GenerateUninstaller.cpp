@@ -115,7 +115,8 @@ void TPalmInstaller::BeginUninstallDocument() {
     // document until this one holds both (at the end).
     if (!EarlierDocument.empty()) return;
     RecordListEntry(Journal, productName);
-    WriteUninstallListEntry(ListEntryValues(documentPath, TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText()))));
+    const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText()));
+    WriteUninstallListEntry(ListEntryValues(documentPath, record));
 }
 
 bool TPalmInstaller::HasDesktopFiles() const {

@@ -35,10 +35,7 @@ ULONGLONG FreeBytes(const char* root) {
 class FailedRuns : public testing::Test {
 protected:
     void SetUp() override {
-        standin::TStandInSetup setup;
-        setup.Users = {{"Alice"}};
-        standin::InstallStandIn(setup);
-        HoldSharedDllsKey();
+        PrepareMachineWithUser("Alice");
         ASSERT_TRUE(CreateDirectoryA(kTarget.c_str(), nullptr));
         WriteFile(kTarget + "\\notes.txt", "the user's own notes");
         product_.Write("notes.txt", "the product's notes");

@@ -35,10 +35,7 @@ std::string File(const std::string& name, const std::string& destination, const 
 class NoTrace : public testing::Test {
 protected:
     void SetUp() override {
-        standin::TStandInSetup setup;
-        setup.Users = {{"Alice"}};
-        standin::InstallStandIn(setup);
-        HoldSharedDllsKey();
+        PrepareMachineWithUser("Alice");
     }
     void TearDown() override {
         RemoveTree(kTarget);

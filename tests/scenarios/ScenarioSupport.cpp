@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "PalmSetup.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
@@ -73,7 +74,10 @@ std::string PendingOperations() {
     return text;
 }
 
-void HoldSharedDllsKey() {
+void PrepareMachineWithUser(const std::string& user) {
+    standin::TStandInSetup setup;
+    setup.Users = {{user}};
+    standin::InstallStandIn(setup);
     TRegistryKey shared;
     ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_READ, nullptr, shared.receive(),
                               nullptr),

@@ -50,9 +50,9 @@ std::string DocumentPath(const std::string& productName, int number = 0);
 // The machine's deletions and replacements for the next start, "|" between paths.
 std::string PendingOperations();
 
-// The system's shared-use key, as a machine that has used it holds it (a
-// fresh Wine prefix has none).
-void HoldSharedDllsKey();
+// The stand-in Palm Desktop with one HotSync user, and the system's shared-use
+// key as a machine that has used it holds it (a fresh Wine prefix has none).
+void PrepareMachineWithUser(const std::string& user);
 
 // Puts back what the engine leaves outside the test's own folders: the engine
 // copy and its count, the next start's list, and each named product's documents

@@ -135,7 +135,8 @@ TEST(XmlDecoding, TheByteOrderMarkOrTheDeclarationDecides) {
          L"<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE9</r>"},
         {"windows-1252", "<?xml version=\"1.0\" encoding = \"windows-1252\" ?>\x80",
          L"<?xml version=\"1.0\" encoding = \"windows-1252\" ?>\x20AC"},
-        {"ISO-8859-5", "<?xml version='1.0' encoding='iso-8859-5'?>\xB0", L"<?xml version='1.0' encoding='iso-8859-5'?>\x0410"},
+        {"ISO-8859-5", "<?xml version='1.0' encoding='iso-8859-5'?>\xB0",
+         L"<?xml version='1.0' encoding='iso-8859-5'?>\x0410"},
     };
     for (const auto& c : cases) {
         try {
