@@ -77,6 +77,18 @@ private:
     }
     [[noreturn]] void Fail(const std::string& reason) const { FailAt(pos_, reason); }
 
+    // Start tags come in document order, so the line count only moves forward.
+    void MarkPosition(TXmlNodeData& element) {
+        for (; counted_ < pos_; ++counted_) {
+            if (text_[counted_] == L'\n') {
+                ++countedLine_;
+                countedLineStart_ = counted_ + 1;
+            }
+        }
+        element.line = countedLine_;
+        element.column = static_cast<long>(pos_ - countedLineStart_ + 1);
+    }
+
     bool AtEnd() const { return pos_ >= text_.size(); }
     bool LookingAt(const wchar_t* s) const { return text_.compare(pos_, std::wcslen(s), s) == 0; }
 
@@ -294,6 +306,7 @@ private:
 
     // At "<"; answers whether the tag closes the element itself ("/>").
     bool StartTag(TXmlNodeData& element) {
+        MarkPosition(element);
         ++pos_;
         element.name = Name();
         for (;;) {
@@ -398,6 +411,9 @@ private:
 
     const std::wstring text_;
     size_t pos_ = 0;
+    size_t counted_ = 0;
+    long countedLine_ = 1;
+    size_t countedLineStart_ = 0;
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ struct TXmlNodeData {
     TKind kind = TKind::Element;
     std::wstring name;
     std::wstring value;
+    // Where the element's start tag opens (1-based), for messages about it.
+    long line = 0;
+    long column = 0;
     std::vector<std::pair<std::wstring, std::wstring>> attributes;
     std::vector<std::unique_ptr<TXmlNodeData>> children;
 };

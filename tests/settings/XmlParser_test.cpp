@@ -57,6 +57,17 @@ TEST(XmlParser, ReadsWhatAWellFormedDocumentMayHold) {
     EXPECT_EQ(Only(*root->children[3]).value, L"a]]b <c> ");
 }
 
+TEST(XmlParser, EveryElementKnowsWhereItsStartTagOpens) {
+    const auto root = ParseXml(L"<?xml version='1.0'?>\r\n<s>\n  <a x='1'/><b>\r\n\t<c/></b></s>");
+    EXPECT_EQ(std::make_pair(root->line, root->column), std::make_pair(2L, 1L));
+    const auto& a = *root->children.at(0);
+    const auto& b = *root->children.at(1);
+    EXPECT_EQ(std::make_pair(a.line, a.column), std::make_pair(3L, 3L));
+    EXPECT_EQ(std::make_pair(b.line, b.column), std::make_pair(3L, 13L));
+    const auto& c = *b.children.at(0);
+    EXPECT_EQ(std::make_pair(c.line, c.column), std::make_pair(4L, 2L));
+}
+
 std::wstring Nested(int depth) {
     std::wstring text;
     for (int i = 0; i < depth; ++i) text += L"<a>";
