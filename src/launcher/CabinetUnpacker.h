@@ -1,0 +1,25 @@
+// Unpacks the setup program's cabinet with the system's cabinet library (FDI).
+#pragma once
+
+#include <string>
+
+#include "launcher/Payload.h"
+
+namespace tarvo::launcher {
+
+// Why an unpacking stopped: the cabinet is damaged, names a file outside the
+// folder, or the folder could not take a file.
+enum class TUnpackFailure { None, Damaged, MemberOutside, CannotWrite };
+
+struct TUnpackResult {
+    TUnpackFailure failure = TUnpackFailure::None;
+    std::wstring detail;  // the reason, or the member's name
+    int files = 0;        // members unpacked
+};
+
+// Unpacks the cabinet at place in the file at programPath into folder (ending
+// with a backslash). Every member's size is checked against the cabinet; a
+// member whose name leaves the folder stops the unpacking.
+TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace& place, const std::wstring& folder);
+
+}  // namespace tarvo::launcher
