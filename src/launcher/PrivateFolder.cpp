@@ -117,9 +117,11 @@ TPrivateFolder::~TPrivateFolder() {
 }
 
 void RemoveFolderTree(const std::wstring& folder) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // The engine's program file may stay locked for a moment after its end:
+    // polled briefly, up to two seconds in all.
+    for (int attempt = 0; attempt < 200; ++attempt) {
         if (DeleteTree(folder, false)) return;
-        Sleep(100);
+        Sleep(10);
     }
     DeleteTree(folder, true);
 }
