@@ -124,7 +124,7 @@ std::wstring CheckedUtf16(const std::string& bytes, size_t start, bool bigEndian
     if (!declared.present) {
         if (marked) return text;
         throw TXmlSyntaxError(1, 1, "The document is " + found +
-                                        " without a byte-order mark, and its declaration names no encoding.");
+                                        " without a byte-order mark and without a declared encoding.");
     }
     const TUnicodeForm form = FormOf(declared.name);
     const TUnicodeForm order = bigEndian ? TUnicodeForm::Utf16Big : TUnicodeForm::Utf16Little;

@@ -324,7 +324,7 @@ TEST(XmlDecoding, AByteOrderMarkAndADeclarationThatDisagreeAreRefused) {
         {Utf16Le("<?xml version='1.0' encoding='UTF-8'?><r/>"), 1, 31,
          "The document is little-endian UTF-16, but the declaration says \"UTF-8\"."},
         {Utf16Le("<?xml version='1.0'?><r/>"), 1, 1,
-         "The document is little-endian UTF-16 without a byte-order mark, and its declaration names no encoding."},
+         "The document is little-endian UTF-16 without a byte-order mark and without a declared encoding."},
         {"<?xml version='1.0'\n  encoding='UTF-16'?><r/>", 2, 13,
          "The document says it is UTF-16, but its bytes are not."},
     };
