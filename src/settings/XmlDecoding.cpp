@@ -1,59 +1,102 @@
-// A document's bytes to text: DecodeXmlBytes of XmlParser.h.
-#include <windows.h>
+// A document's bytes to text: DecodeXmlBytes of XmlParser.h. The byte-order
+// mark and the declaration must agree; only the declaration names an encoding.
+#include <optional>
+#include <string_view>
 
-#include <cstring>
-
-#include "base/TextUtils.h"
 #include "settings/XmlParser.h"
+#include "settings/XmlPlatform.h"
 
 namespace tarvo {
 namespace {
 
-constexpr UINT kUtf16 = 1200;
+enum class TUnicodeForm { Utf8, Utf16, Utf16Little, Utf16Big, Other };
 
-bool StartsWithBytes(const std::string& bytes, const char* prefix, size_t size) {
-    return bytes.size() >= size && bytes.compare(0, size, prefix, size) == 0;
+bool StartsWithBytes(const std::string& bytes, std::string_view prefix) {
+    return bytes.size() >= prefix.size() && bytes.compare(0, prefix.size(), prefix) == 0;
 }
 
-// The encoding the declaration names, when the document starts with one.
-std::string DeclaredEncoding(const std::string& bytes) {
-    if (!StartsWithBytes(bytes, "<?xml", 5)) return {};
-    const std::string declaration = bytes.substr(0, bytes.find("?>"));
-    std::string::size_type at = declaration.find("encoding");
-    if (at == std::string::npos) return {};
-    at = declaration.find_first_not_of(" \t\r\n", at + 8);
-    if (at == std::string::npos || declaration[at] != '=') return {};
-    at = declaration.find_first_not_of(" \t\r\n", at + 1);
-    if (at == std::string::npos || (declaration[at] != '"' && declaration[at] != '\'')) return {};
-    const std::string::size_type end = declaration.find(declaration[at], at + 1);
-    return end == std::string::npos ? std::string() : declaration.substr(at + 1, end - at - 1);
+// Encoding names are ASCII and compared without regard to case.
+bool IsName(const std::string& name, std::string_view known) {
+    if (name.size() != known.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != known[i]) return false;
+    }
+    return true;
 }
 
-UINT NumberAfter(const std::string& name, const char* prefix) {
-    if (!StartsWith(name, prefix) || name.size() == std::strlen(prefix)) return 0;
-    const std::string digits = name.substr(std::strlen(prefix));
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 5) return 0;
-    return static_cast<UINT>(std::stoul(digits));
+TUnicodeForm FormOf(const std::string& encoding) {
+    if (IsName(encoding, "utf-8") || IsName(encoding, "utf8")) return TUnicodeForm::Utf8;
+    for (std::string_view either : {"utf-16", "ucs-2", "iso-10646-ucs-2", "unicode"})
+        if (IsName(encoding, either)) return TUnicodeForm::Utf16;
+    if (IsName(encoding, "utf-16le")) return TUnicodeForm::Utf16Little;
+    if (IsName(encoding, "utf-16be")) return TUnicodeForm::Utf16Big;
+    return TUnicodeForm::Other;
 }
 
-// The system's code page for an encoding name; 0 when there is none.
-UINT CodePageOf(const std::string& encoding) {
-    const std::string name = LowerCase(encoding);
-    static const std::pair<const char*, UINT> named[] = {
-        {"utf-8", CP_UTF8},      {"utf8", CP_UTF8},         {"utf-16", kUtf16},      {"unicode", kUtf16},
-        {"ucs-2", kUtf16},       {"us-ascii", 20127},       {"ascii", 20127},        {"iso-8859-1", 1252},
-        {"latin1", 1252},        {"l1", 1252},              {"iso_8859-1", 1252},    {"shift_jis", 932},
-        {"sjis", 932},           {"x-sjis", 932},           {"euc-jp", 20932},       {"gb2312", 936},
-        {"gbk", 936},            {"big5", 950},             {"euc-kr", 949},         {"ks_c_5601-1987", 949},
-        {"koi8-r", 20866},       {"koi8-u", 21866},
+struct TDeclaredEncoding {
+    bool present = false;
+    std::string name;
+    // Where the name stands; the declaration may span lines.
+    long line = 1;
+    long column = 1;
+};
+
+void SetPosition(TDeclaredEncoding& declared, std::wstring_view text, size_t pos) {
+    size_t lineStart = 0;
+    for (size_t i = 0; i < pos; ++i) {
+        if (text[i] == L'\n' || (text[i] == L'\r' && text[i + 1] != L'\n')) {
+            ++declared.line;
+            lineStart = i + 1;
+        }
+    }
+    declared.column = static_cast<long>(pos - lineStart + 1);
+}
+
+// The encoding of the XML declaration that opens the text, read by the same
+// grammar the parser checks: "<?xml" S version="..." (S encoding="...")?.
+// Anything else, another processing instruction included, names none.
+TDeclaredEncoding DeclaredEncoding(std::wstring_view text) {
+    const auto isSpace = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; };
+    size_t pos = 0;
+    const auto skipSpace = [&] {
+        const size_t start = pos;
+        while (pos < text.size() && isSpace(text[pos])) ++pos;
+        return pos > start;
     };
-    for (const auto& [known, page] : named)
-        if (name == known) return page;
-    // ISO 8859-1 is read as the system does, as its Windows superset.
-    if (const UINT part = NumberAfter(name, "iso-8859-"); part >= 2 && part <= 15) return 28590 + part;
-    for (const char* prefix : {"windows-", "cp", "ibm"})
-        if (const UINT page = NumberAfter(name, prefix)) return page;
-    return 0;
+    const auto quoted = [&](std::wstring_view name) -> std::optional<std::wstring_view> {
+        if (text.compare(pos, name.size(), name) != 0) return std::nullopt;
+        pos += name.size();
+        skipSpace();
+        if (pos >= text.size() || text[pos] != L'=') return std::nullopt;
+        ++pos;
+        skipSpace();
+        if (pos >= text.size() || (text[pos] != L'"' && text[pos] != L'\'')) return std::nullopt;
+        const size_t end = text.find(text[pos], pos + 1);
+        if (end == std::wstring_view::npos) return std::nullopt;
+        const std::wstring_view value = text.substr(pos + 1, end - pos - 1);
+        pos = end + 1;
+        return value;
+    };
+    if (text.compare(0, 5, L"<?xml") != 0) return {};
+    pos = 5;
+    if (!skipSpace() || !quoted(L"version") || !skipSpace()) return {};
+    const auto value = quoted(L"encoding");
+    if (!value) return {};
+    TDeclaredEncoding result;
+    result.present = true;
+    for (const wchar_t c : *value) result.name.push_back(c > 0 && c < 0x80 ? static_cast<char>(c) : '?');
+    SetPosition(result, text, static_cast<size_t>(value->data() - text.data()));
+    return result;
+}
+
+// The declaration read from 8-bit bytes, whose declaration is ASCII.
+TDeclaredEncoding DeclaredEncodingOfBytes(const std::string& bytes) {
+    const size_t end = bytes.find('>');
+    std::wstring start;
+    for (size_t i = 0; i < bytes.size() && i <= end; ++i) start.push_back(static_cast<unsigned char>(bytes[i]));
+    return DeclaredEncoding(start);
 }
 
 std::wstring Utf16Text(const std::string& bytes, size_t start, bool bigEndian) {
@@ -68,39 +111,48 @@ std::wstring Utf16Text(const std::string& bytes, size_t start, bool bigEndian) {
     return text;
 }
 
-// Line by line, so that bytes of another encoding are found on their line.
-std::wstring CodePageText(const std::string& bytes, size_t start, UINT codePage, const std::string& encoding) {
-    std::wstring text;
-    long line = 1;
-    for (size_t begin = start; begin < bytes.size(); ++line) {
-        size_t end = bytes.find('\n', begin);
-        end = end == std::string::npos ? bytes.size() : end + 1;
-        const int size = static_cast<int>(end - begin);
-        const int wide = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data() + begin, size, nullptr, 0);
-        if (wide <= 0) throw TXmlSyntaxError(line, 1, "The line holds bytes that are not " + encoding + ".");
-        const size_t at = text.size();
-        text.resize(at + static_cast<size_t>(wide));
-        MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data() + begin, size, &text[at], wide);
-        begin = end;
+[[noreturn]] void RefuseDeclared(const TDeclaredEncoding& declared, const std::string& what) {
+    throw TXmlSyntaxError(declared.line, declared.column, what + ", but the declaration says \"" + declared.name + "\".");
+}
+
+// UTF-16 text found by its mark or by its first characters: the declaration may
+// name UTF-16 (either order) or the order found, nothing else.
+std::wstring CheckedUtf16(const std::string& bytes, size_t start, bool bigEndian, bool marked) {
+    std::wstring text = Utf16Text(bytes, start, bigEndian);
+    const TDeclaredEncoding declared = DeclaredEncoding(text);
+    const std::string found = bigEndian ? "big-endian UTF-16" : "little-endian UTF-16";
+    if (!declared.present) {
+        if (marked) return text;
+        throw TXmlSyntaxError(1, 1, "The document is " + found +
+                                        " without a byte-order mark and without a declared encoding.");
     }
+    const TUnicodeForm form = FormOf(declared.name);
+    const TUnicodeForm order = bigEndian ? TUnicodeForm::Utf16Big : TUnicodeForm::Utf16Little;
+    if (form != TUnicodeForm::Utf16 && form != order)
+        RefuseDeclared(declared, marked ? "The byte-order mark says " + found : "The document is " + found);
     return text;
 }
 
 }  // namespace
 
 std::wstring DecodeXmlBytes(const std::string& bytes) {
-    if (StartsWithBytes(bytes, "\xEF\xBB\xBF", 3)) return CodePageText(bytes, 3, CP_UTF8, "UTF-8");
-    if (StartsWithBytes(bytes, "\xFF\xFE", 2)) return Utf16Text(bytes, 2, false);
-    if (StartsWithBytes(bytes, "\xFE\xFF", 2)) return Utf16Text(bytes, 2, true);
-    if (StartsWithBytes(bytes, "<\0?\0", 4)) return Utf16Text(bytes, 0, false);
-    if (StartsWithBytes(bytes, "\0<\0?", 4)) return Utf16Text(bytes, 0, true);
-    const std::string encoding = DeclaredEncoding(bytes);
-    if (encoding.empty()) return CodePageText(bytes, 0, CP_UTF8, "UTF-8");
-    const UINT codePage = CodePageOf(encoding);
-    if (codePage == kUtf16) throw TXmlSyntaxError(1, 1, "The document says it is UTF-16, but its bytes are not.");
-    if (codePage == 0 || !IsValidCodePage(codePage))
-        throw TXmlSyntaxError(1, 1, "The encoding \"" + encoding + "\" is not supported.");
-    return CodePageText(bytes, 0, codePage, encoding);
+    if (StartsWithBytes(bytes, "\xEF\xBB\xBF")) {
+        std::wstring text = DecodeWithCodePage(bytes, 3, "");
+        const TDeclaredEncoding declared = DeclaredEncoding(text);
+        if (declared.present && FormOf(declared.name) != TUnicodeForm::Utf8)
+            RefuseDeclared(declared, "The byte-order mark says UTF-8");
+        return text;
+    }
+    if (StartsWithBytes(bytes, "\xFF\xFE")) return CheckedUtf16(bytes, 2, false, true);
+    if (StartsWithBytes(bytes, "\xFE\xFF")) return CheckedUtf16(bytes, 2, true, true);
+    if (StartsWithBytes(bytes, std::string_view("<\0?\0", 4))) return CheckedUtf16(bytes, 0, false, false);
+    if (StartsWithBytes(bytes, std::string_view("\0<\0?", 4))) return CheckedUtf16(bytes, 0, true, false);
+    const TDeclaredEncoding declared = DeclaredEncodingOfBytes(bytes);
+    if (!declared.present) return DecodeWithCodePage(bytes, 0, "");
+    const TUnicodeForm form = FormOf(declared.name);
+    if (form == TUnicodeForm::Utf16 || form == TUnicodeForm::Utf16Little || form == TUnicodeForm::Utf16Big)
+        throw TXmlSyntaxError(declared.line, declared.column, "The document says it is UTF-16, but its bytes are not.");
+    return DecodeWithCodePage(bytes, 0, form == TUnicodeForm::Utf8 ? "" : declared.name);
 }
 
 }  // namespace tarvo

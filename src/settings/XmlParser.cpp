@@ -1,22 +1,31 @@
 #include "settings/XmlParser.h"
 
 #include <cwchar>
+#include <unordered_set>
 
-#include "base/TextUtils.h"
+#include "settings/XmlPlatform.h"
 
 namespace tarvo {
 namespace {
 
 bool IsXmlSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
 
-bool IsNameStart(wchar_t c) {
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_' || c == L':' ||
-           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+// The name characters of XML 1.0, fifth edition, by code point.
+bool IsNameStart(unsigned long c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
 }
 
-bool IsNameChar(wchar_t c) {
-    return IsNameStart(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.' || c == 0xB7;
+bool IsNameChar(unsigned long c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
+
+bool IsHighSurrogate(unsigned long c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(unsigned long c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 bool IsXmlChar(unsigned long c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -38,7 +47,27 @@ std::wstring WithNewlineLineEnds(const std::wstring& text) {
     return result;
 }
 
-std::string Quoted(const std::wstring& name) { return "\"" + FromWide(name) + "\""; }
+std::string Quoted(const std::wstring& name) { return "\"" + XmlMessageText(name) + "\""; }
+
+// A processing instruction may not be named "xml" in any letter case: that name
+// is the declaration's.
+bool IsXmlInAnyCase(const std::wstring& name) {
+    const auto is = [](wchar_t c, wchar_t small) { return c == small || c == small - L'a' + L'A'; };
+    return name.size() == 3 && is(name[0], L'x') && is(name[1], L'm') && is(name[2], L'l');
+}
+
+bool IsVersionNumber(const std::wstring& value) {
+    return value.size() > 2 && value.compare(0, 2, L"1.") == 0 &&
+           value.find_first_not_of(L"0123456789", 2) == std::wstring::npos;
+}
+
+bool IsEncodingName(const std::wstring& value) {
+    const auto isLetter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); };
+    if (value.empty() || !isLetter(value[0])) return false;
+    for (const wchar_t c : value)
+        if (!isLetter(c) && !(c >= L'0' && c <= L'9') && c != L'.' && c != L'_' && c != L'-') return false;
+    return true;
+}
 
 class TParser {
 public:
@@ -47,12 +76,12 @@ public:
     std::unique_ptr<TXmlNodeData> Document() {
         CheckCharacters();
         if (LookingAt(L"\xFEFF")) ++pos_;
-        if (LookingAt(L"<?xml") && pos_ + 5 < text_.size() && IsXmlSpace(text_[pos_ + 5])) XmlDeclaration();
+        documentStart_ = pos_;
+        if (LookingAt(L"<?xml") && !NameCharAt(pos_ + 5)) XmlDeclaration();
         Misc();
-        if (LookingAt(L"<!DOCTYPE")) {
-            DocumentType();
-            Misc();
-        }
+        // Settings and removal documents need no document type, and one would
+        // bring declarations and entities the reader does not read.
+        if (LookingAt(L"<!DOCTYPE")) Fail("A document type (<!DOCTYPE) is not allowed in this document.");
         if (AtEnd()) Fail("The document has no root element.");
         if (text_[pos_] != L'<' || LookingAt(L"<!")) Fail("Only the root element may stand here.");
         std::unique_ptr<TXmlNodeData> root = Element();
@@ -105,22 +134,38 @@ private:
 
     // Characters the document may not hold at all, wherever they stand.
     void CheckCharacters() const {
-        const auto isHigh = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
-        const auto isLow = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
         for (size_t i = 0; i < text_.size(); ++i) {
-            const wchar_t c = text_[i];
-            if (isHigh(c) && i + 1 < text_.size() && isLow(text_[i + 1])) {
+            const auto c = static_cast<unsigned long>(text_[i]);
+            if (IsHighSurrogate(c) && i + 1 < text_.size() && IsLowSurrogate(text_[i + 1])) {
                 ++i;
                 continue;
             }
-            if (!IsXmlChar(c) || isHigh(c) || isLow(c)) FailAt(i, "The document holds a character XML does not allow.");
+            if (!IsXmlChar(c) || IsHighSurrogate(c) || IsLowSurrogate(c))
+                FailAt(i, "The document holds a character XML does not allow.");
         }
     }
 
+    // The character at `at` as a code point, and how many units it takes.
+    unsigned long CodePointAt(size_t at, size_t& units) const {
+        const auto c = static_cast<unsigned long>(text_[at]);
+        units = 1;
+        if (IsHighSurrogate(c) && at + 1 < text_.size() && IsLowSurrogate(text_[at + 1])) {
+            units = 2;
+            return 0x10000 + ((c - 0xD800) << 10) + (static_cast<unsigned long>(text_[at + 1]) - 0xDC00);
+        }
+        return c;
+    }
+
+    bool NameCharAt(size_t at) const {
+        size_t units = 0;
+        return at < text_.size() && IsNameChar(CodePointAt(at, units));
+    }
+
     std::wstring Name() {
-        if (AtEnd() || !IsNameStart(text_[pos_])) Fail("A name was expected.");
+        size_t units = 0;
+        if (AtEnd() || !IsNameStart(CodePointAt(pos_, units))) Fail("A name was expected.");
         const size_t start = pos_;
-        while (!AtEnd() && IsNameChar(text_[pos_])) ++pos_;
+        while (!AtEnd() && IsNameChar(CodePointAt(pos_, units))) pos_ += units;
         return text_.substr(start, pos_ - start);
     }
 
@@ -156,7 +201,10 @@ private:
         const size_t opened = pos_;
         pos_ += 2;
         const size_t start = pos_;
-        if (SameText(FromWide(Name()), "xml")) FailAt(start, "The XML declaration may only stand at the very start.");
+        if (IsXmlInAnyCase(Name())) {
+            FailAt(start, start == documentStart_ + 2 ? "The XML declaration is written \"<?xml\" in small letters."
+                                                      : "The XML declaration may only stand at the very start.");
+        }
         if (!SkipSpace() && !LookingAt(L"?>")) Fail("\"?>\" was expected.");
         Through(L"?>", "The processing instruction is not closed.", opened);
     }
@@ -173,6 +221,7 @@ private:
         }
     }
 
+    // version="1.x", then encoding and standalone, each optional, in this order.
     void XmlDeclaration() {
         pos_ += 5;
         const wchar_t* const order[] = {L"version", L"encoding", L"standalone"};
@@ -185,59 +234,23 @@ private:
             const std::wstring name = Name();
             size_t index = next;
             while (index < 3 && name != order[index]) ++index;
-            // The version first, then each of the others at most once, in this order.
             if (index == 3 || (next == 0 && index != 0))
                 FailAt(at, "The XML declaration holds " + Quoted(name) + " where it may not.");
             next = index + 1;
             SkipSpace();
             Expect(L'=', "\"=\" was expected.");
             SkipSpace();
-            QuotedValue();
+            const size_t valueAt = pos_ + 1;
+            const std::wstring value = QuotedValue();
+            if (index == 0 && !IsVersionNumber(value))
+                FailAt(valueAt, "The XML version must be \"1.\" followed by digits, not " + Quoted(value) + ".");
+            if (index == 1 && !IsEncodingName(value))
+                FailAt(valueAt, Quoted(value) + " is not an encoding name.");
+            if (index == 2 && value != L"yes" && value != L"no")
+                FailAt(valueAt, "standalone must be \"yes\" or \"no\", not " + Quoted(value) + ".");
         }
         if (next == 0) Fail("The XML declaration names no version.");
         pos_ += 2;
-    }
-
-    // Skipped whole: the internal subset with its quoted texts and comments.
-    void DocumentType() {
-        pos_ += 9;
-        if (!SkipSpace()) Fail("Whitespace was expected after DOCTYPE.");
-        Name();
-        for (;;) {
-            if (AtEnd()) Fail("The document type is not closed.");
-            const wchar_t c = text_[pos_];
-            if (c == L'>') {
-                ++pos_;
-                return;
-            }
-            if (c == L'"' || c == L'\'') {
-                QuotedValue();
-            } else if (c == L'[') {
-                ++pos_;
-                InternalSubset();
-            } else {
-                ++pos_;
-            }
-        }
-    }
-
-    void InternalSubset() {
-        for (;;) {
-            if (AtEnd()) Fail("The document type's internal subset is not closed.");
-            if (LookingAt(L"<!--")) {
-                Comment();
-                continue;
-            }
-            const wchar_t c = text_[pos_];
-            if (c == L']') {
-                ++pos_;
-                return;
-            }
-            if (c == L'"' || c == L'\'')
-                QuotedValue();
-            else
-                ++pos_;
-        }
     }
 
     void Reference(std::wstring& out) {
@@ -309,6 +322,8 @@ private:
         MarkPosition(element);
         ++pos_;
         element.name = Name();
+        // A set, so that many attributes cost no more than reading them.
+        std::unordered_set<std::wstring> names;
         for (;;) {
             const bool spaced = SkipSpace();
             if (LookingAt(L"/>")) {
@@ -327,8 +342,7 @@ private:
             Expect(L'=', "\"=\" was expected after the attribute's name.");
             SkipSpace();
             std::wstring value = AttributeValue();
-            for (const auto& attribute : element.attributes)
-                if (attribute.first == name) FailAt(at, "The attribute " + Quoted(name) + " is given twice.");
+            if (!names.insert(name).second) FailAt(at, "The attribute " + Quoted(name) + " is given twice.");
             element.attributes.emplace_back(std::move(name), std::move(value));
         }
     }
@@ -411,6 +425,7 @@ private:
 
     const std::wstring text_;
     size_t pos_ = 0;
+    size_t documentStart_ = 0;
     size_t counted_ = 0;
     long countedLine_ = 1;
     size_t countedLineStart_ = 0;

@@ -41,13 +41,14 @@ private:
 
 // The root element of a well-formed document. Line ends read as "\n".
 // Comments, processing instructions and whitespace-only text are left out, and
-// the text on both sides of a comment is one piece. The document type is
-// skipped: entities beyond the five predefined ones are not known.
+// the text on both sides of a comment is one piece. A document type is
+// refused, so only the five predefined entities are known.
 std::unique_ptr<TXmlNodeData> ParseXml(const std::wstring& text);
 
 // A document's bytes as text. A byte-order mark decides the encoding, else the
-// declaration's encoding, else UTF-8. Bytes that are not of that encoding, and
-// an encoding this system has no code page for, raise TXmlSyntaxError.
+// XML declaration's encoding, else UTF-8; a declaration that contradicts the
+// mark, bytes that are not of the encoding, and an encoding this system has no
+// code page for raise TXmlSyntaxError.
 std::wstring DecodeXmlBytes(const std::string& bytes);
 
 }  // namespace tarvo

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "support/TestSupport.h"
+#include "settings/XmlDocument.h"
 #include "settings/XmlParser.h"
 
 namespace tarvo {
@@ -33,6 +36,25 @@ TRefusal DecodingRefusalOf(const std::string& bytes) {
     return RefusalOfReading([&] { DecodeXmlBytes(bytes); });
 }
 
+std::string Utf16Le(const std::string& ascii) {
+    std::string bytes;
+    for (const char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+std::string Utf16Be(const std::string& ascii) {
+    std::string bytes;
+    for (const char c : ascii) bytes += std::string{'\0', c};
+    return bytes;
+}
+
+// A case's text for a failure message, its non-ASCII characters as "?".
+std::string FromWideForTest(const std::wstring& text) {
+    std::string shown;
+    for (const wchar_t c : text) shown.push_back(c > 0 && c < 0x80 ? static_cast<char>(c) : '?');
+    return shown;
+}
+
 const TXmlNodeData& Only(const TXmlNodeData& node) {
     EXPECT_EQ(node.children.size(), 1u);
     return *node.children.at(0);
@@ -42,7 +64,6 @@ TEST(XmlParser, ReadsWhatAWellFormedDocumentMayHold) {
     const auto root = ParseXml(
         L"\xFEFF<?xml version='1.0' encoding=\"UTF-16\" standalone='yes'?>\r\n"
         L"<!-- before --><?editor x?>\n"
-        L"<!DOCTYPE s SYSTEM \"s.dtd\" [ <!ENTITY e \"]>\"> <!-- ] --> ]>\n"
         L"<s a = \"x&amp;y\tz\" b='&#65;&#x1F41F;&quot;'>"
         L"<e/><f></f><g>&lt;&#10;&gt;</g><h><![CDATA[a]]b <c> ]]></h></s>\n<!-- after -->\n");
     EXPECT_EQ(root->name, L"s");
@@ -131,6 +152,116 @@ TEST(XmlParser, RefusesWhatIsNotWellFormedAndSaysWhere) {
     }
 }
 
+struct TRefusedCase {
+    const wchar_t* text;
+    long line;
+    long column;
+    const char* reason;
+};
+
+void ExpectRefusals(const std::vector<TRefusedCase>& cases) {
+    for (const auto& c : cases) {
+        const TRefusal refusal = RefusalOf(c.text);
+        const std::string shown = FromWideForTest(c.text);
+        EXPECT_EQ(refusal.reason, c.reason) << shown;
+        EXPECT_EQ(std::make_pair(refusal.line, refusal.column), std::make_pair(c.line, c.column)) << shown;
+    }
+}
+
+void ExpectAccepted(const std::vector<const wchar_t*>& texts) {
+    for (const wchar_t* text : texts) EXPECT_EQ(RefusalOf(text).reason, "(accepted)") << FromWideForTest(text);
+}
+
+// A document type would bring declarations and entities the reader does not
+// read: the document read "evil" as the product name.
+TEST(XmlParser, RefusesADocumentTypeAndAMalformedDeclaration) {
+    const char* const noDocumentType = "A document type (<!DOCTYPE) is not allowed in this document.";
+    ExpectRefusals({
+        {L"<!DOCTYPE r><r/>", 1, 1, noDocumentType},
+        {L"<?xml version=\"1.0\"?>\n<!-- c -->\n  <!DOCTYPE s [<?pi ]><s><productName>evil</productName></s>",
+         3, 3, noDocumentType},
+        {L"<!DOCTYPE s SYSTEM \"s.dtd\"><s/>", 1, 1, noDocumentType},
+        {L"<?xml version=\"2.0\"?><r/>", 1, 16, "The XML version must be \"1.\" followed by digits, not \"2.0\"."},
+        {L"<?xml version=\"1.\"?><r/>", 1, 16, "The XML version must be \"1.\" followed by digits, not \"1.\"."},
+        {L"<?xml version=' 1.0'?><r/>", 1, 16, "The XML version must be \"1.\" followed by digits, not \" 1.0\"."},
+        {L"<?xml version=\"1.0\" standalone=\"Yes\"?><r/>", 1, 33,
+         "standalone must be \"yes\" or \"no\", not \"Yes\"."},
+        {L"<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-8\"?><r/>", 1, 38,
+         "The XML declaration holds \"encoding\" where it may not."},
+        {L"<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-8\"?><r/>", 1, 38,
+         "The XML declaration holds \"encoding\" where it may not."},
+        {L"<?xml version=\"1.0\" foo=\"bar\"?><r/>", 1, 21, "The XML declaration holds \"foo\" where it may not."},
+        {L"<?xml version=\"1.0\" encoding=\"8bit\"?><r/>", 1, 31, "\"8bit\" is not an encoding name."},
+        {L"<?xml version=\"1.0\" encoding=\"\"?><r/>", 1, 31, "\"\" is not an encoding name."},
+        {L"<?xml version=\"1.0\"encoding=\"UTF-8\"?><r/>", 1, 20, "Whitespace was expected in the XML declaration."},
+        {L"<?xml?><r/>", 1, 6, "The XML declaration names no version."},
+        {L"<?XML version=\"1.0\"?><r/>", 1, 3, "The XML declaration is written \"<?xml\" in small letters."},
+        {L"<?xml version=\"1.0\"?><?xMl version=\"1.0\"?><r/>", 1, 24,
+         "The XML declaration may only stand at the very start."},
+        {L"<r>\n<?Xml x?></r>", 2, 3, "The XML declaration may only stand at the very start."},
+    });
+    ExpectAccepted({
+        L"<?xml version=\"1.0\"?><r/>",
+        L"<?xml version = '1.10' encoding = 'windows-1252' standalone = 'no' ?>\n<r/>",
+        L"<?xml version=\"1.0\" standalone=\"yes\"?><r/>",
+        L"\xFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><r/>",
+        L"<?xml-stylesheet href=\"a.xsl\" type=\"text/xsl\"?><r/>",
+        L"<?xmlfoo?><!-- c --><?pi x?>\n<r/>",
+    });
+}
+
+// The name characters of XML 1.0 (fifth edition) at the edges of their ranges.
+TEST(XmlParser, NamesTakeExactlyTheXmlNameCharacters) {
+    const char* const noName = "A name was expected.";
+    const char* const notAName = "Whitespace was expected between attributes.";
+    ExpectAccepted({
+        L"<\x00C0\x00D6\x00D8\x00F6\x00F8\x02FF/>",
+        L"<\x0370\x037D\x037F\x1FFF\x200C\x200D/>",
+        L"<\x2070\x218F\x2C00\x2FEF\x3001\xD7FF/>",
+        L"<\xF900\xFDCF\xFDF0\xFFFD/>",
+        L"<\xD800\xDC00 \xDB7F\xDFFF=''/>",  // U+10000 and U+EFFFF
+        L"<a-.0\x00B7\x0300\x036F\x203F\x2040/>",
+    });
+    ExpectRefusals({
+        {L"<\x00BF/>", 1, 2, noName},
+        {L"<\x00D7/>", 1, 2, noName},
+        {L"<\x00F7/>", 1, 2, noName},
+        {L"<\x037E/>", 1, 2, noName},
+        {L"<\x2000/>", 1, 2, noName},
+        {L"<\x3000/>", 1, 2, noName},
+        {L"<\xFDD0/>", 1, 2, noName},
+        {L"<\x0300/>", 1, 2, noName},
+        {L"<\x203F/>", 1, 2, noName},
+        {L"<-a/>", 1, 2, noName},
+        {L"<\xDB80\xDC00/>", 1, 2, noName},  // U+F0000
+        {L"<a\x00D7/>", 1, 3, notAName},
+        {L"<a\x2041/>", 1, 3, notAName},
+        {L"<a\x037E/>", 1, 3, notAName},
+    });
+}
+
+TEST(XmlParser, FindsARepeatedAttributeAmongMany) {
+    std::wstring start = L"<r";
+    for (int i = 0; i < 80000; ++i) start += L" a" + std::to_wstring(i) + L"=''";
+    const auto root = ParseXml(start + L"/>");
+    EXPECT_EQ(root->attributes.size(), 80000u);
+    const TRefusal repeated = RefusalOf(start + L" a79999='x'/>");
+    EXPECT_EQ(repeated.reason, "The attribute \"a79999\" is given twice.");
+    EXPECT_EQ(repeated.column, static_cast<long>(start.size()) + 2);
+}
+
+// Every settings document shipped as an example reads.
+TEST(XmlParser, TheExampleProductsRead) {
+    for (const char* product : {"demo-product", "wizard-product"}) {
+        const std::string path = test::BinaryDirectory() + "..\\" + product + "\\settings.xml";
+        try {
+            EXPECT_EQ(TXmlDocument::LoadFromFile(path).Root().Name(), "tarvoSettings") << path;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << path << ": " << e.what();
+        }
+    }
+}
+
 TEST(XmlDecoding, TheByteOrderMarkOrTheDeclarationDecides) {
     struct TCase {
         const char* name;
@@ -141,7 +272,22 @@ TEST(XmlDecoding, TheByteOrderMarkOrTheDeclarationDecides) {
         {"UTF-8 mark", "\xEF\xBB\xBF<r>\xE2\x82\xAC</r>", L"<r>\x20AC</r>"},
         {"UTF-16 little-endian mark", std::string("\xFF\xFE<\0r\0/\0>\0", 10), L"<r/>"},
         {"UTF-16 big-endian mark", std::string("\xFE\xFF\0<\0r\0/\0>", 10), L"<r/>"},
-        {"UTF-16 without a mark", std::string("<\0?\0x\0", 6), L"<?x"},
+        {"UTF-16 without a mark, as declared", Utf16Le("<?xml version='1.0' encoding='UTF-16'?>"),
+         L"<?xml version='1.0' encoding='UTF-16'?>"},
+        {"big-endian without a mark, as declared", Utf16Be("<?xml version='1.0' encoding='utf-16be'?>"),
+         L"<?xml version='1.0' encoding='utf-16be'?>"},
+        {"UTF-8 mark and declaration", "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?>",
+         L"<?xml version='1.0' encoding='utf-8'?>"},
+        {"little-endian mark, UTF-16LE", "\xFF\xFE" + Utf16Le("<?xml version='1.0' encoding='UTF-16LE'?>"),
+         L"<?xml version='1.0' encoding='UTF-16LE'?>"},
+        {"big-endian mark, UTF-16", "\xFE\xFF" + Utf16Be("<?xml version='1.0' encoding='UTF-16'?>"),
+         L"<?xml version='1.0' encoding='UTF-16'?>"},
+        // Only the declaration names the encoding, not an instruction that looks like it.
+        {"a stylesheet's encoding", "<?xml-stylesheet href='s.xsl' encoding='windows-1251'?><r>\xC3\xA9</r>",
+         L"<?xml-stylesheet href='s.xsl' encoding='windows-1251'?><r>\xE9</r>"},
+        {"a stylesheet after the declaration",
+         "<?xml version='1.0'?><?xml-stylesheet encoding='windows-1251'?>\xC3\xA9",
+         L"<?xml version='1.0'?><?xml-stylesheet encoding='windows-1251'?>\xE9"},
         {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE9</r>",
          L"<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE9</r>"},
         {"windows-1252", "<?xml version=\"1.0\" encoding = \"windows-1252\" ?>\x80",
@@ -155,6 +301,37 @@ TEST(XmlDecoding, TheByteOrderMarkOrTheDeclarationDecides) {
         } catch (const TXmlSyntaxError& e) {
             ADD_FAILURE() << c.name << ": " << e.what();
         }
+    }
+}
+
+TEST(XmlDecoding, AByteOrderMarkAndADeclarationThatDisagreeAreRefused) {
+    struct TCase {
+        std::string bytes;
+        long line;
+        long column;
+        const char* reason;
+    } const cases[] = {
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-16'?><r/>", 1, 31,
+         "The byte-order mark says UTF-8, but the declaration says \"UTF-16\"."},
+        {"\xEF\xBB\xBF<?xml version='1.0'\r\n encoding='ISO-8859-1'?><r/>", 2, 12,
+         "The byte-order mark says UTF-8, but the declaration says \"ISO-8859-1\"."},
+        {"\xFF\xFE" + Utf16Le("<?xml version='1.0' encoding='UTF-8'?><r/>"), 1, 31,
+         "The byte-order mark says little-endian UTF-16, but the declaration says \"UTF-8\"."},
+        {"\xFF\xFE" + Utf16Le("<?xml version='1.0' encoding='UTF-16BE'?><r/>"), 1, 31,
+         "The byte-order mark says little-endian UTF-16, but the declaration says \"UTF-16BE\"."},
+        {"\xFE\xFF" + Utf16Be("<?xml version='1.0' encoding='windows-1252'?><r/>"), 1, 31,
+         "The byte-order mark says big-endian UTF-16, but the declaration says \"windows-1252\"."},
+        {Utf16Le("<?xml version='1.0' encoding='UTF-8'?><r/>"), 1, 31,
+         "The document is little-endian UTF-16, but the declaration says \"UTF-8\"."},
+        {Utf16Le("<?xml version='1.0'?><r/>"), 1, 1,
+         "The document is little-endian UTF-16 without a byte-order mark and without a declared encoding."},
+        {"<?xml version='1.0'\n  encoding='UTF-16'?><r/>", 2, 13,
+         "The document says it is UTF-16, but its bytes are not."},
+    };
+    for (const auto& c : cases) {
+        const TRefusal refusal = DecodingRefusalOf(c.bytes);
+        EXPECT_EQ(refusal.reason, c.reason);
+        EXPECT_EQ(std::make_pair(refusal.line, refusal.column), std::make_pair(c.line, c.column)) << c.reason;
     }
 }
 
