@@ -55,13 +55,18 @@ TEST_F(TRecordTest, RecordErrorsNestTheirPrefixes) {
         // installByDefault found only inside the shortcut: the file's own reads as present and empty.
         {FileRecord("<shortCut><installByDefault>true</installByDefault></shortCut>"),
          file + "'' is not a valid boolean value"},
-        {kFile + "<registryChanges><value><Name>n</Name></value></registryChanges>",
+        {kFile + "<registryChanges><value><hivePath>S</hivePath><Name>n</Name></value></registryChanges>",
          registry + "'' is not a valid integer value"},
-        {kFile + "<registryChanges><value><valueType>stringvalue</valueType><stringValue>s</stringValue></value>"
+        {kFile + "<registryChanges><value><hivePath>S</hivePath><valueType>stringvalue</valueType>"
+                 "<stringValue>s</stringValue></value></registryChanges>",
+         registry + "'' is not a valid integer value"},
+        {kFile + "<registryChanges><value><hivePath>S</hivePath><integerValue>12a</integerValue></value>"
                  "</registryChanges>",
-         registry + "'' is not a valid integer value"},
-        {kFile + "<registryChanges><value><integerValue>12a</integerValue></value></registryChanges>",
          registry + "'12a' is not a valid integer value"},
+        // Without a key path the value would land in the root key itself.
+        {kFile + "<registryChanges><value><hivepath>S</hivepath><integerValue>1</integerValue></value>"
+                 "</registryChanges>",
+         registry + "A registry value needs a hivePath"},
     };
     for (const auto& c : cases) {
         const std::string body = kProduct + c.body;
@@ -91,7 +96,9 @@ TEST_F(TRecordTest, InstallationFileDefaults) {
     Load(kProduct + kFile);
     const auto& f = File(0);
     EXPECT_EQ(f.fileName, "tide.prc");
-    EXPECT_EQ(f.destination, "tide.prc");
+    // Without a destination the file goes to the installation folder.
+    EXPECT_EQ(f.destination, "$USERINSTALLDIR");
+    EXPECT_FALSE(f.destinationGiven);
     EXPECT_EQ(f.fileDescription, "tide.prc (10 bytes)");
     EXPECT_FALSE(f.conduit);
     EXPECT_FALSE(f.shortCut);
@@ -155,9 +162,12 @@ TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
     }
 }
 
+// An empty destination would be the working directory: refused before anything changes.
 TEST_F(TRecordTest, DestinationFoundOnlyDeeperReadsEmpty) {
-    Load(kProduct + FileRecord("<shortCut><destination>elsewhere</destination></shortCut>"));
+    const std::string error = LoadError(kProduct + FileRecord("<shortCut><destination>elsewhere</destination></shortCut>"));
     EXPECT_EQ(File(0).destination, "");
+    EXPECT_NE(error.find("installationFile/destination: The destination \"\" is not a full path"), std::string::npos)
+        << error;
 }
 
 TEST_F(TRecordTest, NativeConduitHasEmptyOptionalTexts) {
@@ -194,8 +204,9 @@ TEST(ShortcutSettings, ModifierBytes) {
         const char* text;
         uint8_t value;
     } const cases[] = {
-        {"SHIFT", 16},    {"CTRL", 17},     {"CTRLSHIFT", 17}, {"ALT", 18}, {"ALTSHIFT", 18}, {"CTRLALT", 19},
-        {"CTRLALTSHIFT", 19}, {"ctrl", 0}, {"SHIFTCTRL", 0},  {"", 0},    {" ALT", 0},
+        // The HOTKEYF flags Windows reads: SHIFT 1, CONTROL 2, ALT 4, summed.
+        {"SHIFT", 1},         {"CTRL", 2},  {"CTRLSHIFT", 3},  {"ALT", 4}, {"ALTSHIFT", 5}, {"CTRLALT", 6},
+        {"CTRLALTSHIFT", 7},  {"ctrl", 0},  {"SHIFTCTRL", 0},  {"", 0},    {" ALT", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ShortcutModifierByte(c.text), c.value) << c.text;
 }
@@ -205,7 +216,8 @@ TEST(ShortcutSettings, WindowStates) {
         const char* text;
         int32_t value;
     } const cases[] = {
-        {"minimized", 2}, {"MINIMIZED", 2}, {"Maximized", 3}, {"maximized", 3},
+        // A link reads 7 as minimized (2 would show it normal).
+        {"minimized", 7}, {"MINIMIZED", 7}, {"Maximized", 3}, {"maximized", 3},
         {"normal", 1},    {"", 1},          {"maximised", 1}, {" maximized", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(WindowStateValue(c.text), c.value) << c.text;
@@ -234,7 +246,7 @@ TEST_F(TRecordTest, ShortcutHotKeyFromTheFirstCharacter) {
                                "<shortCutKeyModifiers>CTRLALTSHIFT</shortCutKeyModifiers></shortCut>"));
     EXPECT_EQ(File(0).shortCut->shortCutKey, LOBYTE(VkKeyScanA('t')));
     EXPECT_EQ(File(0).shortCut->shortCutKey, 'T');
-    EXPECT_EQ(File(0).shortCut->shortCutKeyModifiers, 19);
+    EXPECT_EQ(File(0).shortCut->shortCutKeyModifiers, 7);
 }
 
 TEST_F(TRecordTest, PostInstallationProgram) {
@@ -292,7 +304,11 @@ TEST(RegistryChangeSettings, RootKeys) {
         {"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
         {"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
         {"hkey_local_machine", HKEY_CURRENT_USER},
-        {"HKLM", HKEY_CURRENT_USER},
+        {"HKLM", HKEY_LOCAL_MACHINE},
+        {"HKCU", HKEY_CURRENT_USER},
+        {"HKCR", HKEY_CLASSES_ROOT},
+        {"HKU", HKEY_USERS},
+        {"hklm", HKEY_CURRENT_USER},
         {"", HKEY_CURRENT_USER},
     };
     for (const auto& c : cases) EXPECT_EQ(RootKeyFromText(c.text), c.root) << c.text;

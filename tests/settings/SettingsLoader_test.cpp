@@ -12,7 +12,11 @@ namespace {
 using TLoaderTest = TSettingsTest;
 
 TEST_F(TLoaderTest, MinimalDocumentTakesEveryDefault) {
-    Load(kProduct + kFile);
+    // A handheld file needs no installation folder.
+    installer->LoadSettings(scratch.Write(
+        "settings.xml", "<settings>" + kProduct +
+                            "<installationFile><fileName>tide.prc</fileName><destination>$PALM_DEVICE</destination>"
+                            "</installationFile></settings>"));
     const auto& s = Settings();
     EXPECT_FALSE(s.genDebugLog);
     EXPECT_FALSE(s.forceRebootAfterInstall);
@@ -341,6 +345,116 @@ TEST_F(TDebugLogTest, HeaderWithoutAVersionIsASettingsError) {
     const std::string message = LoadError("<genDebugLog>true</genDebugLog>" + kProduct + kFile);
     EXPECT_TRUE(StartsWith(message, "Error in Installation Settings: Can't get file version information for "))
         << message;
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// What would send files, links or values elsewhere than the vendor meant is
+// refused before anything changes, with the place it stands.
+TEST_F(TLoaderTest, PathsThatLeaveTheirPlaceAreSettingsErrors) {
+    const std::string noFolder = "<?xml version=\"1.0\"?>\n<settings>\n" + kProduct;
+    const struct {
+        const char* name;
+        std::string document;  // a whole document
+        std::string finding;
+    } cases[] = {
+        {"an unknown macro", Document(kProduct + "<installationFile><fileName>tide.prc</fileName><destination>"
+                                                 "$INSTALLDIR\\Maps</destination></installationFile>\n"),
+         "Line 4, column 48, installationFile/destination: The destination \"$INSTALLDIR\\Maps\" is not a full path"},
+        {"a macro a destination does not take", Document(kProduct + "<installationFile><fileName>tide.prc</fileName>"
+                                                                    "<destination>$PROGFILESDIR</destination>"
+                                                                    "</installationFile>\n"),
+         "installationFile/destination: The destination \"$PROGFILESDIR\" is not a full path"},
+        {"no destination, no installation folder", noFolder + kFile + "</settings>",
+         "Line 4, column 1, installationFile/destination: The file \"tide.prc\" has no destination, and the product "
+         "has no installation folder"},
+        {"$USERINSTALLDIR without an installation folder",
+         noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$USERINSTALLDIR\\Data</destination>"
+                    "</installationFile></settings>",
+         "The destination \"$USERINSTALLDIR\\Data\" needs the installation folder, and the product has none"},
+        {"a file name above the product's folder",
+         Document(kProduct + "<installationFile><fileName>..\\..\\tide.prc</fileName></installationFile>\n"),
+         "installationFile/fileName: The file \"..\\..\\tide.prc\" lies outside the product's folder"},
+        {"a full file name elsewhere",
+         Document(kProduct + "<installationFile><fileName>C:\\windows\\win.ini</fileName></installationFile>\n"),
+         "The file \"C:\\windows\\win.ini\" lies outside the product's folder"},
+        {"a link name that leaves its folder",
+         Document(kProduct + "<installationFile><fileName>tide.prc</fileName><shortCut><description>..\\..\\Tides"
+                             "</description></shortCut></installationFile>\n"),
+         "installationFile/shortCut: The shortcut's name \"..\\..\\Tides\" leaves the folder the link is made in"},
+        {"a shortcut folder that leaves the Programs folder",
+         Document(kProduct + "<shortCutDefaults><defaultShortCutPath>..\\..\\Startup</defaultShortCutPath>"
+                             "</shortCutDefaults>" + kFile),
+         "shortCutDefaults/defaultShortCutPath: The shortcut folder \"..\\..\\Startup\" leaves the Start menu's "
+         "Programs folder"},
+        {"a value without its key", Document(kProduct + kFile + "<registryChanges><value><Name>Level</Name>"
+                                                                "<integerValue>1</integerValue></value>"
+                                                                "</registryChanges>"),
+         "registryChanges/value/hivePath: A registry value needs a hivePath"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        try {
+            installer->LoadSettings(scratch.Write("settings.xml", c.document));
+            ADD_FAILURE() << "loaded";
+        } catch (const ESettingsError& e) {
+            error = e.what();
+        }
+        EXPECT_TRUE(StartsWith(error, "Error in Installation Settings: ")) << error;
+        EXPECT_NE(error.find(c.finding), std::string::npos) << error;
+        NewEngine();
+    }
+}
+
+// What installs as the vendor meant: the wizard asks for the folder, a file in a
+// folder of the product, a handheld file, the short root names.
+TEST_F(TLoaderTest, PathsThatStayInTheirPlaceLoad) {
+    const std::string noFolder = "<settings>" + kProduct;
+    scratch.Write("maps\\sky1.dat", "sky");
+    const struct {
+        const char* name;
+        std::string document;
+    } cases[] = {
+        {"the wizard asks for the folder", noFolder + "<allowUserPathSelection>true</allowUserPathSelection>" + kFile +
+                                               "</settings>"},
+        {"a handheld file", noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$PALM_DEVICE"
+                                       "</destination></installationFile></settings>"},
+        {"a per-user folder", noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$PALMUSERDIR"
+                                         "\\Tides</destination></installationFile></settings>"},
+        {"a folder of the product and the system's folder",
+         noFolder + "<installationFile><fileName>maps\\sky1.dat</fileName><destination>$SYSDIR</destination>"
+                    "</installationFile></settings>"},
+        {"a run-only program without destination",
+         noFolder + "<installationFile><fileName>tide.prc</fileName><executeAfterInstallation><doNotInstall>true"
+                    "</doNotInstall></executeAfterInstallation></installationFile></settings>"},
+        {"a link in a folder below the Programs folder",
+         Document(kProduct + "<shortCutDefaults><defaultShortCutPath>Vorlane\\Tides</defaultShortCutPath>"
+                             "</shortCutDefaults>" + kFile)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NO_THROW(installer->LoadSettings(scratch.Write("settings.xml", c.document)));
+        NewEngine();
+    }
+}
+
+// Unknown elements stay warnings at installation time, told in the log.
+TEST_F(TLoaderTest, UnknownElementsAreWrittenToTheLog) {
+    installer->Log.Path = scratch.path() + "install.log";
+    Load("<genDebugLog>true</genDebugLog>" + kProduct +
+         "<installationFile><fileName>tide.prc</fileName><shortCut><copyToDeskop>true</copyToDeskop></shortCut>"
+         "</installationFile>\r\n");
+    EXPECT_FALSE(File(0).shortCut->copyToDesktop);
+    const std::string log = ReadFile(installer->Log.Path);
+    EXPECT_NE(log.find("Settings warning: Line 5, column 65, installationFile/shortCut/copyToDeskop: Unknown element "
+                       "\"copyToDeskop\" in \"shortCut\" has no effect; did you mean \"copyToDesktop\"?"),
+              std::string::npos)
+        << log;
 }
 
 }  // namespace
