@@ -7,6 +7,7 @@
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
+#include "run/ExitCodes.h"
 #include "settings/SettingsCheck.h"
 
 namespace tarvo {
@@ -85,7 +86,7 @@ int RunSettingsCheck(TUserInterface& ui, const std::string& folder, const TDebug
     }
     if (!WriteToConsole(text) && !log.Enabled())
         ui.ShowMessage(text, "Tarvo settings check", MB_OK | (clean ? MB_ICONINFORMATION : MB_ICONERROR));
-    return clean ? 0 : 1;
+    return clean ? kExitSuccess : kExitCheckFoundErrors;
 }
 
 }  // namespace tarvo
