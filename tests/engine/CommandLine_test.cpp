@@ -130,7 +130,7 @@ TEST_F(QuietRoads, EveryBoxGoesToTheLogWithItsExitCode) {
     } cases[] = {
         {"a settings error", "<installationFile><fileName>a.txt</fileName></installationFile>", {"/quiet"}, 1603,
          "Message box \"Installation Aborted\": " + unableToLoad +
-             "Error in Installation Settings: Product Name must be defined."},
+             "Error in Installation Settings: Line 1, column 1, productName: Product Name must be defined."},
         {"a shortcut folder the wizard refuses stops the walk",
          "<productName>Q</productName><shortCutDefaults><defaultShortCutPath>Bad|Folder</defaultShortCutPath>"
          "</shortCutDefaults><installationFile><fileName>a.txt</fileName><destination>C:\\Tarvo Quiet"
