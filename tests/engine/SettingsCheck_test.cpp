@@ -59,22 +59,22 @@ TEST_F(SettingsCheck, EachSlipIsReportedWithItsLineColumnAndPath) {
         {"misspelt hivePath", kName + kFolder + FileWith("") +
              Value("<rootKey>HKLM</rootKey><hivepath>Software\\Tides</hivepath><Name>A</Name>"
                    "<valueType>stringValue</valueType><stringValue>1</stringValue>"),
-         true, "error: Line 5, column 1, registryChanges/value/hivePath: A registry value needs a hivePath"},
+         true, "error: Line 6, column 18, registryChanges/value/hivePath: A registry value needs a hivePath"},
         {"wrongly cased hivePath", kName + kFolder + FileWith("") +
              Value("<hivepath>S</hivepath><Name>A</Name><valueType>stringValue</valueType><stringValue>1</stringValue>"),
-         false, "warning: Line 5, column 33, registryChanges/value/hivepath: Unknown element \"hivepath\": names are "
+         true, "warning: Line 6, column 25, registryChanges/value/hivepath: Unknown element \"hivepath\": names are "
                 "case-sensitive; the known name is \"hivePath\""},
         {"unknown macro in a destination", kName + kFolder + FileWith("<destination>$INSTALLDIR\\Maps</destination>"),
-         true, "error: Line 4, column 59, installationFile/destination: The destination \"$INSTALLDIR\\Maps\" is not "
+         true, "error: Line 5, column 48, installationFile/destination: The destination \"$INSTALLDIR\\Maps\" is not "
                "a full path once its macros are expanded"},
         {"macro not allowed in a destination", kName + kFolder + FileWith("<destination>$PROGFILESDIR\\V</destination>"),
          true, "installationFile/destination: The destination \"$PROGFILESDIR\\V\" is not a full path"},
         {"no destination and no installation folder", kName + FileWith(""), true,
-         "error: Line 3, column 1, installationFile/destination: The file \"tide.prc\" has no destination, and the "
+         "error: Line 4, column 1, installationFile/destination: The file \"tide.prc\" has no destination, and the "
          "product has no installation folder"},
         {"misspelt top-level element", kName + kFolder + "<allowUserPathSelecton>true</allowUserPathSelecton>\n" +
              FileWith(""),
-         false, "warning: Line 4, column 1, allowUserPathSelecton: Unknown element \"allowUserPathSelecton\" in the "
+         false, "warning: Line 5, column 1, allowUserPathSelecton: Unknown element \"allowUserPathSelecton\" in the "
                 "top level has no effect; did you mean \"allowUserPathSelection\"?"},
         {"misspelt shortcut element", kName + kFolder + FileWith("<shortCut><copyToDeskop>true</copyToDeskop></shortCut>"),
          false, "installationFile/shortCut/copyToDeskop: Unknown element \"copyToDeskop\" in \"shortCut\" has no "
@@ -88,17 +88,17 @@ TEST_F(SettingsCheck, EachSlipIsReportedWithItsLineColumnAndPath) {
              Value("<hivePath>S</hivePath><Name>A</Name><valueType>stringValue</valueType><stringvalue>1</stringvalue>"),
          false, "registryChanges/value/stringvalue: Unknown element \"stringvalue\""},
         {"shortCut where it has no effect", kName + kFolder + "<shortCut/>" + FileWith(""), false,
-         "Line 3, column 1, shortCut: \"shortCut\" has no effect in the top level; it belongs in \"installationFile\""},
+         "Line 5, column 1, shortCut: \"shortCut\" has no effect in the top level; it belongs in \"installationFile\""},
         {"group number without a group", kName + kFolder + FileWith("<fileGroup>7</fileGroup>"), true,
-         "error: Line 3, column 1, installationFile: No fileGroup has the id 7"},
+         "error: Line 5, column 1, installationFile: No fileGroup has the id 7"},
         {"group without files", kName + kFolder + "<fileGroup><id>2</id><description>Maps</description></fileGroup>\n" +
              FileWith(""),
-         false, "warning: Line 3, column 1, fileGroup: No installationFile names the fileGroup 2"},
+         false, "warning: Line 5, column 1, fileGroup: No installationFile names the fileGroup 2"},
         {"creatorID of six characters", kName + kFolder + FileWith("<conduit><creatorID>TIDESX</creatorID>"
                                                                    "<priority>2</priority></conduit>"),
          true, "installationFile/conduit/creatorID: The creatorID \"TIDESX\" is not four characters long"},
         {"conduit without creatorID", kName + kFolder + FileWith("<conduit><priority>2</priority></conduit>"), true,
-         "installationFile/conduit: A conduit needs a creatorID"},
+         "Line 5, column 48, installationFile/conduit/creatorID: A conduit needs a creatorID"},
         {"windowState max", kName + kFolder + FileWith("<shortCut><windowState>max</windowState></shortCut>"), true,
          "installationFile/shortCut/windowState: \"max\" is not one of normal, minimized, maximized"},
         {"modifiers CONTROL", kName + kFolder + FileWith("<shortCut><shortCutKey>K</shortCutKey>"
@@ -112,7 +112,7 @@ TEST_F(SettingsCheck, EachSlipIsReportedWithItsLineColumnAndPath) {
              Value("<hivePath>S</hivePath><valueType>stringValue</valueType><stringValue>1</stringValue>"),
          false, "registryChanges/value: The registry value has no Name"},
         {"a boolean that is none", kName + kFolder + FileWith("<registerDll>yes</registerDll>"), true,
-         "error: Line 3, column 55, installationFile/registerDll: 'yes' is not a valid boolean value"},
+         "error: Line 5, column 48, installationFile/registerDll: 'yes' is not a valid boolean value"},
         {"silent mode with grouped files", kName + kFolder + "<silentMode>true</silentMode>\n"
              "<fileGroup><id>1</id><description>Maps</description></fileGroup>\n" + FileWith("<fileGroup>1</fileGroup>"),
          false, "silentMode installs only the files outside every fileGroup: 1 grouped file(s) are not installed"},
@@ -149,7 +149,7 @@ TEST_F(SettingsCheck, EveryMissingFileIsReportedAtOnce) {
               std::string::npos) << text;
     EXPECT_NE(text.find("installationFile[2]/fileName: Unable to locate installation file \"lost.prc\""),
               std::string::npos) << text;
-    EXPECT_NE(text.find("warning: Line 3, column 25, preInstallationMessage/fileName: The pre-installation message "
+    EXPECT_NE(text.find("warning: Line 5, column 25, preInstallationMessage/fileName: The pre-installation message "
                         "file \"message.bin\" is neither RTF nor text"),
               std::string::npos) << text;
     EXPECT_TRUE(EndsWith(report.back(), "settings.xml: 2 errors, 1 warning")) << report.back();
@@ -173,7 +173,8 @@ TEST_F(SettingsCheck, ADocumentThatIsNotWellFormedSaysWhereItBreaks) {
     EXPECT_FALSE(clean);
     ASSERT_EQ(report.size(), 2u) << Joined(report);
     EXPECT_NE(report[0].find("error: "), std::string::npos);
-    EXPECT_NE(report[0].find("Line 5, column"), std::string::npos) << report[0];
+    EXPECT_NE(report[0].find("Line 4, column 19: The end tag \"settings\" does not match"), std::string::npos)
+        << report[0];
 }
 
 // The run itself: exit code 1 with an error, 0 with warnings only; the report goes
