@@ -150,7 +150,9 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
     const std::string target = JoinPath(directory, fileName);
-    const std::string folder = ExcludeTrailingPathDelimiter(ExtractFilePath(target));
+    // The destination is recorded as written; only the name's own folders are derived.
+    const bool nameHasFolders = fileName.find('\\') != std::string::npos;
+    const std::string folder = nameHasFolders ? ExcludeTrailingPathDelimiter(ExtractFilePath(target)) : directory;
     // Each entry goes in before its change: a run killed in between leaves a
     // document that still names what it made.
     if (!DirectoryExists(folder)) {
