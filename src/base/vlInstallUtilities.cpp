@@ -19,14 +19,14 @@ std::string WithoutDevicePrefix(const std::string& path) {
     return path;
 }
 
+}  // namespace
+
 std::string FullPath(const std::string& path) {
     char full[MAX_PATH * 2] = {};
     const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
     if (length == 0 || length >= sizeof full) return path;
     return WithoutDevicePrefix(std::string(full, length));
 }
-
-}  // namespace
 
 std::wstring ExtendedPath(const std::string& path) {
     // Room for a file name of 8.3 below a directory: the directory functions stop earlier.

@@ -59,6 +59,8 @@ bool FileExists(const std::string& path);
 // the order the listing gives them.
 std::vector<std::string> SubdirectoryNames(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// The full path, "/" and ".." resolved by text alone, without asking the file system.
+std::string FullPath(const std::string& path);
 // The path as the file system knows it: full, long names, "/" and ".." resolved,
 // no "\\?\" prefix. A path that names nothing gets its full form only.
 std::string CanonicalPath(const std::string& path);

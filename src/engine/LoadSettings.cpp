@@ -16,6 +16,7 @@ public:
     void StartDebugLog() override { installer_.Log.Start(installer_.Run.ProgramPath); }
     TMacroEnvironment& LoadMacroEnvironment() override { return *this; }
     std::string ProductFile(const std::string& fileName) override { return installer_.Run.ProductFile(fileName); }
+    std::string ProductDirectory() override { return installer_.Run.ProgramDirectory(); }
 
 private:
     std::string HotSyncDirectory() override {
@@ -37,6 +38,8 @@ private:
 void TPalmInstaller::LoadSettings(const std::string& path) {
     TLoaderHooks hooks(*this);
     LoadSettingsDocument(path, Settings, hooks);
+    // Older documents may carry elements of their own: told, not refused.
+    for (const auto& finding : Settings.findings) Log.WriteLog("Settings " + finding);
     InstallDirectory = Settings.installationPathAtLoad;
     ShortcutFolder = Settings.defaultShortCutPath;
 }

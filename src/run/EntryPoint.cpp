@@ -10,6 +10,7 @@
 #include "run/InstallationRun.h"
 #include "run/OutcomeRecorder.h"
 #include "run/RightsCheck.h"
+#include "run/SettingsCheckRun.h"
 #include "run/SingleInstance.h"
 #include "wizard/UnattendedWizard.h"
 #include "engine/TarvoTypes.h"
@@ -147,6 +148,12 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
     if (line.help) {
         shown.ShowMessage(SwitchesHelpText(), "Tarvo", MB_OK | MB_ICONINFORMATION);
         return kExitSuccess;
+    }
+    if (line.check) {
+        // Changes nothing, so it runs beside an installation too.
+        if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath)) return kExitBadCommandLine;
+        const std::string program = programPath.empty() ? RunningProgramPath() : programPath;
+        return RunSettingsCheck(shown, line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log);
     }
     // Before anything changes, and held until the run has ended.
     const TSingleInstance instance;

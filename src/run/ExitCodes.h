@@ -11,6 +11,7 @@ constexpr int kExitCancelled = 1602;       // Cancel in the wizard
 constexpr int kExitFailed = 1603;          // an error box, or an error that ended the run
 constexpr int kExitAnotherRun = 1618;      // another installation or removal is running
 constexpr int kExitBadCommandLine = 1639;
+constexpr int kExitCheckFoundErrors = 1;  // /check: the settings have an error (0: none)
 
 // What a run came to, as the entry point and the seam saw it.
 struct TRunOutcome {

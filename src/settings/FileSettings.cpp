@@ -1,6 +1,7 @@
 #include "settings/FileSettings.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
@@ -13,7 +14,8 @@ TFileGroup::TFileGroup(TXmlNode node) {
     try {
         id = static_cast<int16_t>(ChildInt(node, "id"));
         description = ChildText(node, "description");
-        if (description.empty()) throw ESettingsError("A file group needs a description");
+        if (description.empty())
+            throw SettingsErrorAt(node.ChildElementOrAdd("description"), "A file group needs a description");
         installByDefault = ReadChildBool(node, "installByDefault", true);
         hideContents = ReadChildBool(node, "hideContents", false);
     } catch (...) {
@@ -27,8 +29,13 @@ uint8_t ShortcutModifierByte(const std::string& text) {
         uint8_t value;
     };
     static constexpr TModifier kModifiers[] = {
-        {"SHIFT", 16},   {"CTRL", 17},    {"CTRLSHIFT", 17},    {"ALT", 18},
-        {"ALTSHIFT", 18}, {"CTRLALT", 19}, {"CTRLALTSHIFT", 19},
+        {"SHIFT", HOTKEYF_SHIFT},
+        {"CTRL", HOTKEYF_CONTROL},
+        {"CTRLSHIFT", HOTKEYF_CONTROL | HOTKEYF_SHIFT},
+        {"ALT", HOTKEYF_ALT},
+        {"ALTSHIFT", HOTKEYF_ALT | HOTKEYF_SHIFT},
+        {"CTRLALT", HOTKEYF_CONTROL | HOTKEYF_ALT},
+        {"CTRLALTSHIFT", HOTKEYF_CONTROL | HOTKEYF_ALT | HOTKEYF_SHIFT},
     };
     for (const auto& modifier : kModifiers) {
         if (text == modifier.text) return modifier.value;
@@ -38,12 +45,12 @@ uint8_t ShortcutModifierByte(const std::string& text) {
 
 int32_t WindowStateValue(const std::string& text) {
     const std::string lower = LowerCase(text);
-    if (lower == "minimized") return 2;
-    if (lower == "maximized") return 3;
-    return 1;
+    if (lower == "minimized") return SW_SHOWMINNOACTIVE;
+    if (lower == "maximized") return SW_SHOWMAXIMIZED;
+    return SW_SHOWNORMAL;
 }
 
-TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TXmlNode node) {
+TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TXmlNode node) : where(node.Where()) {
     description = ReadChildString(node, "description", installationFileName);
     parameters = ReadChildString(node, "parameters", "");
     startupDirectory = ReadChildString(node, "startupDirectory", "");
@@ -63,12 +70,18 @@ TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TX
 
 TPalmInstallerFile::TPalmInstallerFile(TXmlNode node) {
     try {
+        where = node.Where();
         fileName = ChildText(node, "fileName");
-        destination = ReadChildString(node, "destination", fileName);
+        fileNameWhere = node.ChildElementOrAdd("fileName").Where();
+        // Without a destination the file goes to the installation folder: a
+        // relative one would land wherever the engine was started from.
+        destinationGiven = HasDescendant(node, "destination");
+        destination = ReadChildString(node, "destination", "$USERINSTALLDIR");
+        destinationWhere = destinationGiven ? node.ChildElementOrAdd("destination").Where() : where + "/destination";
         if (HasDescendant(node, "conduit"))
             conduit = std::make_unique<TConduitSettings>(node.ChildElementOrAdd("conduit"));
         if (destination == "$PALMUSERDIR" && conduit)
-            throw EInstallationError("Conduit Files cannot be installed to $PALMUSERDIR");
+            throw EInstallationError(destinationWhere + ": Conduit Files cannot be installed to $PALMUSERDIR");
         cardInstallable = ReadChildBool(node, "cardInstallable", false);
         forceCardInstallation = ReadChildBool(node, "forceCardInstallation", false);
         registerAsNotifier = ReadChildBool(node, "registerAsNotifier", false);

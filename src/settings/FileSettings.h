@@ -39,11 +39,16 @@ public:
     int32_t windowState = 1;
     std::string iconPath;
     int32_t iconIndex = 0;
+    // Where the shortCut element stands, for messages about it.
+    std::string where;
 };
 
-// The modifier byte of a shortcut's hot key; any other text gives 0.
+// The modifier byte of a shortcut's hot key as the link's hot key word carries
+// it (HOTKEYF_SHIFT 1, HOTKEYF_CONTROL 2, HOTKEYF_ALT 4, summed for the combined
+// words); any other text gives 0.
 uint8_t ShortcutModifierByte(const std::string& text);
-// The show command of a window-state text: 2 minimized, 3 maximized, else 1.
+// The link's show command of a window-state text: SW_SHOWMINNOACTIVE (7) for
+// minimized, SW_SHOWMAXIMIZED (3) for maximized, else SW_SHOWNORMAL (1).
 int32_t WindowStateValue(const std::string& text);
 
 struct TPostInstallSettings {
@@ -75,9 +80,18 @@ public:
     std::string destination;
     bool installByDefault = true;
     std::unique_ptr<TShortcutSettings> shortCut;
+    // Whether the document gave a destination: without one the file goes to
+    // the installation folder ($USERINSTALLDIR).
+    bool destinationGiven = false;
+    // Where the element and its fileName and destination stand, for messages.
+    std::string where;
+    std::string fileNameWhere;
+    std::string destinationWhere;
 
     // The whole destination is the handheld marker, in any letter case.
     bool IsHandheldFile() const;
+    // A post-installation program run from the product folder, never installed.
+    bool IsRunOnly() const { return executeAfterInstallation && postInstall.doNotInstall; }
 };
 
 }  // namespace tarvo

@@ -1,21 +1,50 @@
 #include "settings/RegistryChangeSettings.h"
 
 #include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
 
 namespace tarvo {
 
+namespace {
+
+struct TRootName {
+    const char* name;
+    HKEY key;
+};
+
+const TRootName kRootNames[] = {
+    {"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT}, {"HKCR", HKEY_CLASSES_ROOT},
+    {"HKEY_USERS", HKEY_USERS},               {"HKU", HKEY_USERS},
+    {"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE}, {"HKLM", HKEY_LOCAL_MACHINE},
+    {"HKEY_CURRENT_USER", HKEY_CURRENT_USER}, {"HKCU", HKEY_CURRENT_USER},
+};
+
+}  // namespace
+
 HKEY RootKeyFromText(const std::string& text) {
-    if (text == "HKEY_CLASSES_ROOT") return HKEY_CLASSES_ROOT;
-    if (text == "HKEY_USERS") return HKEY_USERS;
-    if (text == "HKEY_LOCAL_MACHINE") return HKEY_LOCAL_MACHINE;
+    for (const auto& root : kRootNames)
+        if (text == root.name) return root.key;
     return HKEY_CURRENT_USER;
 }
 
-TRegChanges::TRegChanges(TXmlNode node) {
+bool IsRootKeyName(const std::string& text) {
+    for (const auto& root : kRootNames)
+        if (text == root.name) return true;
+    return false;
+}
+
+TRegChanges::TRegChanges(TXmlNode node) : where(node.Where()) {
     try {
-        rootKey = RootKeyFromText(ChildText(node, "rootKey"));
+        const std::string root = ChildText(node, "rootKey");
+        rootKey = RootKeyFromText(root);
+        rootKeyKnown = root.empty() || IsRootKeyName(root);
         hivePath = ChildText(node, "hivePath");
+        // Without a key path the value would land in the root key itself, where
+        // the removal cannot tell it from the system's own.
+        if (Trim(hivePath).empty())
+            throw SettingsErrorAt(node.IsElement() ? node.ChildElementOrAdd("hivePath") : node,
+                                  "A registry value needs a hivePath");
         Name = ChildText(node, "Name");
         isStringValue = ChildText(node, "valueType") == "stringValue";
         if (isStringValue)

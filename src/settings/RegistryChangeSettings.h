@@ -21,9 +21,15 @@ public:
     std::string stringValue;
     int32_t integerValue = 0;
     bool isStringValue = false;
+    // The rootKey text was one of the known names (else the current user's root).
+    bool rootKeyKnown = true;
+    std::string where;
 };
 
-// "HKEY_CLASSES_ROOT", "HKEY_USERS", "HKEY_LOCAL_MACHINE", exactly; anything else HKEY_CURRENT_USER.
+// "HKEY_CLASSES_ROOT"/"HKCR", "HKEY_USERS"/"HKU", "HKEY_LOCAL_MACHINE"/"HKLM",
+// "HKEY_CURRENT_USER"/"HKCU", exactly; anything else HKEY_CURRENT_USER.
 HKEY RootKeyFromText(const std::string& text);
+// Whether the text is one of those names.
+bool IsRootKeyName(const std::string& text);
 
 }  // namespace tarvo

@@ -9,10 +9,15 @@
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
+#include "settings/SettingsPaths.h"
+#include "settings/SettingsSchema.h"
 #include "settings/vlxmlUtils.h"
 
 namespace tarvo {
 namespace {
+
+// Any folder will do: a name that leaves it leaves the real one too.
+constexpr char kLinkFolderProbe[] = "C:\\Links\\";
 
 TConduitEngineInstaller ReadConduitEngineInstaller(TXmlNode& root, const char* element, const char* defaultName) {
     TConduitEngineInstaller installer;
@@ -42,11 +47,13 @@ bool IsFileNamePart(const std::string& name) {
 // product's entry in the list of installed programs: it must survive the system
 // code page and make a file name there.
 void CheckProductName(TXmlNode& root, const std::string& name) {
-    if (ToWide(name) != root.ChildElementOrAdd("productName").WideText())
-        throw ESettingsError("Product Name uses characters outside the system's code page.");
+    const TXmlNode element = root.ChildElementOrAdd("productName");
+    if (ToWide(name) != element.WideText())
+        throw SettingsErrorAt(element, "Product Name uses characters outside the system's code page.");
     // The document's path with room for its number: "<system>\<name>.un0000".
     const bool fitsPath = JoinPath(GetSystemFolder(), name).size() + 7 < MAX_PATH;
-    if (!fitsPath || !IsFileNamePart(name)) throw ESettingsError("Product Name cannot be used as a file name: " + name);
+    if (!fitsPath || !IsFileNamePart(name))
+        throw SettingsErrorAt(element, "Product Name cannot be used as a file name: " + name);
 }
 
 void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
@@ -56,7 +63,8 @@ void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSetti
     message.present = true;
     message.fileName = ReadChildString(node, "fileName", "");
     if (!FileExists(hooks.ProductFile(message.fileName)))
-        throw ESettingsError("Unable to locate pre-Install Message file.  Installation archive not complete");
+        throw SettingsErrorAt(node.ChildElementOrAdd("fileName"),
+                              "Unable to locate pre-Install Message file.  Installation archive not complete");
     message.showLicenseAgreementRadioButtons = ReadChildBool(node, "showLicenseAgreementRadioButtons", false);
     message.caption = ReadChildString(node, "caption", "");
     message.title = ReadChildString(node, "title", settings.productName);
@@ -73,7 +81,8 @@ void ReadPostInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSett
     message.title = ReadChildString(node, "title", settings.productName);
     message.fileName = ReadChildString(node, "fileName", "");
     if (!FileExists(hooks.ProductFile(message.fileName)))
-        throw ESettingsError("Unable to locate post-Install Message file.  Installation archive not complete");
+        throw SettingsErrorAt(node.ChildElementOrAdd("fileName"),
+                              "Unable to locate post-Install Message file.  Installation archive not complete");
 }
 
 void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
@@ -82,16 +91,22 @@ void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings, TSettings
     settings.showUserSelection = ReadChildBool(node, "showUserSelection", false);
     settings.showPreInstallationMessage = ReadChildBool(node, "showPreInstallationMessage", false);
     if (settings.showPreInstallationMessage && !FileExists(hooks.ProductFile(settings.preInstallationMessage.fileName)))
-        throw ESettingsError("Pre Install Message file not found.\nInstallation Archive not complete");
+        throw SettingsErrorAt(node.ChildElementOrAdd("showPreInstallationMessage"),
+                              "Pre Install Message file not found.\nInstallation Archive not complete");
     settings.showPostInstallationMessage = ReadChildBool(node, "showPostInstallationMessage", false);
     if (settings.showPostInstallationMessage && !FileExists(hooks.ProductFile(settings.postInstallationMessage.fileName)))
-        throw ESettingsError("Post Install Message file not found.\nInstallation Archive not complete");
+        throw SettingsErrorAt(node.ChildElementOrAdd("showPostInstallationMessage"),
+                              "Post Install Message file not found.\nInstallation Archive not complete");
 }
 
 void ReadShortcutDefaults(TXmlNode& root, TSettingsModel& settings) {
     if (!HasDescendant(root, "shortCutDefaults")) return;
     TXmlNode node = root.ChildElementOrAdd("shortCutDefaults");
     settings.defaultShortCutPath = ReadChildString(node, "defaultShortCutPath", settings.productName);
+    if (HasLeftItsFolder(kLinkFolderProbe, settings.defaultShortCutPath))
+        throw SettingsErrorAt(node.ChildElementOrAdd("defaultShortCutPath"),
+                              "The shortcut folder \"" + settings.defaultShortCutPath +
+                                  "\" leaves the Start menu's Programs folder");
     settings.allowUserShortcutPathPrompt = ReadChildBool(node, "allowUserShortcutPathPrompt", true);
 }
 
@@ -102,7 +117,8 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
     settings.jSyncInstaller = ReadConduitEngineInstaller(root, "jSyncInstaller", "JSyncInstaller.exe");
     settings.COMInstaller = ReadConduitEngineInstaller(root, "COMInstaller", "PalmCOMInstaller.exe");
     settings.productName = ReadChildString(root, "productName", "");
-    if (settings.productName.empty()) throw ESettingsError("Product Name must be defined.");
+    if (settings.productName.empty())
+        throw SettingsErrorAt(root.ChildElementOrAdd("productName"), "Product Name must be defined.");
     CheckProductName(root, settings.productName);
     settings.showFileGroupDetails = ReadChildBool(root, "showFileGroupDetails", false);
     ReadPreInstallationMessage(root, settings, hooks);
@@ -127,15 +143,51 @@ void ReadFileGroups(TXmlNode& root, TSettingsModel& settings) {
     }
 }
 
+// A file's name may hold a folder below the product's folder, never one above
+// or beside it.
+void CheckFileNameInsideProduct(const TPalmInstallerFile& file, TSettingsLoadHooks& hooks) {
+    const std::string& name = file.fileName;
+    if (name.empty() || FileNameStaysInside(hooks.ProductDirectory(), name)) return;
+    throw ESettingsError(file.fileNameWhere + ": The file \"" + name +
+                         "\" lies outside the product's folder; a fileName names a file beside Tarvo.exe or in a "
+                         "folder below it");
+}
+
 void ReadInstallationFiles(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     root.ChildElementOrAdd("installationFile");
     for (auto& child : root.ChildNodes()) {
         if (!child.IsElement() || child.Name() != "installationFile") continue;
         settings.InstallerFiles.push_back(std::make_unique<TPalmInstallerFile>(child));
         TPalmInstallerFile& file = *settings.InstallerFiles.back();
+        CheckFileNameInsideProduct(file, hooks);
         file.AppendSizeText(hooks.ProductFile(file.fileName));
         const std::string& name = file.fileName;
-        if (!FileExists(hooks.ProductFile(name))) throw ESettingsError("Unable to locate installation file \"" + name + "\"");
+        if (!FileExists(hooks.ProductFile(name)))
+            throw ESettingsError(file.fileNameWhere + ": Unable to locate installation file \"" + name + "\"");
+    }
+}
+
+// Every file that goes onto the disk needs a folder that is a full path once its
+// macros are expanded; otherwise it would land wherever the engine was started.
+void CheckDestinations(const TSettingsModel& settings, TSettingsLoadHooks& hooks) {
+    // The wizard's directory page asks for a folder on a drive.
+    const bool askedInWizard = settings.allowUserPathSelection && !settings.silentMode;
+    for (const auto& file : settings.InstallerFiles) {
+        if (file->IsHandheldFile() || file->IsRunOnly()) continue;
+        const std::string problem = DestinationProblem(*file, settings.installationPathAtLoad, askedInWizard,
+                                                       hooks.LoadMacroEnvironment());
+        if (!problem.empty()) throw ESettingsError(file->destinationWhere + ": " + problem);
+    }
+}
+
+// A link's name makes a file in its Start menu, desktop or Quick Launch folder.
+void CheckShortcutNames(const TSettingsModel& settings) {
+    for (const auto& file : settings.InstallerFiles) {
+        if (!file->shortCut) continue;
+        const std::string& name = file->shortCut->description;
+        if (HasLeftItsFolder(kLinkFolderProbe, name + ".lnk"))
+            throw ESettingsError(file->shortCut->where + ": The shortcut's name \"" + name +
+                                 "\" leaves the folder the link is made in");
     }
 }
 
@@ -161,9 +213,13 @@ void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSe
     TXmlDocument document = TXmlDocument::LoadFromFile(path);
     try {
         TXmlNode root = document.Root();
+        // Before the readers add the empty elements they look for.
+        for (const auto& finding : CheckAgainstSchema(root)) settings.findings.push_back(FindingText(finding));
         ReadTopLevel(root, settings, hooks);
         ReadFileGroups(root, settings);
         ReadInstallationFiles(root, settings, hooks);
+        CheckDestinations(settings, hooks);
+        CheckShortcutNames(settings);
         ReadRegistryChanges(root, settings);
     } catch (const std::exception& e) {
         throw ESettingsError(std::string("Error in Installation Settings: ") + e.what());

@@ -18,10 +18,13 @@ public:
     virtual TMacroEnvironment& LoadMacroEnvironment() = 0;
     // Where a file the settings name lies (relative names: beside the engine).
     virtual std::string ProductFile(const std::string& fileName) = 0;
+    // The folder the product's files lie in; every fileName must stay inside it.
+    virtual std::string ProductDirectory() = 0;
 };
 
 // Raises ESettingsError: where a document that is not well-formed breaks, or
-// "Error in Installation Settings: " before the reason.
+// "Error in Installation Settings: " before the reason, which names the line,
+// the column and the path of the element it concerns.
 void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSettingsLoadHooks& hooks);
 
 }  // namespace tarvo

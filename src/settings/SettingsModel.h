@@ -60,6 +60,9 @@ struct TSettingsModel {
     std::vector<TRegChanges> RegistryChanges;
     std::vector<std::string> RegistryFiles;
     std::vector<std::string> ConduitReplacementFiles;
+    // What the document has that the engine does not read or reads otherwise
+    // than it looks (unknown names, values outside their set), for the log.
+    std::vector<std::string> findings;
 
     int CountFilesInGroup(int16_t groupId) const {
         int count = 0;

@@ -37,25 +37,54 @@ bool TXmlNode::IsElement() const { return node_->kind == TKind::Element; }
 
 bool TXmlNode::HasChildNodes() const { return !node_->children.empty(); }
 
+std::string TXmlNode::ChildPath(const TXmlNodeData& child) const {
+    if (child.kind != TKind::Element) return path_;
+    int position = 0;
+    int namesakes = 0;
+    for (const auto& sibling : node_->children) {
+        if (sibling->kind != TKind::Element || sibling->name != child.name) continue;
+        ++namesakes;
+        if (sibling.get() == &child) position = namesakes;
+    }
+    std::string step = FromWide(child.name);
+    if (namesakes > 1) step += "[" + std::to_string(position) + "]";
+    // The root's own name is free, so paths start below it.
+    if (node_ == owner_.get()) return step;
+    return path_ + "/" + step;
+}
+
+std::string TXmlNode::Where() const {
+    std::string where = "Line " + std::to_string(Line()) + ", column " + std::to_string(Column());
+    if (!path_.empty()) where += ", " + path_;
+    return where;
+}
+
+ESettingsError SettingsErrorAt(const TXmlNode& node, const std::string& message) {
+    return ESettingsError(node.Where() + ": " + message);
+}
+
 std::vector<TXmlNode> TXmlNode::ChildNodes() const {
     std::vector<TXmlNode> result;
     result.reserve(node_->children.size());
-    for (const auto& child : node_->children) result.emplace_back(owner_, child.get());
+    for (const auto& child : node_->children) result.emplace_back(owner_, child.get(), ChildPath(*child));
     return result;
 }
 
 std::optional<TXmlNode> TXmlNode::ChildElement(const std::string& name) const {
     const std::wstring wideName = ToWide(name);
     for (const auto& child : node_->children)
-        if (child->kind == TKind::Element && child->name == wideName) return TXmlNode(owner_, child.get());
+        if (child->kind == TKind::Element && child->name == wideName)
+            return TXmlNode(owner_, child.get(), ChildPath(*child));
     return std::nullopt;
 }
 
 TXmlNode TXmlNode::AppendElement(const std::string& name) {
     auto element = std::make_unique<TXmlNodeData>();
     element->name = ToWide(name);
+    element->line = node_->line;
+    element->column = node_->column;
     node_->children.push_back(std::move(element));
-    return TXmlNode(owner_, node_->children.back().get());
+    return TXmlNode(owner_, node_->children.back().get(), ChildPath(*node_->children.back()));
 }
 
 TXmlNode TXmlNode::ChildElementOrAdd(const std::string& name) {
@@ -67,7 +96,7 @@ std::wstring TXmlNode::WideText() const {
     const auto& children = node_->children;
     if (children.empty()) return {};
     if (children.size() > 1 || children.front()->kind == TKind::Element)
-        throw ESettingsError("The element \"" + Name() + "\" holds more than plain text");
+        throw SettingsErrorAt(*this, "The element \"" + Name() + "\" holds more than plain text");
     return children.front()->value;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TarvoErrors.h"
 #include "settings/XmlParser.h"
 
 namespace tarvo {
@@ -14,7 +15,8 @@ namespace tarvo {
 class TXmlNode {
 public:
     // owner keeps the whole tree alive as long as any of its nodes is used.
-    TXmlNode(std::shared_ptr<TXmlNodeData> owner, TXmlNodeData* node) : owner_(std::move(owner)), node_(node) {}
+    TXmlNode(std::shared_ptr<TXmlNodeData> owner, TXmlNodeData* node, std::string path = {})
+        : owner_(std::move(owner)), node_(node), path_(std::move(path)) {}
 
     // An element's name; "#text" and "#cdata-section" for the pieces of text.
     std::string Name() const;
@@ -32,10 +34,26 @@ public:
     std::wstring WideText() const;
     std::optional<std::string> Attribute(const std::string& name) const;
 
+    // Where the element's start tag opens; an element added by the readers
+    // stands where its parent does.
+    long Line() const { return node_->line; }
+    long Column() const { return node_->column; }
+    // The element's path below the root, a position after a name that several
+    // siblings share: "installationFile[3]/shortCut/windowState".
+    const std::string& Path() const { return path_; }
+    // "Line 12, column 7, installationFile[3]/shortCut/windowState", for messages.
+    std::string Where() const;
+
 private:
+    std::string ChildPath(const TXmlNodeData& child) const;
+
     std::shared_ptr<TXmlNodeData> owner_;
     TXmlNodeData* node_;
+    std::string path_;
 };
+
+// A settings error that says where it stands: node.Where() + ": " + message.
+ESettingsError SettingsErrorAt(const TXmlNode& node, const std::string& message);
 
 class TXmlDocument {
 public:

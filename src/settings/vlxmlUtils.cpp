@@ -24,9 +24,26 @@ std::string ChildText(TXmlNode& node, const std::string& name) {
     return node.ChildElementOrAdd(name).Text();
 }
 
-bool ChildBool(TXmlNode& node, const std::string& name) { return TextToBool(ChildText(node, name)); }
+namespace {
 
-int32_t ChildInt(TXmlNode& node, const std::string& name) { return TextToInt(ChildText(node, name)); }
+// A value that does not convert is told with the element it stands in.
+template <typename Convert>
+auto ConvertChild(TXmlNode& node, const std::string& name, const Convert& convert) {
+    if (!node.IsElement()) return convert(std::string());
+    TXmlNode child = node.ChildElementOrAdd(name);
+    const std::string text = child.Text();
+    try {
+        return convert(text);
+    } catch (const ESettingsError& e) {
+        throw SettingsErrorAt(child, e.what());
+    }
+}
+
+}  // namespace
+
+bool ChildBool(TXmlNode& node, const std::string& name) { return ConvertChild(node, name, TextToBool); }
+
+int32_t ChildInt(TXmlNode& node, const std::string& name) { return ConvertChild(node, name, TextToInt); }
 
 std::string ReadChildString(TXmlNode& node, const std::string& name, const std::string& defaultValue) {
     return HasDescendant(node, name) ? ChildText(node, name) : defaultValue;

@@ -8,6 +8,7 @@
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/InstallQueue.h"
+#include "settings/SettingsPaths.h"
 
 namespace tarvo {
 namespace {
@@ -144,15 +145,20 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
                                  SystemErrorText(error));
 }
 
+// fileName may hold folders below the destination ("maps\sky1.dat"): they are
+// made, recorded and removed as the destination's own levels are.
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
+    const std::string target = JoinPath(directory, fileName);
+    // The destination is recorded as written; only the name's own folders are derived.
+    const bool nameHasFolders = fileName.find('\\') != std::string::npos;
+    const std::string folder = nameHasFolders ? ExcludeTrailingPathDelimiter(ExtractFilePath(target)) : directory;
     // Each entry goes in before its change: a run killed in between leaves a
     // document that still names what it made.
-    if (!DirectoryExists(directory)) {
-        CreateDirectoryWithParents(installer, directory, fileName);
+    if (!DirectoryExists(folder)) {
+        CreateDirectoryWithParents(installer, folder, fileName);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
-    const std::string target = JoinPath(directory, fileName);
     installer.FUninstallXml.AppendDeletion(kDeletionFile, target);
     PutInPlace(installer, fileName, source, target);
 }
@@ -228,20 +234,27 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         const TInstallerUser& user = Users.InstallerUsers.at(userPosition);
         // Choices that do not reach the file leave it on the handheld itself.
         const int16_t card = fileIndex < user.CardChoices.size() ? user.CardChoices[fileIndex] : kHandheldChoice;
-        InstallOnHandheld(*this, file.fileName, card, user, source);
+        // The queue takes the file by its own name, without the product's folders.
+        InstallOnHandheld(*this, ExtractFileName(file.fileName), card, user, source);
         return;
     }
 
     std::string directory = ExpandPathMacros(file.destination, TMacroSet::Desktop, *this);
+    // The loader refuses such destinations; a folder chosen since must not
+    // send the file to the working directory either.
+    if (!IsFullDestination(directory))
+        throw EInstallationError("Unable to install " + file.fileName + " to " + directory +
+                                 ": the destination is not a full path.");
+    const std::string name = InstalledFileName(Run.ProgramDirectory(), file.fileName);
     if (directory.find(kPalmUserDir) != std::string::npos) {
-        directory = PlaceFileForEveryUser(*this, file.fileName, source, directory);
+        directory = PlaceFileForEveryUser(*this, name, source, directory);
         // No user, no installed file: nothing to register or link.
         if (directory.empty()) return;
     } else {
-        PlaceFile(*this, file.fileName, source, directory);
+        PlaceFile(*this, name, source, directory);
     }
 
-    const std::string target = JoinPath(directory, file.fileName);
+    const std::string target = JoinPath(directory, name);
     if (file.conduit) {
         file.conduit->fileName = target;
         Log.WriteLog("Registering " + file.fileName + " as conduit");

@@ -36,7 +36,17 @@ TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
         {{"/quiet", "stray"}, true, false, false, "", {}, true},
         {{"/quiet", "/log"}, true, false, false, "", {}, true},
         {{"/quiet", "/u"}, true, false, false, "", {}, true},
-        {{"/quiet", "/U", "C:\\p.un0"}, true, false, false, "", {}, true},
+        // /u takes any letter case, as the other switches do, and comes back as "/u".
+        {{"/quiet", "/U", "C:\\p.un0"}, true, false, false, "", {"/u", "C:\\p.un0"}, false},
+        {{"-U", "C:\\p.un0"}, false, false, false, "", {"/u", "C:\\p.un0"}, false},
+        // A value that is missing, or a switch in its place, is a bad command line.
+        {{"/u", "/quiet"}, true, false, false, "", {}, true},
+        {{"/log", "/quiet"}, true, false, false, "", {}, true},
+        {{"/u"}, false, false, false, "", {}, true},
+        // A lone unknown switch too; a word after two dashes stays a word.
+        {{"/frobnicate"}, false, false, false, "", {}, true},
+        {{"-ForceAdmin"}, false, false, false, "", {}, true},
+        {{"/check", "/u", "C:\\p.un0"}, false, false, false, "", {}, true},
         {{"/quiet", "/u", "C:\\p.un0", "forceadmin"}, true, false, false, "", {"/u", "C:\\p.un0"}, true},
     };
     for (const auto& c : cases) {
@@ -52,6 +62,26 @@ TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
         if (!c.refused) {
             EXPECT_EQ(line.engineArguments, c.engineArguments);
         }
+    }
+}
+
+TEST(CommandLine, CheckTakesAnOptionalFolder) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string folder;
+        std::string logPath;
+    } cases[] = {
+        {{"/check"}, "", ""},
+        {{"/CHECK", "C:\\Product"}, "C:\\Product", ""},
+        {{"-check", "/log", "C:\\c.log"}, "", "C:\\c.log"},
+        {{"/log", "C:\\c.log", "/check", "D:\\P Q"}, "D:\\P Q", "C:\\c.log"},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_TRUE(line.check) << c.arguments[0];
+        EXPECT_EQ(line.checkFolder, c.folder);
+        EXPECT_EQ(line.logPath, c.logPath);
+        EXPECT_EQ(line.error, "");
     }
 }
 
@@ -100,7 +130,7 @@ TEST_F(QuietRoads, EveryBoxGoesToTheLogWithItsExitCode) {
     } cases[] = {
         {"a settings error", "<installationFile><fileName>a.txt</fileName></installationFile>", {"/quiet"}, 1603,
          "Message box \"Installation Aborted\": " + unableToLoad +
-             "Error in Installation Settings: Product Name must be defined."},
+             "Error in Installation Settings: Line 1, column 1, productName: Product Name must be defined."},
         {"a shortcut folder the wizard refuses stops the walk",
          "<productName>Q</productName><shortCutDefaults><defaultShortCutPath>Bad|Folder</defaultShortCutPath>"
          "</shortCutDefaults><installationFile><fileName>a.txt</fileName><destination>C:\\Tarvo Quiet"

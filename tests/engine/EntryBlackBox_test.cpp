@@ -38,7 +38,7 @@ TEST_F(TarvoProgram, EachRoadShowsItsBoxesOnTheScreenAndEnds) {
         if (!c.blackBox) continue;
         SCOPED_TRACE(c.name);
         DeleteFileA((product_.path() + "settings.xml").c_str());
-        if (c.document) product_.Write("settings.xml", std::string("<s>") + c.document + "</s>");
+        if (c.document) product_.Write("settings.xml", std::string("<settings>") + c.document + "</settings>");
         std::string arguments;
         for (const auto& argument : c.arguments) arguments += (arguments.empty() ? "\"" : " \"") + argument + "\"";
         TProgramUnderTest program(Command(arguments), product_.path());

@@ -34,26 +34,31 @@ inline std::vector<TEntryCase> EntryCases(const std::string& productDirectory) {
     return {
         {"no settings file", nullptr, {}, {noSettings}, 1603, true},
         {"no product name", "<installationFile><fileName>a.txt</fileName></installationFile>", {},
-         {{loadFailure + "Error in Installation Settings: Product Name must be defined.", "Installation Aborted",
+         {{loadFailure + "Error in Installation Settings: Line 1, column 1, productName: Product Name must be defined.",
+           "Installation Aborted",
            error}},
          1603, true},
         {"missing installation file",
          "<productName>P</productName><installationFile><fileName>gone.prc</fileName></installationFile>", {},
-         {{loadFailure + "Error in Installation Settings: Unable to locate installation file \"gone.prc\"",
+         {{loadFailure + "Error in Installation Settings: Line 1, column 57, installationFile/fileName: Unable to locate "
+                         "installation file \"gone.prc\"",
            "Installation Aborted", error}},
          1603, false},
         {"a product name that is no file name",
          "<productName>Tide/Tables</productName><installationFile><fileName>a.txt</fileName></installationFile>", {},
-         {{loadFailure + "Error in Installation Settings: Product Name cannot be used as a file name: Tide/Tables",
+         {{loadFailure + "Error in Installation Settings: Line 1, column 11, productName: Product Name cannot be used as "
+                         "a file name: Tide/Tables",
            "Installation Aborted", error}},
          1603, true},
         {"a product name outside the code page",
          "<productName>Tide &#x3A9;</productName><installationFile><fileName>a.txt</fileName></installationFile>", {},
-         {{loadFailure + "Error in Installation Settings: Product Name uses characters outside the system's code page.",
+         {{loadFailure + "Error in Installation Settings: Line 1, column 11, productName: Product Name uses characters "
+                         "outside the system's code page.",
            "Installation Aborted", error}},
          1603, true},
         {"empty boolean", "<genDebugLog></genDebugLog><productName>P</productName>", {},
-         {{loadFailure + "Error in Installation Settings: '' is not a valid boolean value", "Installation Aborted",
+         {{loadFailure + "Error in Installation Settings: Line 1, column 11, genDebugLog: '' is not a valid boolean value",
+           "Installation Aborted",
            error}},
          1603, false},
         {"forceadmin warns, then the installation road", nullptr, {"-forceadmin"},
@@ -74,7 +79,10 @@ inline std::vector<TEntryCase> EntryCases(const std::string& productDirectory) {
          {{"/log needs a file name.\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, false},
         {"/u without its document", nullptr, {"/norestart", "/u"},
          {{"/u needs an uninstall document.\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, false},
-        {"an unknown word alone keeps the installation road", nullptr, {"/quite"}, {noSettings}, 1603, false},
+        // A switch alone is read strictly too; a word without "/" or "-" keeps the installation road.
+        {"an unknown switch alone is a bad command line", nullptr, {"/quite"},
+         {{"Unknown command-line argument: /quite\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, false},
+        {"an unknown word alone keeps the installation road", nullptr, {"quite"}, {noSettings}, 1603, false},
     };
 }
 

@@ -166,7 +166,7 @@ TEST_F(Deployment, QuietSettingsErrorExits1603WithTheMessageInTheLog) {
     EXPECT_EQ(run.exitCode, 1603u);
     EXPECT_TRUE(run.windows.empty()) << Joined(run.windows);
     EXPECT_NE(Log().find("Message box \"Installation Aborted\": The installer setting file was unable to load.  \n\r"
-                         "Error in Installation Settings: Product Name must be defined."),
+                         "Error in Installation Settings: Line 1, column 1, productName: Product Name must be defined."),
               std::string::npos)
         << Log();
 }

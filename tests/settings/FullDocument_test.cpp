@@ -1,4 +1,7 @@
 // A document with every element the loader reads, laid out as a vendor writes it.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
@@ -207,8 +210,8 @@ TEST_F(TFullDocumentTest, EveryFieldIsRead) {
     EXPECT_EQ(link.parameters, "-v");
     EXPECT_EQ(link.startupDirectory, "$USERINSTALLDIR");
     EXPECT_EQ(link.shortCutKey, 'T');
-    EXPECT_EQ(link.shortCutKeyModifiers, 19);
-    EXPECT_EQ(link.windowState, 2);
+    EXPECT_EQ(link.shortCutKeyModifiers, HOTKEYF_CONTROL | HOTKEYF_ALT);
+    EXPECT_EQ(link.windowState, SW_SHOWMINNOACTIVE);
     EXPECT_TRUE(link.copyToDesktop);
     EXPECT_FALSE(link.copyToQuickLaunch);
     EXPECT_EQ(link.iconPath, "$USERINSTALLDIR\\tide.ico");

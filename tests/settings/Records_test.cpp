@@ -26,46 +26,54 @@ TEST_F(TRecordTest, RecordErrorsNestTheirPrefixes) {
     const std::string registry = loader + "Error loading registry settings from XML Node: ";
     struct TCase {
         std::string body;
+        std::string where;  // line, column and path of the element, told after the records' prefixes
         std::string message;
     } const cases[] = {
-        {"<fileGroup><description>Games</description></fileGroup>", group + "'' is not a valid integer value"},
-        {"<fileGroup><id>one</id><description>Games</description></fileGroup>",
+        {"<fileGroup><description>Games</description></fileGroup>", "Line 4, column 1, fileGroup/id", group + "'' is not a valid integer value"},
+        {"<fileGroup><id>one</id><description>Games</description></fileGroup>", "Line 4, column 12, fileGroup/id",
          group + "'one' is not a valid integer value"},
-        {"<fileGroup><id>1</id></fileGroup>", group + "A file group needs a description"},
-        {"<fileGroup><id>1</id><description/></fileGroup>", group + "A file group needs a description"},
-        {"<fileGroup><id>1</id><description>G</description><hideContents>no</hideContents></fileGroup>",
+        {"<fileGroup><id>1</id></fileGroup>", "Line 4, column 1, fileGroup/description", group + "A file group needs a description"},
+        {"<fileGroup><id>1</id><description/></fileGroup>", "Line 4, column 22, fileGroup/description", group + "A file group needs a description"},
+        {"<fileGroup><id>1</id><description>G</description><hideContents>no</hideContents></fileGroup>", "Line 4, column 50, fileGroup/hideContents",
          group + "'no' is not a valid boolean value"},
-        {FileRecord("<fileGroup>first</fileGroup>"), file + "'first' is not a valid integer value"},
-        {FileRecord("<cardInstallable>maybe</cardInstallable>"), file + "'maybe' is not a valid boolean value"},
-        {FileRecord("<destination>$PALMUSERDIR</destination>" + kConduit),
+        {FileRecord("<fileGroup>first</fileGroup>"), "Line 4, column 48, installationFile/fileGroup", file + "'first' is not a valid integer value"},
+        {FileRecord("<cardInstallable>maybe</cardInstallable>"), "Line 4, column 48, installationFile/cardInstallable", file + "'maybe' is not a valid boolean value"},
+        {FileRecord("<destination>$PALMUSERDIR</destination>" + kConduit), "Line 4, column 48, installationFile/destination",
          file + "Conduit Files cannot be installed to $PALMUSERDIR"},
-        {FileRecord("<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID></conduit>"),
+        {FileRecord("<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID></conduit>"), "Line 4, column 48, installationFile/conduit/priority",
          conduit + "'' is not a valid integer value"},
-        {FileRecord("<conduit><priority>high</priority></conduit>"), conduit + "'high' is not a valid integer value"},
+        {FileRecord("<conduit><priority>high</priority></conduit>"), "Line 4, column 57, installationFile/conduit/priority", conduit + "'high' is not a valid integer value"},
         {FileRecord("<conduit><priority>1</priority><JavaSettings><ClassPath>a<b/></ClassPath></JavaSettings>"
-                    "</conduit>"),
+                    "</conduit>"), "Line 4, column 93, installationFile/conduit/JavaSettings/ClassPath",
          conduit + "Error loading Java settings from XML Node: The element \"ClassPath\" holds more than plain text"},
-        {FileRecord("<conduit><priority>1</priority><COMSettings><COMClient><x/></COMClient></COMSettings></conduit>"),
+        {FileRecord("<conduit><priority>1</priority><COMSettings><COMClient><x/></COMClient></COMSettings></conduit>"), "Line 4, column 92, installationFile/conduit/COMSettings/COMClient",
          conduit + "Error loading COM settings from XML Node: The element \"COMClient\" holds more than plain text"},
         // Shortcut errors carry no prefix of their own.
-        {FileRecord("<shortCut><iconIndex>first</iconIndex></shortCut>"), file + "'first' is not a valid integer value"},
-        {FileRecord("<shortCut><copyToDesktop/></shortCut>"), file + "'' is not a valid boolean value"},
-        {FileRecord("<executeAfterInstallation><doNotInstall>y</doNotInstall></executeAfterInstallation>"),
+        {FileRecord("<shortCut><iconIndex>first</iconIndex></shortCut>"), "Line 4, column 58, installationFile/shortCut/iconIndex", file + "'first' is not a valid integer value"},
+        {FileRecord("<shortCut><copyToDesktop/></shortCut>"), "Line 4, column 58, installationFile/shortCut/copyToDesktop", file + "'' is not a valid boolean value"},
+        {FileRecord("<executeAfterInstallation><doNotInstall>y</doNotInstall></executeAfterInstallation>"), "Line 4, column 74, installationFile/executeAfterInstallation/doNotInstall",
          file + "'y' is not a valid boolean value"},
         // installByDefault found only inside the shortcut: the file's own reads as present and empty.
-        {FileRecord("<shortCut><installByDefault>true</installByDefault></shortCut>"),
+        {FileRecord("<shortCut><installByDefault>true</installByDefault></shortCut>"), "Line 4, column 1, installationFile/installByDefault",
          file + "'' is not a valid boolean value"},
-        {kFile + "<registryChanges><value><Name>n</Name></value></registryChanges>",
+        {kFile + "<registryChanges><value><hivePath>S</hivePath><Name>n</Name></value></registryChanges>", "Line 5, column 18, registryChanges/value/integerValue",
          registry + "'' is not a valid integer value"},
-        {kFile + "<registryChanges><value><valueType>stringvalue</valueType><stringValue>s</stringValue></value>"
-                 "</registryChanges>",
+        {kFile + "<registryChanges><value><hivePath>S</hivePath><valueType>stringvalue</valueType>"
+                 "<stringValue>s</stringValue></value></registryChanges>", "Line 5, column 18, registryChanges/value/integerValue",
          registry + "'' is not a valid integer value"},
-        {kFile + "<registryChanges><value><integerValue>12a</integerValue></value></registryChanges>",
+        {kFile + "<registryChanges><value><hivePath>S</hivePath><integerValue>12a</integerValue></value>"
+                 "</registryChanges>", "Line 5, column 47, registryChanges/value/integerValue",
          registry + "'12a' is not a valid integer value"},
+        // Without a key path the value would land in the root key itself.
+        {kFile + "<registryChanges><value><hivepath>S</hivepath><integerValue>1</integerValue></value>"
+                 "</registryChanges>", "Line 5, column 18, registryChanges/value/hivePath",
+         registry + "A registry value needs a hivePath"},
     };
     for (const auto& c : cases) {
         const std::string body = kProduct + c.body;
-        EXPECT_EQ(LoadError(body.find("installationFile") == std::string::npos ? body + kFile : body), c.message)
+        const auto inner = c.message.rfind("from XML Node: ") + 15;
+        const std::string expected = c.message.substr(0, inner) + c.where + ": " + c.message.substr(inner);
+        EXPECT_EQ(LoadError(body.find("installationFile") == std::string::npos ? body + kFile : body), expected)
             << c.body;
         NewEngine();
     }
@@ -91,7 +99,9 @@ TEST_F(TRecordTest, InstallationFileDefaults) {
     Load(kProduct + kFile);
     const auto& f = File(0);
     EXPECT_EQ(f.fileName, "tide.prc");
-    EXPECT_EQ(f.destination, "tide.prc");
+    // Without a destination the file goes to the installation folder.
+    EXPECT_EQ(f.destination, "$USERINSTALLDIR");
+    EXPECT_FALSE(f.destinationGiven);
     EXPECT_EQ(f.fileDescription, "tide.prc (10 bytes)");
     EXPECT_FALSE(f.conduit);
     EXPECT_FALSE(f.shortCut);
@@ -148,16 +158,24 @@ TEST(TRecordDirect, MissingFileHasNoSizeText) {
 // Only the exact value is refused for a conduit; the macro check is case-sensitive.
 TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
     for (const char* destination : {"$PALMUSERDIR\\Tides", "$palmuserdir", "$PALMUSERDIR ", "$PALM_DEVICE"}) {
-        Load(kProduct + FileRecord(std::string("<destination>") + destination + "</destination>" + kConduit));
+        const std::string body = kProduct + FileRecord(std::string("<destination>") + destination + "</destination>" + kConduit);
+        // In small letters it is no macro but a relative folder, which is refused after the record is read.
+        if (std::string(destination) == "$palmuserdir")
+            EXPECT_NE(LoadError(body).find("is not a full path"), std::string::npos);
+        else
+            Load(body);
         EXPECT_EQ(File(0).destination, destination);
         EXPECT_TRUE(File(0).conduit);
         NewEngine();
     }
 }
 
+// An empty destination would be the working directory: refused before anything changes.
 TEST_F(TRecordTest, DestinationFoundOnlyDeeperReadsEmpty) {
-    Load(kProduct + FileRecord("<shortCut><destination>elsewhere</destination></shortCut>"));
+    const std::string error = LoadError(kProduct + FileRecord("<shortCut><destination>elsewhere</destination></shortCut>"));
     EXPECT_EQ(File(0).destination, "");
+    EXPECT_NE(error.find("installationFile/destination: The destination \"\" is not a full path"), std::string::npos)
+        << error;
 }
 
 TEST_F(TRecordTest, NativeConduitHasEmptyOptionalTexts) {
@@ -194,8 +212,9 @@ TEST(ShortcutSettings, ModifierBytes) {
         const char* text;
         uint8_t value;
     } const cases[] = {
-        {"SHIFT", 16},    {"CTRL", 17},     {"CTRLSHIFT", 17}, {"ALT", 18}, {"ALTSHIFT", 18}, {"CTRLALT", 19},
-        {"CTRLALTSHIFT", 19}, {"ctrl", 0}, {"SHIFTCTRL", 0},  {"", 0},    {" ALT", 0},
+        // The HOTKEYF flags Windows reads: SHIFT 1, CONTROL 2, ALT 4, summed.
+        {"SHIFT", 1},         {"CTRL", 2},  {"CTRLSHIFT", 3},  {"ALT", 4}, {"ALTSHIFT", 5}, {"CTRLALT", 6},
+        {"CTRLALTSHIFT", 7},  {"ctrl", 0},  {"SHIFTCTRL", 0},  {"", 0},    {" ALT", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ShortcutModifierByte(c.text), c.value) << c.text;
 }
@@ -205,7 +224,8 @@ TEST(ShortcutSettings, WindowStates) {
         const char* text;
         int32_t value;
     } const cases[] = {
-        {"minimized", 2}, {"MINIMIZED", 2}, {"Maximized", 3}, {"maximized", 3},
+        // A link reads 7 as minimized (2 would show it normal).
+        {"minimized", 7}, {"MINIMIZED", 7}, {"Maximized", 3}, {"maximized", 3},
         {"normal", 1},    {"", 1},          {"maximised", 1}, {" maximized", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(WindowStateValue(c.text), c.value) << c.text;
@@ -234,7 +254,7 @@ TEST_F(TRecordTest, ShortcutHotKeyFromTheFirstCharacter) {
                                "<shortCutKeyModifiers>CTRLALTSHIFT</shortCutKeyModifiers></shortCut>"));
     EXPECT_EQ(File(0).shortCut->shortCutKey, LOBYTE(VkKeyScanA('t')));
     EXPECT_EQ(File(0).shortCut->shortCutKey, 'T');
-    EXPECT_EQ(File(0).shortCut->shortCutKeyModifiers, 19);
+    EXPECT_EQ(File(0).shortCut->shortCutKeyModifiers, 7);
 }
 
 TEST_F(TRecordTest, PostInstallationProgram) {
@@ -292,7 +312,11 @@ TEST(RegistryChangeSettings, RootKeys) {
         {"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
         {"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
         {"hkey_local_machine", HKEY_CURRENT_USER},
-        {"HKLM", HKEY_CURRENT_USER},
+        {"HKLM", HKEY_LOCAL_MACHINE},
+        {"HKCU", HKEY_CURRENT_USER},
+        {"HKCR", HKEY_CLASSES_ROOT},
+        {"HKU", HKEY_USERS},
+        {"hklm", HKEY_CURRENT_USER},
         {"", HKEY_CURRENT_USER},
     };
     for (const auto& c : cases) EXPECT_EQ(RootKeyFromText(c.text), c.root) << c.text;

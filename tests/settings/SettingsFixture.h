@@ -16,8 +16,13 @@ namespace tarvo::test {
 inline const std::string kProduct = "<productName>Tide Tables</productName>\r\n";
 inline const std::string kFile = "<installationFile><fileName>tide.prc</fileName></installationFile>\r\n";
 
+// An installation folder after the test's own elements (the first one read
+// counts), so that files without a destination have a place to go.
+inline const std::string kInstallationFolder =
+    "<defaultPCInstallationPath>C:\\Tide Tables</defaultPCInstallationPath>\r\n";
+
 inline std::string Document(const std::string& body) {
-    return "<?xml version=\"1.0\"?>\r\n<settings>\r\n" + body + "</settings>\r\n";
+    return "<?xml version=\"1.0\"?>\r\n<settings>\r\n" + body + kInstallationFolder + "</settings>\r\n";
 }
 
 class TSettingsTest : public ::testing::Test {

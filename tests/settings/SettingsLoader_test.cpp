@@ -12,7 +12,11 @@ namespace {
 using TLoaderTest = TSettingsTest;
 
 TEST_F(TLoaderTest, MinimalDocumentTakesEveryDefault) {
-    Load(kProduct + kFile);
+    // A handheld file needs no installation folder.
+    installer->LoadSettings(scratch.Write(
+        "settings.xml", "<settings>" + kProduct +
+                            "<installationFile><fileName>tide.prc</fileName><destination>$PALM_DEVICE</destination>"
+                            "</installationFile></settings>"));
     const auto& s = Settings();
     EXPECT_FALSE(s.genDebugLog);
     EXPECT_FALSE(s.forceRebootAfterInstall);
@@ -50,55 +54,56 @@ TEST_F(TLoaderTest, ErrorsCarryTheLoaderPrefix) {
     const std::string post = "<postInstallationMessage><fileName>post.txt</fileName></postInstallationMessage>";
     struct TCase {
         std::string body;
+        std::string where;  // line, column and path of the element the message is about
         std::string message;
     } const cases[] = {
-        {kFile, "Product Name must be defined."},
-        {"<productName></productName>" + kFile, "Product Name must be defined."},
-        {"<productName>   </productName>" + kFile, "Product Name must be defined."},
-        {kProduct + "<preInstallationMessage><title>t</title></preInstallationMessage>" + kFile,
+        {kFile, "Line 2, column 1, productName", "Product Name must be defined."},
+        {"<productName></productName>" + kFile, "Line 3, column 1, productName", "Product Name must be defined."},
+        {"<productName>   </productName>" + kFile, "Line 3, column 1, productName", "Product Name must be defined."},
+        {kProduct + "<preInstallationMessage><title>t</title></preInstallationMessage>" + kFile, "Line 4, column 1, preInstallationMessage/fileName",
          "Unable to locate pre-Install Message file.  Installation archive not complete"},
-        {kProduct + "<preInstallationMessage><fileName>nothere.txt</fileName></preInstallationMessage>" + kFile,
+        {kProduct + "<preInstallationMessage><fileName>nothere.txt</fileName></preInstallationMessage>" + kFile, "Line 4, column 25, preInstallationMessage/fileName",
          "Unable to locate pre-Install Message file.  Installation archive not complete"},
-        {kProduct + "<postInstallationMessage><fileName>nothere.txt</fileName></postInstallationMessage>" + kFile,
+        {kProduct + "<postInstallationMessage><fileName>nothere.txt</fileName></postInstallationMessage>" + kFile, "Line 4, column 26, postInstallationMessage/fileName",
          "Unable to locate post-Install Message file.  Installation archive not complete"},
         {kProduct + post + "<silentModeOverrides><showPreInstallationMessage>true</showPreInstallationMessage>"
-                           "</silentModeOverrides>" + kFile,
+                           "</silentModeOverrides>" + kFile, "Line 4, column 102, silentModeOverrides/showPreInstallationMessage",
          "Pre Install Message file not found.\nInstallation Archive not complete"},
         {kProduct + pre + "<silentModeOverrides><showPostInstallationMessage>1</showPostInstallationMessage>"
-                          "</silentModeOverrides>" + kFile,
+                          "</silentModeOverrides>" + kFile, "Line 4, column 99, silentModeOverrides/showPostInstallationMessage",
          "Post Install Message file not found.\nInstallation Archive not complete"},
-        {kProduct, "Unable to locate installation file \"\""},
-        {kProduct + "<installationFile><destination>x</destination></installationFile>",
+        {kProduct, "Line 2, column 1, installationFile/fileName", "Unable to locate installation file \"\""},
+        {kProduct + "<installationFile><destination>x</destination></installationFile>", "Line 4, column 1, installationFile/fileName",
          "Unable to locate installation file \"\""},
-        {kProduct + "<silentMode></silentMode>" + kFile, "'' is not a valid boolean value"},
-        {kProduct + "<silentMode>yes</silentMode>" + kFile, "'yes' is not a valid boolean value"},
-        {kProduct + "<forceRebootAfterInstall>on</forceRebootAfterInstall>" + kFile,
+        {kProduct + "<silentMode></silentMode>" + kFile, "Line 4, column 1, silentMode", "'' is not a valid boolean value"},
+        {kProduct + "<silentMode>yes</silentMode>" + kFile, "Line 4, column 1, silentMode", "'yes' is not a valid boolean value"},
+        {kProduct + "<forceRebootAfterInstall>on</forceRebootAfterInstall>" + kFile, "Line 4, column 1, forceRebootAfterInstall",
          "'on' is not a valid boolean value"},
-        {kProduct + "<jSyncInstaller><runHidden>x</runHidden></jSyncInstaller>" + kFile,
+        {kProduct + "<jSyncInstaller><runHidden>x</runHidden></jSyncInstaller>" + kFile, "Line 4, column 17, jSyncInstaller/runHidden",
          "'x' is not a valid boolean value"},
-        {"<productName>Tide<b/>Tables</productName>" + kFile, "The element \"productName\" holds more than plain text"},
+        {"<productName>Tide<b/>Tables</productName>" + kFile, "Line 3, column 1, productName", "The element \"productName\" holds more than plain text"},
         // The name becomes a file in the system directory and a registry key.
-        {"<productName>Tide/Tables</productName>" + kFile, "Product Name cannot be used as a file name: Tide/Tables"},
-        {"<productName>Tides: North</productName>" + kFile,
+        {"<productName>Tide/Tables</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Tide/Tables"},
+        {"<productName>Tides: North</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: Tides: North"},
-        {"<productName>Tide\\Tables</productName>" + kFile,
+        {"<productName>Tide\\Tables</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: Tide\\Tables"},
-        {"<productName>Tide \"Tables\"</productName>" + kFile,
+        {"<productName>Tide \"Tables\"</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: Tide \"Tables\""},
-        {"<productName>Tides?</productName>" + kFile, "Product Name cannot be used as a file name: Tides?"},
-        {"<productName>Tide&#9;Tables</productName>" + kFile, "Product Name cannot be used as a file name: Tide\tTables"},
-        {"<productName>nul</productName>" + kFile, "Product Name cannot be used as a file name: nul"},
-        {"<productName>COM1</productName>" + kFile, "Product Name cannot be used as a file name: COM1"},
-        {"<productName>Con .Tides</productName>" + kFile, "Product Name cannot be used as a file name: Con .Tides"},
-        {"<productName>" + std::string(240, 'T') + "</productName>" + kFile,
+        {"<productName>Tides?</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Tides?"},
+        {"<productName>Tide&#9;Tables</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Tide\tTables"},
+        {"<productName>nul</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: nul"},
+        {"<productName>COM1</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: COM1"},
+        {"<productName>Con .Tides</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Con .Tides"},
+        {"<productName>" + std::string(240, 'T') + "</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: " + std::string(240, 'T')},
-        {"<productName>Tide &#x3A9; Tables</productName>" + kFile,
+        {"<productName>Tide &#x3A9; Tables</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name uses characters outside the system's code page."},
-        {"<productName>Tide &#x100; Tables</productName>" + kFile,
+        {"<productName>Tide &#x100; Tables</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name uses characters outside the system's code page."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LoadError(c.body), "Error in Installation Settings: " + c.message) << c.body;
+        EXPECT_EQ(LoadError(c.body), "Error in Installation Settings: " + c.where + ": " + c.message) << c.body;
         NewEngine();
     }
 }
@@ -128,7 +133,8 @@ TEST_F(TLoaderTest, CommentsAreNoSettings) {
 TEST_F(TLoaderTest, FirstMissingInstallationFileStopsTheLoad) {
     const std::string body = kProduct + kFile + "<installationFile><fileName>gone.prc</fileName></installationFile>" +
                              "<installationFile><fileName>lost.prc</fileName></installationFile>";
-    EXPECT_EQ(LoadError(body), "Error in Installation Settings: Unable to locate installation file \"gone.prc\"");
+    EXPECT_EQ(LoadError(body), "Error in Installation Settings: Line 5, column 19, installationFile[2]/fileName: Unable to "
+                               "locate installation file \"gone.prc\"");
     EXPECT_EQ(Settings().InstallerFiles.size(), 2u);
 }
 
@@ -164,7 +170,7 @@ TEST_F(TLoaderTest, DocumentPathIsTakenLiterally) {
 // The document's own encoding decides; texts arrive in the system code page.
 TEST_F(TLoaderTest, DocumentEncodings) {
     if (GetACP() != 1252) GTEST_SKIP() << "expects code page 1252";
-    const std::string body = "<s><productName>Caf\xc3\xa9</productName>" + kFile + "</s>";
+    const std::string body = "<s><productName>Caf\xc3\xa9</productName>" + kFile + kInstallationFolder + "</s>";
     std::string utf16 = "\xff\xfe";
     for (char ch : ReplaceText(body, "Caf\xc3\xa9", "Caf\xe9")) utf16.append({ch, '\0'});
     const std::string documents[] = {
@@ -188,7 +194,7 @@ TEST_F(TLoaderTest, UnreadableDocumentIsASettingsError) {
 }
 
 TEST_F(TLoaderTest, RootNameIsNotChecked) {
-    installer->LoadSettings(scratch.Write("settings.xml", "<anything>" + kProduct + kFile + "</anything>"));
+    installer->LoadSettings(scratch.Write("settings.xml", "<anything>" + kProduct + kFile + kInstallationFolder + "</anything>"));
     EXPECT_EQ(Settings().productName, "Tide Tables");
 }
 
@@ -245,8 +251,8 @@ TEST_F(TLoaderTest, PreInstallationFileIsCheckedBeforeTheOtherChildren) {
     EXPECT_EQ(LoadError(kProduct + "<preInstallationMessage><showLicenseAgreementRadioButtons>x" +
                         "</showLicenseAgreementRadioButtons><fileName>none.rtf</fileName></preInstallationMessage>" +
                         kFile),
-              "Error in Installation Settings: Unable to locate pre-Install Message file.  Installation archive not "
-              "complete");
+              "Error in Installation Settings: Line 4, column 95, preInstallationMessage/fileName: Unable to locate "
+              "pre-Install Message file.  Installation archive not complete");
 }
 
 TEST_F(TLoaderTest, PostInstallationMessageTitleDefaultsToProductName) {
@@ -320,7 +326,8 @@ protected:
 
 TEST_F(TDebugLogTest, LogIsStartedAsSoonAsItIsSwitchedOnAndKeptOnALaterError) {
     ASSERT_EQ(installer->Log.Path, "c:\\vlinstall.log");
-    EXPECT_EQ(LoadError("<genDebugLog>TRUE</genDebugLog>" + kFile), "Error in Installation Settings: Product Name must be defined.");
+    EXPECT_EQ(LoadError("<genDebugLog>TRUE</genDebugLog>" + kFile),
+              "Error in Installation Settings: Line 2, column 1, productName: Product Name must be defined.");
     EXPECT_EQ(ReadFile("c:\\vlinstall.log"), Header());
 }
 
@@ -341,6 +348,116 @@ TEST_F(TDebugLogTest, HeaderWithoutAVersionIsASettingsError) {
     const std::string message = LoadError("<genDebugLog>true</genDebugLog>" + kProduct + kFile);
     EXPECT_TRUE(StartsWith(message, "Error in Installation Settings: Can't get file version information for "))
         << message;
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// What would send files, links or values elsewhere than the vendor meant is
+// refused before anything changes, with the place it stands.
+TEST_F(TLoaderTest, PathsThatLeaveTheirPlaceAreSettingsErrors) {
+    const std::string noFolder = "<?xml version=\"1.0\"?>\n<settings>\n" + kProduct;
+    const struct {
+        const char* name;
+        std::string document;  // a whole document
+        std::string finding;
+    } cases[] = {
+        {"an unknown macro", Document(kProduct + "<installationFile><fileName>tide.prc</fileName><destination>"
+                                                 "$INSTALLDIR\\Maps</destination></installationFile>\n"),
+         "Line 4, column 48, installationFile/destination: The destination \"$INSTALLDIR\\Maps\" is not a full path"},
+        {"a macro a destination does not take", Document(kProduct + "<installationFile><fileName>tide.prc</fileName>"
+                                                                    "<destination>$PROGFILESDIR</destination>"
+                                                                    "</installationFile>\n"),
+         "installationFile/destination: The destination \"$PROGFILESDIR\" is not a full path"},
+        {"no destination, no installation folder", noFolder + kFile + "</settings>",
+         "Line 4, column 1, installationFile/destination: The file \"tide.prc\" has no destination, and the product "
+         "has no installation folder"},
+        {"$USERINSTALLDIR without an installation folder",
+         noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$USERINSTALLDIR\\Data</destination>"
+                    "</installationFile></settings>",
+         "The destination \"$USERINSTALLDIR\\Data\" needs the installation folder, and the product has none"},
+        {"a file name above the product's folder",
+         Document(kProduct + "<installationFile><fileName>..\\..\\tide.prc</fileName></installationFile>\n"),
+         "installationFile/fileName: The file \"..\\..\\tide.prc\" lies outside the product's folder"},
+        {"a full file name elsewhere",
+         Document(kProduct + "<installationFile><fileName>C:\\windows\\win.ini</fileName></installationFile>\n"),
+         "The file \"C:\\windows\\win.ini\" lies outside the product's folder"},
+        {"a link name that leaves its folder",
+         Document(kProduct + "<installationFile><fileName>tide.prc</fileName><shortCut><description>..\\..\\Tides"
+                             "</description></shortCut></installationFile>\n"),
+         "installationFile/shortCut: The shortcut's name \"..\\..\\Tides\" leaves the folder the link is made in"},
+        {"a shortcut folder that leaves the Programs folder",
+         Document(kProduct + "<shortCutDefaults><defaultShortCutPath>..\\..\\Startup</defaultShortCutPath>"
+                             "</shortCutDefaults>" + kFile),
+         "shortCutDefaults/defaultShortCutPath: The shortcut folder \"..\\..\\Startup\" leaves the Start menu's "
+         "Programs folder"},
+        {"a value without its key", Document(kProduct + kFile + "<registryChanges><value><Name>Level</Name>"
+                                                                "<integerValue>1</integerValue></value>"
+                                                                "</registryChanges>"),
+         "registryChanges/value/hivePath: A registry value needs a hivePath"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        try {
+            installer->LoadSettings(scratch.Write("settings.xml", c.document));
+            ADD_FAILURE() << "loaded";
+        } catch (const ESettingsError& e) {
+            error = e.what();
+        }
+        EXPECT_TRUE(StartsWith(error, "Error in Installation Settings: ")) << error;
+        EXPECT_NE(error.find(c.finding), std::string::npos) << error;
+        NewEngine();
+    }
+}
+
+// What installs as the vendor meant: the wizard asks for the folder, a file in a
+// folder of the product, a handheld file, the short root names.
+TEST_F(TLoaderTest, PathsThatStayInTheirPlaceLoad) {
+    const std::string noFolder = "<settings>" + kProduct;
+    scratch.Write("maps\\sky1.dat", "sky");
+    const struct {
+        const char* name;
+        std::string document;
+    } cases[] = {
+        {"the wizard asks for the folder", noFolder + "<allowUserPathSelection>true</allowUserPathSelection>" + kFile +
+                                               "</settings>"},
+        {"a handheld file", noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$PALM_DEVICE"
+                                       "</destination></installationFile></settings>"},
+        {"a per-user folder", noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$PALMUSERDIR"
+                                         "\\Tides</destination></installationFile></settings>"},
+        {"a folder of the product and the system's folder",
+         noFolder + "<installationFile><fileName>maps\\sky1.dat</fileName><destination>$SYSDIR</destination>"
+                    "</installationFile></settings>"},
+        {"a run-only program without destination",
+         noFolder + "<installationFile><fileName>tide.prc</fileName><executeAfterInstallation><doNotInstall>true"
+                    "</doNotInstall></executeAfterInstallation></installationFile></settings>"},
+        {"a link in a folder below the Programs folder",
+         Document(kProduct + "<shortCutDefaults><defaultShortCutPath>Vorlane\\Tides</defaultShortCutPath>"
+                             "</shortCutDefaults>" + kFile)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NO_THROW(installer->LoadSettings(scratch.Write("settings.xml", c.document)));
+        NewEngine();
+    }
+}
+
+// Unknown elements stay warnings at installation time, told in the log.
+TEST_F(TLoaderTest, UnknownElementsAreWrittenToTheLog) {
+    installer->Log.Path = scratch.path() + "install.log";
+    Load("<genDebugLog>true</genDebugLog>" + kProduct +
+         "<installationFile><fileName>tide.prc</fileName><shortCut><copyToDeskop>true</copyToDeskop></shortCut>"
+         "</installationFile>\r\n");
+    EXPECT_FALSE(File(0).shortCut->copyToDesktop);
+    const std::string log = ReadFile(installer->Log.Path);
+    EXPECT_NE(log.find("Settings warning: Line 4, column 58, installationFile/shortCut/copyToDeskop: Unknown element "
+                       "\"copyToDeskop\" in \"shortCut\" has no effect; did you mean \"copyToDesktop\"?"),
+              std::string::npos)
+        << log;
 }
 
 }  // namespace

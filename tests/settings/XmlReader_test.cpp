@@ -70,8 +70,8 @@ TEST(ReadChild, NameOnlyDeeperAddsAnEmptyDirectChild) {
     TXmlNode holder = *root.ChildElement("holder");
     EXPECT_EQ(ReadChildString(holder, "s", ""), "deep");
 
-    EXPECT_EQ(ErrorOf([&] { ReadChildBool(root, "b", true); }), "'' is not a valid boolean value");
-    EXPECT_EQ(ErrorOf([&] { ReadChildInt(root, "i", 1); }), "'' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { ReadChildBool(root, "b", true); }), "Line 1, column 1, b: '' is not a valid boolean value");
+    EXPECT_EQ(ErrorOf([&] { ReadChildInt(root, "i", 1); }), "Line 1, column 1, i: '' is not a valid integer value");
 }
 
 TEST(ReadChild, MissingChildWithoutPresenceTestReadsEmpty) {
@@ -79,8 +79,9 @@ TEST(ReadChild, MissingChildWithoutPresenceTestReadsEmpty) {
     TXmlNode& root = parsed.root;
     EXPECT_EQ(ChildText(root, "name"), "");
     EXPECT_TRUE(root.ChildElement("name").has_value());
-    EXPECT_EQ(ErrorOf([&] { ChildInt(root, "number"); }), "'' is not a valid integer value");
-    EXPECT_EQ(ErrorOf([&] { ChildBool(root, "flag"); }), "'' is not a valid boolean value");
+    // A missing child stands where its parent does.
+    EXPECT_EQ(ErrorOf([&] { ChildInt(root, "number"); }), "Line 1, column 1, number: '' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { ChildBool(root, "flag"); }), "Line 1, column 1, flag: '' is not a valid boolean value");
 }
 
 TEST(ReadChild, ContentOfMoreThanOneTextPieceIsAnError) {

@@ -129,6 +129,45 @@ TEST_F(FileInstallation, ExistingDirectoryGetsNoEntryAndPathsAreEscapedInTheReco
               Record(Deletion("File", target_.path() + "R&amp;D\\a.txt")));
 }
 
+// A fileName with folders below the product's: the folders are made below the
+// destination and recorded, so the removal takes them; a full name inside the
+// product's folder gets its place the same way.
+TEST_F(FileInstallation, FoldersOfTheFileNameAreMadeBelowTheDestinationAndRecorded) {
+    Engine();
+    const std::string directory = target_.path() + "Sky";
+    AddFile("maps\\deep\\sky1.dat", directory);
+    TPalmInstallerFile& full = AddFile("maps\\sky2.dat", directory);
+    full.fileName = product_.path() + "maps\\sky2.dat";
+    installer_->InstallFiles(0, 0);
+    installer_->InstallFiles(1, 0);
+    EXPECT_EQ(ReadFile(directory + "\\maps\\deep\\sky1.dat"), "content");
+    EXPECT_EQ(ReadFile(directory + "\\maps\\sky2.dat"), "content");
+    EXPECT_EQ(installer_->FUninstallXml.Text(),
+              Record(Deletion("Directory", directory) + Deletion("Directory", directory + "\\maps") +
+                     Deletion("Directory", directory + "\\maps\\deep") +
+                     Deletion("File", directory + "\\maps\\deep\\sky1.dat") +
+                     Deletion("File", directory + "\\maps\\sky2.dat")));
+}
+
+// A destination that is no full path (a folder chosen since the settings were
+// read) never sends the file to the working directory.
+TEST_F(FileInstallation, ADestinationThatIsNoFullPathIsRefused) {
+    Engine();
+    AddFile("a.txt", "Relative\\Folder");
+    installer_->InstallDirectory = "";
+    AddFile("b.txt", "$USERINSTALLDIR");
+    for (size_t file : {0, 1}) {
+        try {
+            installer_->InstallFiles(file, 0);
+            ADD_FAILURE() << "installed " << file;
+        } catch (const EInstallationError& e) {
+            EXPECT_NE(std::string(e.what()).find("the destination is not a full path"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(DirectoryExists("Relative"));
+    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(""));
+}
+
 TEST_F(FileInstallation, FileInUseIsReplacedAtTheNextStartAndStillRecorded) {
     TPendingRenamesKept pendingRenames;
     Engine();

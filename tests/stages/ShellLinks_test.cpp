@@ -388,3 +388,50 @@ INSTANTIATE_TEST_SUITE_P(Places, LinkCopies,
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// The hot key word of the link file's header (offset 0x40): the key's code in
+// the low byte, the HOTKEYF flags in the high byte.
+int HotKeyInFile(const std::string& file) {
+    const std::string bytes = test::ReadFile(file);
+    if (bytes.size() < 0x42) return -1;
+    return static_cast<unsigned char>(bytes[0x40]) | (static_cast<unsigned char>(bytes[0x41]) << 8);
+}
+
+// From the settings' words to the bytes Windows reads: "CTRLALT"+K is Ctrl+Alt+K
+// (not Ctrl+Shift+K), "SHIFT"+9 is Shift+9 (not a bare 9), minimized is 7.
+TEST_F(CreateShortcutTest, HotKeyAndShowCommandAreWrittenAsWindowsReadsThem) {
+    const struct {
+        const char* modifiers;
+        char key;
+        const char* windowState;
+        int hotKey;
+        int showCommand;
+    } cases[] = {
+        {"CTRLALT", 'k', "minimized", 0x0600 | 'K', 7},
+        {"SHIFT", '9', "maximized", 0x0100 | '9', 3},
+        {"CTRL", 'g', "normal", 0x0200 | 'G', 1},
+        {"CTRLSHIFT", 'g', "", 0x0300 | 'G', 1},
+        {"ALT", 'a', "Minimized", 0x0400 | 'A', 7},
+        {"ALTSHIFT", 'a', "", 0x0500 | 'A', 1},
+        {"CTRLALTSHIFT", 'z', "", 0x0700 | 'Z', 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modifiers);
+        TShortcutSettings shortcut = Settings(scratch.path());
+        shortcut.description = std::string("Hot ") + c.modifiers;
+        shortcut.shortCutKey = LOBYTE(VkKeyScanA(c.key));
+        shortcut.shortCutKeyModifiers = ShortcutModifierByte(c.modifiers);
+        shortcut.windowState = WindowStateValue(c.windowState);
+        installer.CreateShortcut(shortcut);
+
+        const std::string link = scratch.path() + shortcut.description + ".lnk";
+        EXPECT_EQ(HotKeyInFile(link), c.hotKey);
+        EXPECT_EQ(ShowCommandInFile(link), c.showCommand);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
