@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/Registry.h"
 #include "base/SystemRights.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
@@ -215,15 +216,10 @@ std::vector<std::string> ListEntries(const std::string& list) {
 }  // namespace
 
 std::string PendingRenames() {
-    TRegistryKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManagerKey, 0, KEY_READ, key.receive()) != ERROR_SUCCESS) return {};
-    DWORD size = 0;
-    if (RegQueryValueExA(key.get(), kPendingRenamesValue, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) return {};
-    std::string list(size, '\0');
-    if (RegQueryValueExA(key.get(), kPendingRenamesValue, nullptr, nullptr, reinterpret_cast<BYTE*>(list.data()),
-                         &size) != ERROR_SUCCESS)
-        return {};
-    list.resize(size);
+    const TRegistryKey key = OpenRegistryKey(HKEY_LOCAL_MACHINE, kSessionManagerKey);
+    const auto value = key ? ReadRegistryValue(key.get(), kPendingRenamesValue) : std::nullopt;
+    if (!value) return {};
+    std::string list = value->Data;
     while (list.size() >= 2 && list[list.size() - 1] == '\0' && list[list.size() - 2] == '\0') list.pop_back();
     return list;
 }
@@ -233,15 +229,13 @@ void TakeBackPendingRenames(const std::string& added) {
     const size_t at = list.find(added);
     if (added.empty() || at == std::string::npos) return;
     list.erase(at, added.size());
-    TRegistryKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManagerKey, 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS)
-        throw ETarvoError("Cannot open the list of replacements at the next start");
+    const TRegistryKey key = OpenRegistryKey(HKEY_LOCAL_MACHINE, kSessionManagerKey, KEY_SET_VALUE);
+    if (!key) throw ETarvoError("Cannot open the list of replacements at the next start");
     if (list.empty()) {
-        RegDeleteValueA(key.get(), kPendingRenamesValue);
+        DeleteRegistryValue(key.get(), kPendingRenamesValue);
     } else {
         list += '\0';
-        RegSetValueExA(key.get(), kPendingRenamesValue, 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(list.data()),
-                       static_cast<DWORD>(list.size()));
+        WriteRegistryValue(key.get(), {kPendingRenamesValue, REG_MULTI_SZ, list});
     }
     // Each pair names the waiting copy first: it is no longer wanted.
     const auto entries = ListEntries(added);

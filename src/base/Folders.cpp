@@ -3,7 +3,7 @@
 #include <shlobj.h>
 
 #include "base/TextUtils.h"
-#include "base/WinHandles.h"
+#include "base/Registry.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo {
@@ -22,15 +22,10 @@ std::string CommonOrUserFolder(int commonCsidl, int userCsidl) {
     return Trim(path);
 }
 
-// A string value of an open key; empty when it is missing or of another type.
-std::string ReadStringValue(HKEY key, const char* name) {
-    char value[MAX_PATH + 1] = {};
-    DWORD size = MAX_PATH;
-    DWORD type = 0;
-    if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ))
-        return {};
-    return value;
+// A string value of a key; empty when it is missing or of another type.
+std::string ReadStringValue(HKEY root, const char* key, const char* name) {
+    const TRegistryKey opened = OpenRegistryKey(root, key);
+    return opened ? ReadRegistryString(opened.get(), name).value_or("") : std::string();
 }
 
 }  // namespace
@@ -42,11 +37,8 @@ std::string GetDesktopFolder() {
 }
 
 std::string GetQuickLaunchFolder() {
-    std::string appData;
-    TRegistryKey key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
-                      KEY_READ, key.receive()) == ERROR_SUCCESS)
-        appData = ReadStringValue(key.get(), "AppData");
+    const std::string appData = ReadStringValue(
+        HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "AppData");
     return JoinPath(appData, "Microsoft\\Internet Explorer\\Quick Launch");
 }
 
@@ -70,11 +62,7 @@ std::string GetTempFolder() {
 }
 
 std::string GetProgramFilesFolder() {
-    TRegistryKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", 0, KEY_READ,
-                      key.receive()) != ERROR_SUCCESS)
-        return {};
-    return ReadStringValue(key.get(), "ProgramFilesDir");
+    return ReadStringValue(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
 }
 
 }  // namespace tarvo

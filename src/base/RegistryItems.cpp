@@ -1,5 +1,6 @@
 #include "base/RegistryItems.h"
 
+#include "base/Registry.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
@@ -16,12 +17,6 @@ const TRootName kRoots[] = {{HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},
                             {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE"},
                             {HKEY_USERS, "HKEY_USERS"},
                             {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"}};
-
-TRegistryKey OpenKey(HKEY root, const std::string& key, REGSAM access) {
-    TRegistryKey opened;
-    RegOpenKeyExA(root, key.c_str(), 0, access, opened.receive());
-    return opened;
-}
 
 }  // namespace
 
@@ -43,12 +38,11 @@ std::optional<TRegistryPlace> ParseRegistryPlace(const std::string& path) {
 
 std::string RegistryPlaceText(HKEY root, const std::string& key) { return RootKeyName(root) + "\\" + key; }
 
-bool RegistryKeyPresent(HKEY root, const std::string& key) { return static_cast<bool>(OpenKey(root, key, KEY_READ)); }
+bool RegistryKeyPresent(HKEY root, const std::string& key) { return static_cast<bool>(OpenRegistryKey(root, key)); }
 
 bool RegistryValuePresent(HKEY root, const std::string& key, const std::string& valueName) {
-    const TRegistryKey opened = OpenKey(root, key, KEY_READ);
-    return opened && RegQueryValueExA(opened.get(), valueName.c_str(), nullptr, nullptr, nullptr, nullptr) ==
-                         ERROR_SUCCESS;
+    const TRegistryKey opened = OpenRegistryKey(root, key);
+    return opened && ReadRegistryValue(opened.get(), valueName).has_value();
 }
 
 std::vector<std::string> MissingRegistryKeys(HKEY root, const std::string& key) {
@@ -63,18 +57,11 @@ std::vector<std::string> MissingRegistryKeys(HKEY root, const std::string& key) 
 }
 
 void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& valueName) {
-    if (const TRegistryKey opened = OpenKey(root, key, KEY_SET_VALUE)) RegDeleteValueA(opened.get(), valueName.c_str());
+    if (const TRegistryKey opened = OpenRegistryKey(root, key, KEY_SET_VALUE)) DeleteRegistryValue(opened.get(), valueName);
 }
 
 void RemoveEmptyRegistryKey(HKEY root, const std::string& key) {
-    DWORD subkeys = 0, values = 0;
-    {
-        const TRegistryKey opened = OpenKey(root, key, KEY_READ);
-        if (!opened || RegQueryInfoKeyA(opened.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                                        nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            return;
-    }
-    if (subkeys == 0 && values == 0) RegDeleteKeyA(root, key.c_str());
+    DeleteRegistryKeyIfEmpty(root, key);
 }
 
 }  // namespace tarvo

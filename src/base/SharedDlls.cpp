@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/WinHandles.h"
+#include "base/Registry.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo {
@@ -15,30 +15,24 @@ namespace {
 constexpr const char* kSharedDllsKey = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 
 TRegistryKey OpenSharedDllsKey() {
-    TRegistryKey key;
-    const LONG result = RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                        KEY_READ | KEY_WRITE, nullptr, key.receive(), nullptr);
-    if (result != ERROR_SUCCESS)
+    TRegistryKey key = CreateRegistryKey(HKEY_LOCAL_MACHINE, kSharedDllsKey);
+    if (!key)
         throw ETarvoError("Cannot open the registry key \\" + std::string(kSharedDllsKey));
     return key;
 }
 
 std::optional<int32_t> ReadCount(HKEY key, const std::string& path) {
-    DWORD type = 0;
+    const std::optional<TRegistryValue> value = ReadRegistryValue(key, path);
+    if (!value) return std::nullopt;
     DWORD count = 0;
-    DWORD size = sizeof count;
-    const LONG result =
-        RegQueryValueExA(key, path.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&count), &size);
-    if (result == ERROR_FILE_NOT_FOUND) return std::nullopt;
-    if (result != ERROR_SUCCESS || type != REG_DWORD || size != sizeof count)
+    if (value->Type != REG_DWORD || value->Data.size() != sizeof count)
         throw ETarvoError("Invalid data type for '" + path + "'");
+    value->Data.copy(reinterpret_cast<char*>(&count), sizeof count);
     return static_cast<int32_t>(count);
 }
 
 void WriteCount(HKEY key, const std::string& path, int32_t count) {
-    const DWORD value = static_cast<DWORD>(count);
-    if (RegSetValueExA(key, path.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) !=
-        ERROR_SUCCESS)
+    if (!WriteRegistryValue(key, TRegistryValue::Dword(path, static_cast<DWORD>(count))))
         throw ETarvoError("Cannot write the registry value " + path);
 }
 
@@ -57,7 +51,7 @@ int TSharedUseCounts::Release(const std::string& path) {
     }
     // The last user is gone.
     const int result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
-    RegDeleteValueA(key_.get(), path.c_str());
+    DeleteRegistryValue(key_.get(), path);
     return result;
 }
 
@@ -77,7 +71,7 @@ void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count
     if (count) {
         WriteCount(key.get(), path, *count);
     } else {
-        RegDeleteValueA(key.get(), path.c_str());
+        DeleteRegistryValue(key.get(), path);
     }
 }
 

@@ -58,11 +58,6 @@ void TInstallationJournal::RecordFileChange(const std::string& path, bool exists
     }
 }
 
-void TInstallationJournal::RecordSharedUseCount(const std::string& path) {
-    const auto count = SharedUseCount(path);
-    Record("count a use of " + path, [path, count] { RestoreSharedUseCount(path, count); });
-}
-
 void TInstallationJournal::RollBack(const TDebugLog& log) {
     // A log that cannot be written must not stop the undoing.
     const auto note = [&log](const std::string& text) {

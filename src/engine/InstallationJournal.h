@@ -30,8 +30,6 @@ public:
     void RecordFileChange(const std::string& path, bool exists);
     // The last change recorded was not made after all.
     void ForgetLast() { steps_.pop_back(); }
-    // A shared-use count about to be raised: put back as it is now.
-    void RecordSharedUseCount(const std::string& path);
 
     // Undoes every recorded change, the last one first. Each step is tried;
     // one that fails is logged and the others still run.

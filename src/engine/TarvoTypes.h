@@ -95,7 +95,7 @@ public:
     void GenerateUninstaller();
     // The values of the product's entry in the list of installed programs, for
     // the document at documentPath; the size counts the files that record (as
-    // the XML engine read it) names.
+    // the XML reader read it) names.
     TListEntryValues ListEntryValues(const std::string& documentPath, const TXmlDocument& record) const;
 
     // --- removal ---

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "base/TextUtils.h"
-#include "base/WinHandles.h"
+#include "base/Registry.h"
 #include "base/TarvoErrors.h"
 #include "base/vlInstallUtilities.h"
+#include "engine/RecordEntry.h"
 #include "settings/XmlDocument.h"
 
 namespace tarvo {
@@ -26,15 +27,9 @@ std::string CommandDocument(const std::string& command) {
 
 // None when the entry is missing; empty when it has no command.
 std::optional<std::string> StoredCommand(const std::string& productName) {
-    const std::string key = RegistryKeyName(kUninstallListKey + productName);
-    TRegistryKey entry;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, entry.receive()) != ERROR_SUCCESS)
-        return std::nullopt;
-    char value[2048] = {};
-    DWORD size = sizeof value - 1;
-    if (RegGetValueA(entry.get(), nullptr, "UninstallString", RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
-        return std::string();
-    return std::string(value);
+    const TRegistryKey entry = OpenRegistryKey(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName));
+    if (!entry) return std::nullopt;
+    return ReadRegistryString(entry.get(), "UninstallString").value_or("");
 }
 
 // The document a stored command names when it is one of this product's in the
@@ -49,11 +44,8 @@ std::string OwnDocument(const std::string& command, const std::string& productNa
 // The paths of a record's "File" entries, in document order.
 std::vector<std::string> FileEntries(const TXmlDocument& document) {
     std::vector<std::string> files;
-    for (const auto& entry : document.Root().ChildNodes()) {
-        if (entry.IsElement() && SameText(entry.Name(), "deletion") &&
-            SameText(entry.Attribute("deletionType").value_or(""), "File"))
-            files.push_back(entry.Attribute("deletionPath").value_or(""));
-    }
+    for (const auto& entry : RecordEntries(document.Root()))
+        if (entry.IsDeletionOf(kDeletionFile)) files.push_back(entry.DeletionPath());
     return files;
 }
 
@@ -69,20 +61,17 @@ std::set<std::string> RecordedFiles(const std::string& documentPath) {
     return files;
 }
 
-void WriteStringValue(HKEY key, const char* name, const std::string& value) {
-    if (RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>(value.size() + 1)) != ERROR_SUCCESS)
-        throw ETarvoError(std::string("Unable to write the registry value ") + name);
+void WriteValue(HKEY key, const TRegistryValue& value) {
+    if (!WriteRegistryValue(key, value)) throw ETarvoError("Unable to write the registry value " + value.Name);
 }
 
-void WriteDwordValue(HKEY key, const char* name, DWORD value) {
-    if (RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) != ERROR_SUCCESS)
-        throw ETarvoError(std::string("Unable to write the registry value ") + name);
+void WriteStringValue(HKEY key, const char* name, const std::string& value) {
+    WriteValue(key, TRegistryValue::String(name, value));
 }
 
 void WriteOptionalValue(HKEY key, const char* name, const std::string& value) {
     if (value.empty())
-        RegDeleteValueA(key, name);
+        DeleteRegistryValue(key, name);
     else
         WriteStringValue(key, name, value);
 }
@@ -101,9 +90,8 @@ std::string QuietUninstallCommand(const std::string& documentPath) {
 
 void WriteUninstallListEntry(const TListEntryValues& values) {
     const std::string key = RegistryKeyName(kUninstallListKey + values.productName);
-    TRegistryKey entry;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
-                        nullptr, entry.receive(), nullptr) != ERROR_SUCCESS)
+    const TRegistryKey entry = CreateRegistryKey(HKEY_LOCAL_MACHINE, key);
+    if (!entry)
         throw ETarvoError("Unable to open the registry key " + key);
     const HKEY k = entry.get();
     WriteStringValue(k, "UninstallString", UninstallCommand(values.documentPath));
@@ -111,10 +99,10 @@ void WriteUninstallListEntry(const TListEntryValues& values) {
     WriteStringValue(k, "QuietUninstallString", QuietUninstallCommand(values.documentPath));
     WriteStringValue(k, "DisplayIcon", values.displayIcon);
     WriteOptionalValue(k, "InstallLocation", values.installLocation);
-    WriteDwordValue(k, "EstimatedSize", values.estimatedSizeKiB);
+    WriteValue(k, TRegistryValue::Dword("EstimatedSize", values.estimatedSizeKiB));
     WriteStringValue(k, "InstallDate", values.installDate);
-    WriteDwordValue(k, "NoModify", 1);
-    WriteDwordValue(k, "NoRepair", 1);
+    WriteValue(k, TRegistryValue::Dword("NoModify", 1));
+    WriteValue(k, TRegistryValue::Dword("NoRepair", 1));
     WriteOptionalValue(k, "DisplayVersion", values.displayVersion);
     WriteOptionalValue(k, "Publisher", values.publisher);
     WriteOptionalValue(k, "URLInfoAbout", values.urlInfoAbout);

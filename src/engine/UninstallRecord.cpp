@@ -8,15 +8,6 @@
 #include "base/WinHandles.h"
 
 namespace tarvo {
-namespace {
-
-// One attribute with its leading blank: ` name="value"`.
-std::string Attribute(const char* name, const std::string& value) {
-    return std::string(" ") + name + "=\"" + XmlEscaped(value) + "\"";
-}
-
-}  // namespace
-
 std::string UninstallRecordOpening() {
     return "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
            "<TarvoRemoval xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -26,32 +17,29 @@ std::string UninstallRecordOpening() {
 TUninstallRecord::TUninstallRecord() : text_(UninstallRecordOpening()) {}
 
 std::string DeletionEntry(const std::string& deletionType, const std::string& path) {
-    return "<deletion" + Attribute("deletionType", deletionType) + Attribute("deletionPath", path) + "/>";
+    return TRecordEntry::Deletion(deletionType, path).Written();
 }
 
 void TUninstallRecord::AppendDeletion(const std::string& deletionType, const std::string& path) {
-    Add(DeletionEntry(deletionType, path));
+    Append(TRecordEntry::Deletion(deletionType, path));
 }
 
 void TUninstallRecord::AppendRemoveConduit(const std::string& conduitPath, const std::string& creatorId) {
-    Add("<removeConduit" + Attribute("conduitPath", conduitPath) + Attribute("creatorID", creatorId) + "/>");
+    Append(TRecordEntry::RemoveConduit(conduitPath, creatorId));
 }
 
-void TUninstallRecord::AppendUnRegisterDll(const std::string& dllPath) {
-    Add("<unRegisterDll" + Attribute("dllPath", dllPath) + "/>");
-}
+void TUninstallRecord::AppendUnRegisterDll(const std::string& dllPath) { Append(TRecordEntry::UnRegisterDll(dllPath)); }
 
 void TUninstallRecord::AppendUnNotify(const std::string& notifierPath) {
-    Add("<unNotify" + Attribute("notifierPath", notifierPath) + "/>");
+    Append(TRecordEntry::UnNotify(notifierPath));
 }
 
 void TUninstallRecord::AppendHotSyncPath(const std::string& hotSyncDirectory) {
-    Add("<hotSyncPath>" + XmlEscaped(hotSyncDirectory) + "</hotSyncPath>");
+    Append(TRecordEntry::HotSyncPath(hotSyncDirectory));
 }
 
 void TUninstallRecord::AppendRegistryValue(const std::string& keyPath, const std::string& valueName) {
-    Add("<deletion" + Attribute("deletionType", kDeletionRegistryValue) + Attribute("deletionPath", keyPath) +
-        Attribute("valueName", valueName) + "/>");
+    Append(TRecordEntry::RegistryValue(keyPath, valueName));
 }
 
 void TUninstallRecord::AppendCreatedRegistryKey(const std::string& keyPath) {
@@ -98,21 +86,6 @@ void TUninstallRecord::Add(const std::string& text) {
         !WriteFile(document_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
         throw ETarvoError("Unable to write " + documentPath_ + ": " + SystemErrorText(GetLastError()));
-}
-
-std::string XmlEscaped(const std::string& text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': result += "&amp;"; break;
-            case '<': result += "&lt;"; break;
-            case '>': result += "&gt;"; break;
-            case '"': result += "&quot;"; break;
-            default: result += c;
-        }
-    }
-    return result;
 }
 
 std::string UninstallDocumentBytes(const std::string& record) { return Utf16Bytes(ToWide(record)); }

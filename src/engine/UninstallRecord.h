@@ -5,22 +5,17 @@
 #include <string>
 
 #include "base/WinHandles.h"
+#include "engine/RecordEntry.h"
 
 namespace tarvo {
-
-// The values of deletionType the engine writes.
-constexpr const char* kDeletionFile = "File";
-constexpr const char* kDeletionDirectory = "Directory";
-constexpr const char* kDeletionRegistryKey = "RegistryKey";
-constexpr const char* kDeletionRegistryValue = "RegistryValue";
 
 class TUninstallRecord {
 public:
     // Begins with the XML declaration and the root's open tag.
     TUninstallRecord();
 
-    // Entries, appended at the end. Values are escaped for XML, so a path
-    // holding & or < still gives a document the uninstaller can read.
+    // Entries, appended at the end.
+    void Append(const TRecordEntry& entry) { Add(entry.Written()); }
     void AppendDeletion(const std::string& deletionType, const std::string& path);
     void AppendRemoveConduit(const std::string& conduitPath, const std::string& creatorId);
     void AppendUnRegisterDll(const std::string& dllPath);
@@ -64,14 +59,11 @@ constexpr char kUninstallRecordClosing[] = "</TarvoRemoval>";
 // One deletion entry as AppendDeletion writes it.
 std::string DeletionEntry(const std::string& deletionType, const std::string& path);
 
-// &, <, > and " replaced by their entities; everything else as it stands.
-std::string XmlEscaped(const std::string& text);
-
 // The document's bytes: a UTF-16 little-endian byte-order mark and the record
 // converted from the system code page.
 std::string UninstallDocumentBytes(const std::string& record);
 // Writes those bytes to path; a file that cannot be written raises ETarvoError.
-// The XML engine is to have accepted the record first.
+// The XML reader is to have accepted the record first.
 void WriteUninstallDocument(const std::string& record, const std::string& path);
 
 }  // namespace tarvo

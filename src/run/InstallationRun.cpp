@@ -3,6 +3,7 @@
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "run/InstallationRun.h"
+#include "stages/InstallationSequence.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -19,6 +20,15 @@ bool IsInteractive(const TSettingsModel& settings, const TInstallationOptions& o
 bool HasNoOneToInstallFor(const TPalmInstaller& engine) {
     return engine.UsesPalmDevice() && engine.Users.HotSyncUsers.empty();
 }
+
+// The silent road shows no progress and has no one to ask for a stop.
+class TSilentProgress : public TProgressSink {
+public:
+    void Heading(const std::string&) override {}
+    void Status(const std::string&) override {}
+    void ProgressRange(int) override {}
+    void ProgressStep() override {}
+};
 
 void ShowModal(TfrmInstallationWizard& form, TWizardHost& host) {
     form.Host = &host;
@@ -69,10 +79,16 @@ TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, 
         ShowModal(form, host);
     } else {
         engine.Log.WriteLog("Silent mode with overrides");
-        form.BuildAllUsers();
-        form.PageType = TWizardPage::wpProgress;
-        form.RunInstallation();
-        if (settings.showPostInstallationMessage && !options.quiet) ShowModal(form, host);
+        MakeEveryHotSyncUserAnInstallerUser(engine);
+        TSilentProgress progress;
+        RunInstallationSequence(engine, progress);
+        if (settings.showPostInstallationMessage && !options.quiet) {
+            // The form opens on the page after the progress page.
+            form.PageType = TWizardPage::wpProgress;
+            form.ShowProgressPage();
+            form.LeaveProgressPage();
+            ShowModal(form, host);
+        }
     }
     if (form.Cancelled) return {true, false};
     return {false, DecideRestart(engine, options)};

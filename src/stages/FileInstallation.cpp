@@ -2,6 +2,8 @@
 // its registrations, its shortcut and its uninstall entries.
 #include <windows.h>
 
+#include <functional>
+
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
@@ -9,6 +11,7 @@
 #include "base/vlInstallUtilities.h"
 #include "palm/InstallQueue.h"
 #include "settings/SettingsPaths.h"
+#include "stages/Changes.h"
 
 namespace tarvo {
 namespace {
@@ -20,19 +23,14 @@ using TDllRegisterServer = HRESULT(STDAPICALLTYPE*)();
 
 // The queued file is recorded, so that a removal before the next HotSync takes
 // it out of the queue again; one that was queued already is someone else's. A
-// queue folder the call made goes too when it is empty by then.
-void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, auto queue) {
-    const bool recordable = !queued.empty() && !FileExists(queued);
-    const std::string folder = ExcludeTrailingPathDelimiter(ExtractFilePath(queued));
-    const bool newFolder = recordable && !DirectoryExists(folder);
-    if (recordable) {
-        if (newFolder) installer.Journal.Record("create " + folder, [folder] { RemoveEmptyDirectory(folder); });
-        installer.Journal.Record("queue " + queued, [queued] { DeleteInstalledFile(queued); });
+// queue folder the call makes goes too when it is empty by then.
+void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, std::function<void()> queue) {
+    if (queued.empty() || FileExists(queued)) {
+        queue();
+        return;
     }
-    queue();
-    if (!recordable || !FileExists(queued)) return;
-    if (newFolder) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, folder);
-    installer.FUninstallXml.AppendDeletion(kDeletionFile, queued);
+    const bool newFolder = !DirectoryExists(ExcludeTrailingPathDelimiter(ExtractFilePath(queued)));
+    MakeChange(installer, changes::FileQueued(queued, newFolder, std::move(queue)));
 }
 
 void CheckQueued(int32_t result, const std::string& fileName, const TInstallerUser& user, const char* where) {
@@ -124,25 +122,25 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
         PutOverExisting(installer, fileName, source, target, existed);
     }
     if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
-    if (existed || (IsInSystemFolders(target) && FileExists(target))) {
-        installer.Journal.RecordSharedUseCount(target);
-        AddSharedDllReference(target, existed);
-    }
+    if (existed || (IsInSystemFolders(target) && FileExists(target)))
+        MakeChange(installer, changes::SharedUseRaised(target, existed));
 }
 
-// Level by level, so that a path of any length is made whole. Each level goes
-// into the document (the directory itself as written) and the journal before it
-// is made.
+// Level by level, so that a path of any length is made whole; the directory
+// itself is recorded as written.
 void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& directory, const std::string& fileName) {
     installer.Log.WriteLog("Creating directory " + directory);
-    std::vector<std::string> levels = MissingDirectories(directory);
-    for (size_t i = 0; i + 1 < levels.size(); ++i) installer.FUninstallXml.AppendDeletion(kDeletionDirectory, levels[i]);
-    installer.FUninstallXml.AppendDeletion(kDeletionDirectory, directory);
-    RecordMissingLevels(installer, levels);
-    const DWORD error = CreateDirectoryLevels(levels);
+    const std::vector<std::string> levels = MissingDirectories(directory);
+    try {
+        for (size_t i = 0; i < levels.size(); ++i)
+            MakeChange(installer, changes::DirectoryMade(levels[i], i + 1 < levels.size() ? levels[i] : directory));
+    } catch (const ETarvoError& e) {
+        throw EInstallationError("Unable to create the directory " + directory + " for " + fileName + ":\n" +
+                                 e.what());
+    }
     if (!DirectoryExists(directory))
         throw EInstallationError("Unable to create the directory " + directory + " for " + fileName + ":\n" +
-                                 SystemErrorText(error));
+                                 SystemErrorText(ERROR_PATH_NOT_FOUND));
 }
 
 // fileName may hold folders below the destination ("maps\sky1.dat"): they are
@@ -190,9 +188,9 @@ void RegisterLibrary(TPalmInstaller& installer, const std::string& fileName, con
     if (!library) throw EInstallationError("Unable to load dll for registration");
     const auto registerServer = GetEntryPoint<TDllRegisterServer>(library.get(), "DllRegisterServer");
     if (!registerServer) throw EInstallationError("Unable to register dll server for " + fileName);
-    installer.Journal.Record("register " + path, [path] { UnregisterSelfRegisteredDll(path); });
-    if (registerServer() != 0) throw EInstallationError("Unable to load dll for registration");
-    installer.FUninstallXml.AppendUnRegisterDll(path);
+    MakeChange(installer, changes::LibraryRegistered(path, [&] {
+                   if (registerServer() != 0) throw EInstallationError("Unable to load dll for registration");
+               }));
 }
 
 void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TShortcutSettings& shortcut,
@@ -258,23 +256,19 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     if (file.conduit) {
         file.conduit->fileName = target;
         Log.WriteLog("Registering " + file.fileName + " as conduit");
-        RegisterConduit(*file.conduit);
-        FUninstallXml.AppendRemoveConduit(target, file.conduit->creatorID);
+        MakeChange(*this, changes::ConduitEntered(target, file.conduit->creatorID,
+                                                  [&] { RegisterConduit(*file.conduit); }));
     }
     if (file.registerDll) RegisterLibrary(*this, file.fileName, target);
     if (file.registerAsNotifier && Palm.NotifiersAvailable) {
         Log.WriteLog("Registering " + file.fileName + " as notifier");
         const HMODULE conduitManager = Palm.ConduitManager.get();
         const auto find = GetEntryPoint<palm::TNmFind>(conduitManager, "NmFind");
-        if (!find || find(target.c_str()) != 0) {
-            Journal.Record("register notifier " + target, [conduitManager, target] {
-                if (const auto unregister = GetEntryPoint<palm::TNmUnregister>(conduitManager, "NmUnregister"))
-                    unregister(target.c_str());
-            });
-        }
-        if (Palm.Functions.NmRegister(target.c_str()) != 0)
-            throw EInstallationError("Unable to register " + file.fileName + " as a HotSync notifier.");
-        FUninstallXml.AppendUnNotify(target);
+        const bool known = find && find(target.c_str()) == 0;
+        MakeChange(*this, changes::NotifierRegistered(conduitManager, target, known, [&] {
+                       if (Palm.Functions.NmRegister(target.c_str()) != 0)
+                           throw EInstallationError("Unable to register " + file.fileName + " as a HotSync notifier.");
+                   }));
         NotifierRegistered = true;
     }
     if (file.shortCut) InstallShortcut(*this, file.fileName, *file.shortCut, target);

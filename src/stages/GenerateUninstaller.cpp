@@ -13,6 +13,7 @@
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
+#include "stages/Changes.h"
 
 namespace tarvo {
 namespace {
@@ -46,36 +47,6 @@ std::string FreeDocumentPath(const std::string& productName) {
     }
 }
 
-// Records how to put the product's list entry back as it is now.
-void RecordListEntry(TInstallationJournal& journal, const std::string& productName) {
-    const std::string key = RegistryKeyName(kUninstallListKey + productName);
-    std::vector<std::pair<std::string, std::string>> values;
-    TRegistryKey entry;
-    const bool existed = RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, entry.receive()) == ERROR_SUCCESS;
-    for (DWORD i = 0; existed; ++i) {
-        char name[256];
-        DWORD nameSize = sizeof name, type = 0, size = 0;
-        if (RegEnumValueA(entry.get(), i, name, &nameSize, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
-        std::string data(size, '\0');
-        nameSize = sizeof name;
-        if (RegEnumValueA(entry.get(), i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data.data()),
-                          &size) == ERROR_SUCCESS && type == REG_SZ)
-            values.emplace_back(name, data.c_str());
-    }
-    journal.Record("enter " + productName + " in the list of installed programs", [key, existed, values] {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
-        RegDeleteKeyA(HKEY_LOCAL_MACHINE, key.c_str());
-        if (!existed) return;
-        TRegistryKey restored;
-        if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                            restored.receive(), nullptr) != ERROR_SUCCESS)
-            return;
-        for (const auto& [name, data] : values)
-            RegSetValueExA(restored.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                           static_cast<DWORD>(data.size() + 1));
-    });
-}
-
 // The engine copy's count is one use per product: an installation over the
 // product counted it already.
 void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
@@ -87,8 +58,7 @@ void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
         CopyOneFile(installer.Run.ProgramPath, engineCopy);
     }
     if (!count) return;
-    installer.Journal.RecordSharedUseCount(engineCopy);
-    AddSharedDllReference(engineCopy);
+    MakeChange(installer, changes::SharedUseRaised(engineCopy, false));
 }
 
 }  // namespace
@@ -114,9 +84,10 @@ void TPalmInstaller::BeginUninstallDocument() {
     // Installed over itself, the product's entry keeps naming the earlier
     // document until this one holds both (at the end).
     if (!EarlierDocument.empty()) return;
-    RecordListEntry(Journal, productName);
     const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText()));
-    WriteUninstallListEntry(ListEntryValues(documentPath, record));
+    MakeChange(*this, changes::ListEntryWritten(productName, [&] {
+                   WriteUninstallListEntry(ListEntryValues(documentPath, record));
+               }));
 }
 
 bool TPalmInstaller::HasDesktopFiles() const {
@@ -149,7 +120,7 @@ void TPalmInstaller::GenerateUninstaller() {
     FUninstallXml.Close();
 
     const std::string documentPath = startedDocument.empty() ? FreeDocumentPath(productName) : startedDocument;
-    // The XML engine must accept the record: one that is not well-formed stops here.
+    // The XML reader must accept the record: one that is not well-formed stops here.
     const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.Text()));
     try {
         WriteUninstallDocument(FUninstallXml.Text(), documentPath);

@@ -2,16 +2,19 @@
 // registry editor, and single values written here.
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/FileBytes.h"
+#include "base/Registry.h"
 #include "base/RegistryItems.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
+#include "stages/Changes.h"
 #include "stages/RegistryFileItems.h"
 
 namespace tarvo {
@@ -66,60 +69,17 @@ bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, c
     return true;
 }
 
-// Recorded before it is written: the keys that are not there yet and the value
-// when it is new. A value that was there belongs to someone else, and stays.
-void RecordNewRegistryItem(TUninstallRecord& record, HKEY root, const std::string& key,
-                           const std::optional<std::string>& valueName) {
-    for (const auto& created : MissingRegistryKeys(root, key))
-        record.AppendCreatedRegistryKey(RegistryPlaceText(root, created));
-    if (valueName && !RegistryValuePresent(root, key, *valueName))
-        record.AppendRegistryValue(RegistryPlaceText(root, key), *valueName);
-}
-
-// Records how to put the value (when named), and the keys above it, back as
-// they are now.
-void JournalRegistryItem(TPalmInstaller& installer, HKEY root, const std::string& path,
-                         const std::optional<std::string>& valueName) {
-    const auto missing = MissingRegistryKeys(root, path);
-    const std::string name = valueName.value_or("");
-    DWORD type = 0, size = 0;
-    std::string previous;
-    bool existed = false;
-    if (missing.empty() && valueName) {
-        TRegistryKey key;
-        if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.receive()) == ERROR_SUCCESS &&
-            RegQueryValueExA(key.get(), name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
-            previous.resize(size);
-            existed = RegQueryValueExA(key.get(), name.c_str(), nullptr, &type,
-                                       reinterpret_cast<BYTE*>(previous.data()), &size) == ERROR_SUCCESS;
-            previous.resize(size);
-        }
-    }
-    const bool hasValue = valueName.has_value();
-    installer.Journal.Record("write registry value " + path + "\\" + name, [=] {
-        TRegistryKey key;
-        if (hasValue && RegOpenKeyExA(root, path.c_str(), 0, KEY_SET_VALUE, key.receive()) == ERROR_SUCCESS) {
-            if (existed)
-                RegSetValueExA(key.get(), name.c_str(), 0, type, reinterpret_cast<const BYTE*>(previous.data()),
-                               static_cast<DWORD>(previous.size()));
-            else
-                RegDeleteValueA(key.get(), name.c_str());
-        }
-        key.reset();
-        for (auto level = missing.rbegin(); level != missing.rend(); ++level) RemoveEmptyRegistryKey(root, *level);
-    });
-}
-
-// Each key and value the file writes, into the record and the journal before the import.
-void RecordRegistryFile(TPalmInstaller& installer, const std::string& path) {
+// Each key and value the file writes goes into the record and the journal
+// before the import, which then makes them all.
+void ImportRecorded(TPalmInstaller& installer, const std::string& path, const std::function<void()>& import) {
     const auto text = ReadFileBytes(path);
-    if (!text) return;
-    for (const auto& item : RegistryFileItems(*text)) {
-        if (const auto place = ParseRegistryPlace(item.Key)) {
-            JournalRegistryItem(installer, place->Root, place->Key, item.ValueName);
-            RecordNewRegistryItem(installer.FUninstallXml, place->Root, place->Key, item.ValueName);
+    if (text) {
+        for (const auto& item : RegistryFileItems(*text)) {
+            if (const auto place = ParseRegistryPlace(item.Key))
+                MakeChange(installer, changes::RegistryItemWritten(place->Root, place->Key, item.ValueName, [] {}));
         }
     }
+    import();
 }
 
 void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
@@ -131,34 +91,28 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     } else {
         ShellCopyFile(source, temporary);
     }
-    RecordRegistryFile(installer, temporary);
-    installer.Log.WriteLog("launching regedit");
-    // Quoted, so that a temporary folder with a blank in its path still imports.
-    ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
+    ImportRecorded(installer, temporary, [&] {
+        installer.Log.WriteLog("launching regedit");
+        // Quoted, so that a temporary folder with a blank in its path still imports.
+        ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
+    });
     installer.Log.WriteLog("deleting temp reg file");
     DeleteFileOrDefer(temporary);
 }
 
 // The path is always taken from the root; the registry refuses a leading delimiter.
-void WriteRegistryValue(TUninstallRecord& record, const TRegChanges& change) {
-    const std::string failure = "Failed to set data for '" + change.Name + "'";
+void WriteSettingsValue(TPalmInstaller& installer, const TRegChanges& change) {
     const std::string keyName = ExcludeTrailingPathDelimiter(RegistryKeyName(change.hivePath));
-    RecordNewRegistryItem(record, change.rootKey, keyName, change.Name);
-    TRegistryKey key;
-    if (RegCreateKeyExA(change.rootKey, keyName.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_READ | KEY_WRITE, nullptr, key.receive(), nullptr) != ERROR_SUCCESS)
-        throw ETarvoError(failure);
-    LONG result;
-    if (change.isStringValue) {
-        result = RegSetValueExA(key.get(), change.Name.c_str(), 0, REG_SZ,
-                                reinterpret_cast<const BYTE*>(change.stringValue.c_str()),
-                                static_cast<DWORD>(change.stringValue.size() + 1));
-    } else {
-        const DWORD value = static_cast<DWORD>(change.integerValue);
-        result = RegSetValueExA(key.get(), change.Name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                                sizeof value);
-    }
-    if (result != ERROR_SUCCESS) throw ETarvoError(failure);
+    MakeChange(installer, changes::RegistryItemWritten(change.rootKey, keyName, change.Name, [&] {
+                   const std::string failure = "Failed to set data for '" + change.Name + "'";
+                   const TRegistryKey key = CreateRegistryKey(change.rootKey, keyName);
+                   if (!key) throw ETarvoError(failure);
+                   const TRegistryValue value =
+                       change.isStringValue
+                           ? TRegistryValue::String(change.Name, change.stringValue)
+                           : TRegistryValue::Dword(change.Name, static_cast<DWORD>(change.integerValue));
+                   if (!WriteRegistryValue(key.get(), value)) throw ETarvoError(failure);
+               }));
 }
 
 }  // namespace
@@ -169,11 +123,7 @@ void TPalmInstaller::ApplyRegistryChanges() {
     const auto& conduitFiles = Settings.ConduitReplacementFiles;
     if (files.size() != conduitFiles.size()) throw ETarvoError("Registry Configuration Error");
     for (size_t i = 0; i < files.size(); ++i) ImportRegistryFile(*this, files[i], conduitFiles[i]);
-    for (const TRegChanges& change : Settings.RegistryChanges) {
-        JournalRegistryItem(*this, change.rootKey, ExcludeTrailingPathDelimiter(RegistryKeyName(change.hivePath)),
-                            change.Name);
-        WriteRegistryValue(FUninstallXml, change);
-    }
+    for (const TRegChanges& change : Settings.RegistryChanges) WriteSettingsValue(*this, change);
 }
 
 }  // namespace tarvo

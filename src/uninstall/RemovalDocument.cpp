@@ -9,8 +9,6 @@
 
 namespace tarvo {
 
-std::string TRemovalEntry::Attribute(const std::string& name) const { return node_.Attribute(name).value_or(""); }
-
 TXmlDocument TRemovalDocument::LoadTrusted(const std::string& path) {
     // Installations write their documents there; a removal reads no other.
     if (!PathLiesIn(CanonicalPath(path), CanonicalPath(GetSystemFolder()), false))
@@ -28,15 +26,7 @@ TXmlDocument TRemovalDocument::LoadTrusted(const std::string& path) {
 
 TRemovalDocument::TRemovalDocument(const std::string& path)
     : productName_(DocumentProductName(path).value_or("")), document_(LoadTrusted(path)) {
-    entries_ = RemovalEntries(document_.Root());
-}
-
-std::vector<TRemovalEntry> RemovalEntries(const TXmlNode& root) {
-    std::vector<TRemovalEntry> entries;
-    for (auto& child : root.ChildNodes()) {
-        if (child.IsElement()) entries.emplace_back(LowerCase(child.Name()), child);
-    }
-    return entries;
+    entries_ = RecordEntries(document_.Root());
 }
 
 }  // namespace tarvo

@@ -11,84 +11,80 @@ namespace {
 
 // Every entry of one kind, in record order.
 template <typename Action>
-void ForEachEntry(const std::vector<TRemovalEntry>& entries, const char* kind, Action action) {
+void ForEachEntry(const std::vector<TRecordEntry>& entries, TRecordKind kind, Action action) {
     for (const auto& entry : entries) {
-        if (entry.Kind == kind) action(entry);
+        if (entry.Kind() == kind) action(entry);
     }
 }
 
-bool IsDeletionOf(const TRemovalEntry& entry, const char* type) {
-    return entry.Kind == "deletion" && LowerCase(entry.Attribute("deletionType")) == type;
-}
-
-std::string HotSyncDirectoryOf(const std::vector<TRemovalEntry>& entries) {
+std::string HotSyncDirectoryOf(const std::vector<TRecordEntry>& entries) {
     std::string directory;  // the last one wins
-    ForEachEntry(entries, "hotsyncpath", [&](const TRemovalEntry& entry) { directory = entry.Text(); });
+    ForEachEntry(entries, TRecordKind::HotSyncPath, [&](const TRecordEntry& entry) { directory = entry.Text(); });
     return directory;
 }
 
-void UnregisterNotifiers(TPalmInstaller& installer, const std::vector<TRemovalEntry>& entries,
+void UnregisterNotifiers(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,
                          const std::string& hotSyncDirectory) {
-    ForEachEntry(entries, "unnotify", [&](const TRemovalEntry& entry) {
+    ForEachEntry(entries, TRecordKind::UnNotify, [&](const TRecordEntry& entry) {
         // A product with a notifier but no conduit recorded no HotSync directory
         // in earlier builds; its notifier entry is passed over.
         if (!ConduitManagerPresent(hotSyncDirectory)) return;
         const TLibraryHandle conduitManager = LoadConduitManager(hotSyncDirectory);
-        installer.UnregisterNotifier(conduitManager.get(), entry.Attribute("notifierPath"));
+        installer.UnregisterNotifier(conduitManager.get(), entry.NotifierPath());
     });
 }
 
-void RemoveConduits(const std::vector<TRemovalEntry>& entries, const std::string& hotSyncDirectory,
+void RemoveConduits(const std::vector<TRecordEntry>& entries, const std::string& hotSyncDirectory,
                     TRemovalOutcome& outcome) {
-    ForEachEntry(entries, "removeconduit", [&](const TRemovalEntry& entry) {
+    ForEachEntry(entries, TRecordKind::RemoveConduit, [&](const TRecordEntry& entry) {
         if (!ConduitManagerPresent(hotSyncDirectory)) return;
         const TLibraryHandle conduitManager = LoadConduitManager(hotSyncDirectory);
         const auto removeConduit =
             GetEntryPoint<palm::TCmRemoveConduitByCreatorID>(conduitManager.get(), "CmRemoveConduitByCreatorID");
         outcome.hotSyncRestartAdvised = true;
-        if (removeConduit) removeConduit(entry.Attribute("creatorID").c_str());
+        if (removeConduit) removeConduit(entry.CreatorId().c_str());
     });
 }
 
 // A library that stays for others stays registered for them.
-void UnregisterDlls(const std::vector<TRemovalEntry>& entries, TRecordedFiles& files) {
-    ForEachEntry(entries, "unregisterdll", [&files](const TRemovalEntry& entry) {
-        const std::string path = entry.Attribute("dllPath");
+void UnregisterDlls(const std::vector<TRecordEntry>& entries, TRecordedFiles& files) {
+    ForEachEntry(entries, TRecordKind::UnRegisterDll, [&files](const TRecordEntry& entry) {
+        const std::string path = entry.DllPath();
         if (files.GoesWithProduct(path)) UnregisterSelfRegisteredDll(path);
     });
 }
 
 // Only what an installation of this product can have left: shared files go
 // with their last user, and no key outside the product's own.
-void DeleteFilesAndRegistryItems(const std::vector<TRemovalEntry>& entries, const std::string& productName,
+void DeleteFilesAndRegistryItems(const std::vector<TRecordEntry>& entries, const std::string& productName,
                                  TRecordedFiles& files, TRemovalOutcome& outcome) {
     std::vector<std::string> createdKeys;
     for (const auto& entry : entries) {
-        const std::string path = entry.Attribute("deletionPath");
-        if (IsDeletionOf(entry, "file")) {
+        const std::string path = entry.DeletionPath();
+        if (entry.IsDeletionOf(kDeletionFile)) {
             if (files.Remove(path) == kDeferredToRestart) outcome.restartNeeded = true;
-        } else if (IsDeletionOf(entry, "registrykey")) {
+        } else if (entry.IsDeletionOf(kDeletionRegistryKey)) {
             if (IsCreatedKeyPath(path))
                 createdKeys.push_back(path);
             else if (IsProductKey(path, productName))
                 DeleteMachineRegistryKey(path);
-        } else if (IsDeletionOf(entry, "registryvalue")) {
-            if (const auto valueName = entry.OptionalAttribute("valueName")) RemoveRecordedValue(path, *valueName);
+        } else if (entry.IsDeletionOf(kDeletionRegistryValue)) {
+            if (const auto valueName = entry.ValueName()) RemoveRecordedValue(path, *valueName);
         }
     }
     for (const auto& key : DeepestFirst(createdKeys)) RemoveCreatedKey(key);
 }
 
-void RemoveDirectories(const std::vector<TRemovalEntry>& entries) {
+void RemoveDirectories(const std::vector<TRecordEntry>& entries) {
     std::vector<std::string> directories;
     for (const auto& entry : entries)
-        if (IsDeletionOf(entry, "directory")) directories.push_back(entry.Attribute("deletionPath"));
+        if (entry.IsDeletionOf(kDeletionDirectory)) directories.push_back(entry.DeletionPath());
     for (const auto& directory : DeepestFirst(directories)) RemoveRecordedDirectory(directory);
 }
 
 }  // namespace
 
-TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRemovalEntry>& entries,
+TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,
                                     const std::string& productName) {
     TRemovalOutcome outcome;
     const std::string hotSyncDirectory = HotSyncDirectoryOf(entries);

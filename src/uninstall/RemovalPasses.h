@@ -21,7 +21,7 @@ struct TRemovalOutcome {
 // values, then directories. Created directories and keys go deepest first and
 // only when empty. productName names the list entry whose key may go. Raises
 // EConduitRegistryError when a recorded Conduit Manager does not load.
-TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRemovalEntry>& entries,
+TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,
                                     const std::string& productName);
 
 }  // namespace tarvo

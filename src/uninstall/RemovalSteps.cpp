@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/Registry.h"
 #include "base/RegistryItems.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
@@ -88,11 +89,9 @@ TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory) {
 void DeleteMachineRegistryKey(const std::string& keyPath) {
     const std::string name = MachineKeyName(keyPath);
     if (name.empty()) return;
-    TRegistryKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, name.c_str(), 0, KEY_READ | KEY_WRITE, key.receive()) != ERROR_SUCCESS)
-        return;
-    key.reset();
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, name.c_str());
+    // A key that is not there is passed over.
+    if (!OpenRegistryKey(HKEY_LOCAL_MACHINE, name, KEY_READ | KEY_WRITE)) return;
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, name);
 }
 
 bool IsCreatedKeyPath(const std::string& keyPath) { return ParseRegistryPlace(keyPath).has_value(); }

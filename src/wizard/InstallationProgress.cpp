@@ -1,30 +1,39 @@
-// The progress page: where the installation happens.
-#include <set>
-
+// The progress page: the installation's sequence shown on the page.
 #include "engine/TarvoTypes.h"
-#include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "stages/InstallationSequence.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
 namespace {
 
-struct TLessIgnoringCase {
-    bool operator()(const std::string& a, const std::string& b) const { return UpperCase(a) < UpperCase(b); }
+// The page's header line, status line and bar follow the sequence. Cancel keeps
+// its meaning here until the page asks whether to stop: the installation completes.
+class TProgressPage : public TProgressSink {
+public:
+    explicit TProgressPage(TfrmInstallationWizard& form) : form_(form) {}
+    void Heading(const std::string& text) override { form_.lblQuestion.Caption = text; }
+    void Status(const std::string& text) override { form_.lblStatus.Caption = text; }
+    void ProgressRange(int steps) override {
+        form_.pbrInstallation.Max = steps;
+        form_.pbrInstallation.Position = 0;
+    }
+    void ProgressStep() override { form_.pbrInstallation.StepIt(); }
+    void KeepAlive() override { form_.ProcessMessages(); }
+
+private:
+    TfrmInstallationWizard& form_;
 };
-
-
-void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInstaller& installer) {
-    ShellExecuteAndWait("", engine.Run.ProductFile(installer.fileName), installer.runHidden ? "/s -a /s" : "",
-                        "", kShowDefault, true);
-}
 
 }  // namespace
 
 void TfrmInstallationWizard::RunInstallation() {
-    auto& engine = Engine();
-    const auto& settings = engine.Settings;
-    engine.Log.WriteLog("initializing progress form");
+    ShowProgressPage();
+    TProgressPage page(*this);
+    RunInstallationSequence(Engine(), page);
+    LeaveProgressPage();
+}
+
+void TfrmInstallationWizard::ShowProgressPage() {
     btnNext.Enabled = false;
     btnBack.Enabled = false;
     ResetPages();
@@ -32,85 +41,17 @@ void TfrmInstallationWizard::RunInstallation() {
     BringToFront(pnlWizard);
     pnlProgress.Visible = true;
     ProcessMessages();
-
-    pbrInstallation.Max = static_cast<int>(settings.InstallerFiles.size());
-    pbrInstallation.Position = 0;
     lblTitle.Caption = "Installation Progress";
+}
 
-    if (!settings.jSyncInstaller.fileName.empty()) {
-        lblQuestion.Caption = "Now installing the Palm Java Conduit engine";
-        RunConduitEngineInstaller(engine, settings.jSyncInstaller);
-    }
-    if (!settings.COMInstaller.fileName.empty()) {
-        lblQuestion.Caption = "Now installing the Palm COM Conduit engine";
-        RunConduitEngineInstaller(engine, settings.COMInstaller);
-    }
-
-    lblQuestion.Caption = "Now installing " + settings.productName + ".";
-    try {
-        InstallProduct();
-    } catch (...) {
-        // Nothing of a failed installation stays behind.
-        lblStatus.Caption = "Rolling back the installation... ";
-        ProcessMessages();
-        engine.Journal.RollBack(engine.Log);
-        throw;
-    }
-    engine.Journal.Commit();
-    lblStatus.Caption = "Installation Complete";
-
+void TfrmInstallationWizard::LeaveProgressPage() {
+    const auto& settings = Engine().Settings;
     if (settings.silentMode && !settings.showPostInstallationMessage) {
         Close();
         return;
     }
     btnNext.Enabled = true;
     ShowPage(NextPage());
-}
-
-// The product's files, registry entries, programs and uninstall document.
-void TfrmInstallationWizard::InstallProduct() {
-    auto& engine = Engine();
-    const auto& settings = engine.Settings;
-    const auto& files = settings.InstallerFiles;
-    engine.BeginUninstallDocument();
-    engine.Log.WriteLog("progress form: about to install files");
-    std::set<std::string, TLessIgnoringCase> installedNames;
-    for (size_t i = 0; i < files.size(); ++i) {
-        ProcessMessages();
-        const auto& file = *files[i];
-        const bool runOnly = file.executeAfterInstallation && file.postInstall.doNotInstall;
-        const bool unwanted = file.fileGroup != 0 && !engine.IsFileWanted(i);
-        if (!runOnly && !unwanted) {
-            lblStatus.Caption = "Installing " + file.fileName + "... ";
-            ProcessMessages();
-            if (file.IsHandheldFile()) {
-                for (size_t k = 0; k < engine.Users.InstallerUsers.size(); ++k) {
-                    const auto& user = engine.Users.InstallerUsers[k];
-                    if (file.fileGroup != 0 && !user.IsFileTargeted(i)) continue;
-                    lblStatus.Caption = "Installing " + file.fileName + " for " + user.UserName + "... ";
-                    ProcessMessages();
-                    engine.InstallFiles(i, k);
-                }
-            } else if (installedNames.insert(file.fileName).second) {
-                engine.InstallFiles(i, 0);
-            }
-        }
-        pbrInstallation.StepIt();
-    }
-
-    engine.Log.WriteLog("progress form: about to apply registry changes");
-    lblStatus.Caption = "Applying registry settings... ";
-    engine.ApplyRegistryChanges();
-    if (engine.HasConduits()) {
-        engine.Log.WriteLog("progress form: about to restart HotSync");
-        lblStatus.Caption = "Restarting HotSync";
-        engine.RestartHotSync();
-    }
-    lblStatus.Caption = "Applying custom installation additions... ";
-    engine.Log.WriteLog("progress form: about to execute postInstall exe");
-    engine.ExecutePostInstall();
-    engine.Log.WriteLog("progress form: generating uninstaller");
-    engine.GenerateUninstaller();
 }
 
 }  // namespace tarvo

@@ -1,4 +1,5 @@
 #include "wizard/installationWizardForm.h"
+#include "stages/InstallationSequence.h"
 
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
@@ -121,12 +122,7 @@ void TfrmInstallationWizard::MakeSingleInstallerUser(int32_t userIndex, const st
 }
 
 void TfrmInstallationWizard::BuildAllUsers() {
-    auto& engine = Engine();
-    engine.Users.InstallerUsers.clear();
-    for (const auto& user : engine.Users.HotSyncUsers) {
-        engine.Users.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
-        engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
-    }
+    MakeEveryHotSyncUserAnInstallerUser(Engine());
 }
 
 }  // namespace tarvo

@@ -70,8 +70,11 @@ public:
     bool ValidatePage();
     bool ValidateFeatures();
     void BuildAllUsers();
+    // The progress page: shown, the installation run through it, then left
+    // for the page after it (or the form closed in a silent run).
     void RunInstallation();
-    void InstallProduct();
+    void ShowProgressPage();
+    void LeaveProgressPage();
     void Close();
     void Hide() { Visible = false; }
     void BringToFront(TControl& control);

@@ -316,6 +316,58 @@ TEST_F(GenerateUninstallerTest, WithoutPalmDesktopNoConduitKeyIsLookedFor) {
     EXPECT_EQ(installer.FUninstallXml.Text(), kOpening + ProductEntry() + "</TarvoRemoval>");
 }
 
+// A reinstallation over an entry whose document is gone takes the entry over;
+// rolled back, the entry has every value again with its type and data.
+TEST_F(GenerateUninstallerTest, RolledBackReinstallPutsEveryListEntryValueBack) {
+    struct TValue {
+        const char* name;
+        DWORD type;
+        std::string data;
+    };
+    const auto dword = [](DWORD value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const std::string command = UninstallString(3) + '\0';
+    const TValue earlier[] = {
+        {"UninstallString", REG_SZ, command},
+        {"DisplayName", REG_SZ, std::string(kProduct) + '\0'},
+        {"EstimatedSize", REG_DWORD, dword(1234)},
+        {"NoModify", REG_DWORD, dword(1)},
+        {"NoRepair", REG_DWORD, dword(1)},
+        {"DisplayIcon", REG_EXPAND_SZ, std::string("%SystemRoot%\\game.ico") + '\0'},
+        {"VendorData", REG_BINARY, std::string("\x01\x00\xFF", 3)},
+        {"Features", REG_MULTI_SZ, std::string("maps\0sounds\0\0", 13)},
+    };
+    for (const auto& value : earlier)
+        ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, ListKey().c_str(), value.name, value.type, value.data.data(),
+                                  static_cast<DWORD>(value.data.size())),
+                  ERROR_SUCCESS);
+    ASSERT_FALSE(FileExists(DocumentPath(3)));
+
+    AddFile(installer, "C:\\Game");
+    installer.BeginUninstallDocument();
+    ASSERT_EQ(test::ReadRegistryString(HKEY_LOCAL_MACHINE, ListKey(), "UninstallString"), UninstallString(0));
+    installer.Journal.RollBack(installer.Log);
+
+    for (const auto& value : earlier) {
+        DWORD type = REG_NONE;
+        char data[1024] = {};
+        DWORD size = sizeof data;
+        ASSERT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, ListKey().c_str(), value.name, RRF_RT_ANY | RRF_NOEXPAND, &type,
+                               data, &size),
+                  ERROR_SUCCESS)
+            << value.name;
+        EXPECT_EQ(type, value.type) << value.name;
+        EXPECT_EQ(std::string(data, size), value.data) << value.name;
+    }
+    // The values the run added (QuietUninstallString, InstallDate) go again.
+    TRegistryKey entry;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, ListKey().c_str(), 0, KEY_READ, entry.receive()), ERROR_SUCCESS);
+    DWORD values = 0;
+    RegQueryInfoKeyA(entry.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                     nullptr, nullptr);
+    EXPECT_EQ(values, std::size(earlier));
+    EXPECT_FALSE(FileExists(DocumentPath(0)));
+}
+
 // The Conduit Manager's entries, under the key the stand-in InstAide.dll names in
 // its string resource 30060.
 class ConduitKeysTest : public GenerateUninstallerTest {

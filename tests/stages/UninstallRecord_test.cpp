@@ -86,6 +86,37 @@ TEST(UninstallRecord, SpecialCharactersAreEscapedAndReadBackUnchanged) {
     EXPECT_EQ(entries[4].Text(), hotSync);
 }
 
+// Left raw, a reader turns a tab or line end in an attribute into a blank and
+// a carriage return in text into a line feed: written as references, every
+// entry reads back exactly as written.
+TEST(UninstallRecord, TabsAndLineEndsAreWrittenAsReferencesAndReadBack) {
+    struct TCase {
+        std::string raw;
+        std::string written;
+    };
+    const TCase cases[] = {{"Tab\tName", "Tab&#9;Name"},
+                           {"Line\nFeed", "Line&#10;Feed"},
+                           {"Carriage\rReturn", "Carriage&#13;Return"},
+                           {"\r\n\t&", "&#13;&#10;&#9;&amp;"}};
+    for (const auto& c : cases) {
+        const TRecordEntry entries[] = {TRecordEntry::RegistryValue("HKEY_CURRENT_USER\\Software\\Game", c.raw),
+                                        TRecordEntry::HotSyncPath(c.raw)};
+        EXPECT_EQ(entries[0].Written(), "<deletion deletionType=\"RegistryValue\" deletionPath="
+                                        "\"HKEY_CURRENT_USER\\Software\\Game\" valueName=\"" + c.written + "\"/>");
+        EXPECT_EQ(entries[1].Written(), "<hotSyncPath>" + c.written + "</hotSyncPath>");
+
+        TUninstallRecord record;
+        for (const auto& entry : entries) record.Append(entry);
+        const auto read = RecordEntries(TXmlDocument::LoadFromText(ToWide(record.WholeText())).Root());
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_TRUE(read[0].IsDeletionOf(kDeletionRegistryValue));
+        EXPECT_EQ(read[0].ValueName(), c.raw);
+        EXPECT_EQ(read[1].Kind(), TRecordKind::HotSyncPath);
+        EXPECT_EQ(read[1].Text(), c.raw);
+        EXPECT_EQ(read[0].Written() + read[1].Written(), entries[0].Written() + entries[1].Written());
+    }
+}
+
 TEST(UninstallRecord, DocumentIsUtf16LittleEndianWithByteOrderMark) {
     const std::string record = kOpening + "</TarvoRemoval>";
     EXPECT_EQ(UninstallDocumentBytes(record), "\xFF\xFE" + AsciiUtf16(record));

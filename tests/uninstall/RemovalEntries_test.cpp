@@ -6,6 +6,7 @@
 #include "RemovalFixture.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "engine/UninstallRecord.h"
 
 namespace tarvo::test {
 namespace {
@@ -174,6 +175,29 @@ TEST_F(RemovalEntries, RemovesAddedValuesAndCreatedKeysThatAreEmpty) {
     EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, created, "Other"), "theirs");
     EXPECT_EQ(ReadRegistryDword(HKEY_LOCAL_MACHINE, shared, sharedValue), 1u);
     RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, shared.c_str(), sharedValue.c_str());
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+}
+
+// A value name with a tab, a line feed or a carriage return is recorded as the
+// record writes it and removed under that very name; a reader would otherwise
+// give back blanks and remove the value of the name with blanks.
+TEST_F(RemovalEntries, RemovesValueNamesWithTabsAndLineEndsAsRecorded) {
+    const std::string key = std::string(kMachineTestKey) + "\\Names";
+    const std::string names[] = {"Tab\tName", "Line\nFeed", "Carriage\rReturn"};
+    const std::string blankNames[] = {"Tab Name", "Line Feed", "Carriage Return"};
+    TUninstallRecord record;
+    for (const auto& name : names) {
+        ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), REG_SZ, "ours", 5), ERROR_SUCCESS);
+        record.AppendRegistryValue("HKEY_LOCAL_MACHINE\\" + key, name);
+    }
+    for (const auto& name : blankNames)
+        ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), REG_SZ, "theirs", 7), ERROR_SUCCESS);
+    const std::string entries = record.Text().substr(UninstallRecordOpening().size());
+
+    Run(WriteDocument(entries));
+
+    for (const auto& name : names) EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, key, name), "") << name;
+    for (const auto& name : blankNames) EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, key, name), "theirs") << name;
     EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
 }
 

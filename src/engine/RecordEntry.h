@@ -1,0 +1,76 @@
+// One entry of the uninstall document: how it is written and how it is read.
+// The names of its elements and attributes live here and nowhere else.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvo {
+
+class TXmlNode;
+
+// The values of deletionType the engine writes.
+constexpr const char* kDeletionFile = "File";
+constexpr const char* kDeletionDirectory = "Directory";
+constexpr const char* kDeletionRegistryKey = "RegistryKey";
+constexpr const char* kDeletionRegistryValue = "RegistryValue";
+
+// What an entry asks the removal to do. Element names are read in any letter case.
+enum class TRecordKind { Deletion, RemoveConduit, UnRegisterDll, UnNotify, HotSyncPath, Unknown };
+
+class TRecordEntry {
+public:
+    static TRecordEntry Deletion(const std::string& deletionType, const std::string& path);
+    // A value that registryChanges added, below "<root name>\<key>".
+    static TRecordEntry RegistryValue(const std::string& keyPath, const std::string& valueName);
+    static TRecordEntry RemoveConduit(const std::string& conduitPath, const std::string& creatorId);
+    static TRecordEntry UnRegisterDll(const std::string& dllPath);
+    static TRecordEntry UnNotify(const std::string& notifierPath);
+    static TRecordEntry HotSyncPath(const std::string& hotSyncDirectory);
+    // An element of a document, this engine's or an earlier build's: the
+    // attributes it knows are kept in the order the engine writes them.
+    static TRecordEntry Read(const TXmlNode& element);
+
+    TRecordKind Kind() const { return kind_; }
+    // A deletion of that type (compared without regard to case).
+    bool IsDeletionOf(const char* deletionType) const;
+    // The attribute of exactly that name; empty when the entry has none.
+    std::string Attribute(const std::string& name) const;
+    std::optional<std::string> OptionalAttribute(const std::string& name) const;
+    const std::string& Text() const { return text_; }
+
+    // The path a deletion names.
+    std::string DeletionPath() const { return Attribute("deletionPath"); }
+    // None for a RegistryValue deletion that names no value.
+    std::optional<std::string> ValueName() const { return OptionalAttribute("valueName"); }
+    std::string CreatorId() const { return Attribute("creatorID"); }
+    std::string DllPath() const { return Attribute("dllPath"); }
+    std::string NotifierPath() const { return Attribute("notifierPath"); }
+
+    // The entry as the document holds it, every value escaped so that a reader
+    // gives back exactly the text written.
+    std::string Written() const;
+    // Equal for two entries that undo the same thing: kind and values, without
+    // regard to case.
+    std::string Identity() const;
+
+private:
+    TRecordEntry(TRecordKind kind, std::string element) : kind_(kind), element_(std::move(element)) {}
+    TRecordEntry& With(const char* name, const std::string& value);
+
+    TRecordKind kind_;
+    std::string element_;  // as written, or as read
+    std::vector<std::pair<std::string, std::string>> attributes_;
+    std::string text_;  // hotSyncPath only
+};
+
+// The entries of a record or document: its root's child elements, in order.
+std::vector<TRecordEntry> RecordEntries(const TXmlNode& root);
+
+// &, <, >, " and the tab, line feed and carriage return replaced by references;
+// everything else as it stands.
+std::string XmlEscaped(const std::string& text);
+
+}  // namespace tarvo

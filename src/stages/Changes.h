@@ -1,0 +1,60 @@
+// The changes an installation makes, each kind in one place: what it does, the
+// entries that remove it and the step that undoes it after a failure.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/RecordEntry.h"
+
+namespace tarvo {
+
+class TPalmInstaller;
+
+struct TChange {
+    std::string What;                   // names the change in a rollback's log
+    std::vector<TRecordEntry> Removal;  // for the uninstall record; may be none
+    std::function<void()> Undo;         // none: nothing to take back
+    std::function<void()> Do;
+    // Entries only once the change is made: a registration the other side
+    // refused is not the removal's to undo.
+    bool RecordOnceMade = false;
+};
+
+// The one order for every change: its removal entries reach the record, its
+// undo step the journal, and only then is it made, so that a run killed at any
+// moment leaves a document that names the change and a failed one is undone
+// with it. A change recorded once made has its undo step journaled first.
+void MakeChange(TPalmInstaller& installer, const TChange& change);
+
+namespace changes {
+
+// One directory level; recordedAs is how the document names it.
+TChange DirectoryMade(const std::string& path, const std::string& recordedAs);
+// A file that Palm Desktop's call puts into a user's install or card queue; the
+// queue's folder with it when the call makes that too.
+TChange FileQueued(const std::string& queuedPath, bool newFolder, std::function<void()> queue);
+// A library registered through its own DllRegisterServer.
+TChange LibraryRegistered(const std::string& path, std::function<void()> registerServer);
+// A HotSync notifier; one the Conduit Manager knew already is not taken back.
+TChange NotifierRegistered(HMODULE conduitManager, const std::string& path, bool knownBefore,
+                           std::function<void()> registerNotifier);
+// A conduit entered in the Conduit Manager; the entering undoes itself where it
+// made a new creator.
+TChange ConduitEntered(const std::string& conduitPath, const std::string& creatorId, std::function<void()> enter);
+// One use more of a file under SharedDLLs; existedBefore as AddSharedDllReference.
+TChange SharedUseRaised(const std::string& path, bool existedBefore);
+// A registry value written below root\key (a value name of none: only the
+// keys). Keys that are not there yet and a value that is new are recorded; a
+// value found is someone else's and is put back only after a failure.
+TChange RegistryItemWritten(HKEY root, const std::string& key, const std::optional<std::string>& valueName,
+                            std::function<void()> write);
+// The product's entry in the list of installed programs, put back whole after a failure.
+TChange ListEntryWritten(const std::string& productName, std::function<void()> write);
+
+}  // namespace changes
+}  // namespace tarvo

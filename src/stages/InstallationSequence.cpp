@@ -1,0 +1,119 @@
+#include "stages/InstallationSequence.h"
+
+#include <set>
+
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
+#include "engine/TarvoTypes.h"
+
+namespace tarvo {
+namespace {
+
+struct TLessIgnoringCase {
+    bool operator()(const std::string& a, const std::string& b) const { return UpperCase(a) < UpperCase(b); }
+};
+
+void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInstaller& installer) {
+    ShellExecuteAndWait("", engine.Run.ProductFile(installer.fileName), installer.runHidden ? "/s -a /s" : "",
+                        "", kShowDefault, true);
+}
+
+// A safe point: no change is half made.
+void StopIfCancelled(TProgressSink& sink) {
+    if (sink.CancelRequested()) throw EInstallationCancelled("The installation was cancelled.");
+}
+
+// A file goes to every user who has it (a handheld file), or once to the desktop;
+// a second entry of the same desktop file name is not installed again.
+void InstallFiles(TPalmInstaller& engine, TProgressSink& sink) {
+    const auto& files = engine.Settings.InstallerFiles;
+    std::set<std::string, TLessIgnoringCase> installedNames;
+    for (size_t i = 0; i < files.size(); ++i) {
+        sink.KeepAlive();
+        StopIfCancelled(sink);
+        const auto& file = *files[i];
+        const bool runOnly = file.executeAfterInstallation && file.postInstall.doNotInstall;
+        const bool unwanted = file.fileGroup != 0 && !engine.IsFileWanted(i);
+        if (!runOnly && !unwanted) {
+            sink.Status("Installing " + file.fileName + "... ");
+            sink.KeepAlive();
+            if (file.IsHandheldFile()) {
+                for (size_t k = 0; k < engine.Users.InstallerUsers.size(); ++k) {
+                    const auto& user = engine.Users.InstallerUsers[k];
+                    if (file.fileGroup != 0 && !user.IsFileTargeted(i)) continue;
+                    sink.Status("Installing " + file.fileName + " for " + user.UserName + "... ");
+                    sink.KeepAlive();
+                    StopIfCancelled(sink);
+                    engine.InstallFiles(i, k);
+                }
+            } else if (installedNames.insert(file.fileName).second) {
+                engine.InstallFiles(i, 0);
+            }
+        }
+        sink.ProgressStep();
+    }
+}
+
+// The product's files, registry entries, programs and uninstall document.
+void InstallProduct(TPalmInstaller& engine, TProgressSink& sink) {
+    engine.BeginUninstallDocument();
+    engine.Log.WriteLog("progress form: about to install files");
+    InstallFiles(engine, sink);
+
+    StopIfCancelled(sink);
+    engine.Log.WriteLog("progress form: about to apply registry changes");
+    sink.Status("Applying registry settings... ");
+    engine.ApplyRegistryChanges();
+    StopIfCancelled(sink);
+    if (engine.HasConduits()) {
+        engine.Log.WriteLog("progress form: about to restart HotSync");
+        sink.Status("Restarting HotSync");
+        engine.RestartHotSync();
+    }
+    StopIfCancelled(sink);
+    sink.Status("Applying custom installation additions... ");
+    engine.Log.WriteLog("progress form: about to execute postInstall exe");
+    engine.ExecutePostInstall();
+    StopIfCancelled(sink);
+    engine.Log.WriteLog("progress form: generating uninstaller");
+    engine.GenerateUninstaller();
+}
+
+}  // namespace
+
+void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink) {
+    const auto& settings = engine.Settings;
+    engine.Log.WriteLog("initializing progress form");
+    sink.ProgressRange(static_cast<int>(settings.InstallerFiles.size()));
+    if (!settings.jSyncInstaller.fileName.empty()) {
+        sink.Heading("Now installing the Palm Java Conduit engine");
+        RunConduitEngineInstaller(engine, settings.jSyncInstaller);
+    }
+    if (!settings.COMInstaller.fileName.empty()) {
+        sink.Heading("Now installing the Palm COM Conduit engine");
+        RunConduitEngineInstaller(engine, settings.COMInstaller);
+    }
+
+    sink.Heading("Now installing " + settings.productName + ".");
+    try {
+        InstallProduct(engine, sink);
+    } catch (...) {
+        // Nothing of a failed or cancelled installation stays behind.
+        sink.Status("Rolling back the installation... ");
+        sink.KeepAlive();
+        engine.Journal.RollBack(engine.Log);
+        throw;
+    }
+    engine.Journal.Commit();
+    sink.Status("Installation Complete");
+}
+
+void MakeEveryHotSyncUserAnInstallerUser(TPalmInstaller& engine) {
+    engine.Users.InstallerUsers.clear();
+    for (const auto& user : engine.Users.HotSyncUsers) {
+        engine.Users.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
+        engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
+    }
+}
+
+}  // namespace tarvo

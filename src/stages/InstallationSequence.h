@@ -1,0 +1,45 @@
+// The installation in its fixed order, reporting to a progress sink that may
+// ask it to stop: the wizard's progress page is one sink, the silent road another.
+#pragma once
+
+#include <string>
+
+#include "base/TarvoErrors.h"
+
+namespace tarvo {
+
+class TPalmInstaller;
+
+class TProgressSink {
+public:
+    virtual ~TProgressSink() = default;
+    // The line that says what is being installed: a conduit engine, then the product.
+    virtual void Heading(const std::string& text) = 0;
+    // The status line: the file, the user, the stage.
+    virtual void Status(const std::string& text) = 0;
+    // One step per installation file, wanted or not.
+    virtual void ProgressRange(int steps) = 0;
+    virtual void ProgressStep() = 0;
+    // Lets a window repaint between steps.
+    virtual void KeepAlive() {}
+    // Asked at the safe points between changes; true stops the installation.
+    virtual bool CancelRequested() { return false; }
+};
+
+// Raised at a safe point once the sink asked to stop, after the run is undone.
+class EInstallationCancelled : public ETarvoError {
+public:
+    using ETarvoError::ETarvoError;
+};
+
+// The conduit-engine installers, the files for each user, the registry
+// changes, the HotSync restart when conduits were installed, the post-install
+// programs and the uninstaller. A failure (a cancellation too) has the journal
+// undo the run, the last change first, before it leaves; success commits it.
+void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink);
+
+// Every HotSync user an installer user with each file's default choices, as
+// the silent road installs.
+void MakeEveryHotSyncUserAnInstallerUser(TPalmInstaller& engine);
+
+}  // namespace tarvo

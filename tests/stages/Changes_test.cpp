@@ -1,0 +1,160 @@
+// Each kind of change: what it does, what it records for the removal before it
+// does it, and what a rollback leaves.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
+#include "engine/TarvoTypes.h"
+#include "engine/UninstallRecord.h"
+#include "stages/Changes.h"
+#include "support/TestSupport.h"
+
+namespace tarvo {
+namespace {
+
+constexpr char kTestKey[] = "Software\\TarvoChangesTest";
+constexpr char kSelfRegistrationKey[] = "Software\\TarvoTests\\SelfRegistration";
+constexpr char kListKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TarvoChangesTest Product";
+
+std::string Deletion(const std::string& type, const std::string& path) {
+    return "<deletion deletionType=\"" + type + "\" deletionPath=\"" + path + "\"/>";
+}
+
+class ChangesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        installer_ = test::MakeTestEngine(ui_, product_.path());
+        Cleanup();
+    }
+    void TearDown() override {
+        installer_.reset();
+        Cleanup();
+    }
+    static void Cleanup() {
+        test::DeleteRegistryTree(HKEY_CURRENT_USER, kTestKey);
+        test::DeleteRegistryTree(HKEY_LOCAL_MACHINE, kListKey);
+    }
+    std::string Recorded() const { return installer_->FUninstallXml.Text().substr(UninstallRecordOpening().size()); }
+
+    test::TScriptedUserInterface ui_;
+    test::TScratchDirectory product_;
+    test::TScratchDirectory target_;
+    std::unique_ptr<TPalmInstaller> installer_;
+};
+
+// The entry is in the record before the change is made, and a failed change is
+// still undone: the journal holds its step.
+TEST_F(ChangesTest, RecordsBeforeTheChangeAndUndoesAFailedOne) {
+    const std::string directory = target_.path() + "Failing";
+    std::string recordedBeforeDo;
+    TChange change = changes::DirectoryMade(directory, directory);
+    const auto make = change.Do;
+    change.Do = [&] {
+        recordedBeforeDo = Recorded();
+        make();
+        throw ETarvoError("the change failed half-way");
+    };
+    EXPECT_THROW(MakeChange(*installer_, change), ETarvoError);
+    EXPECT_EQ(recordedBeforeDo, Deletion("Directory", directory));
+    EXPECT_TRUE(DirectoryExists(directory));
+    installer_->Journal.RollBack(installer_->Log);
+    EXPECT_FALSE(DirectoryExists(directory));
+}
+
+TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
+    const std::string directory = target_.path() + "New";
+    const std::string queueFolder = target_.path() + "Install";
+    const std::string queued = queueFolder + "\\game.prc";
+    const std::string counted = target_.Write("shared.dll", "library");
+    const std::string library = target_.path() + "registering.dll";
+    ASSERT_TRUE(CopyFileA((test::BinaryDirectory() + "selfregistering.dll").c_str(), library.c_str(), FALSE));
+    test::DeleteRegistryTree(HKEY_CURRENT_USER, kSelfRegistrationKey);
+    const std::string valueKey = std::string(kTestKey) + "\\Deep";
+    const std::string rootedKey = std::string("HKEY_CURRENT_USER\\") + kTestKey;
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kTestKey, "Kept", REG_SZ, "theirs", 7), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kListKey, "EstimatedSize", REG_DWORD, "\x07\0\0\0", 4),
+              ERROR_SUCCESS);
+    const auto writeString = [](const char* key, const char* name, const char* text) {
+        return [=] { RegSetKeyValueA(HKEY_CURRENT_USER, key, name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1)); };
+    };
+    bool registered = false, entered = false, notified = false;
+
+    struct TCase {
+        const char* kind;
+        TChange change;
+        std::string recorded;
+        std::function<bool()> done;
+        std::function<bool()> undone;  // none: the change leaves the journal no step
+    };
+    const TCase cases[] = {
+        {"directory made", changes::DirectoryMade(directory, directory + "\\"), Deletion("Directory", directory + "\\"),
+         [&] { return DirectoryExists(directory); }, [&] { return !DirectoryExists(directory); }},
+        {"file queued in a new folder",
+         changes::FileQueued(queued, true,
+                             [&] {
+                                 CreateDirectoryA(queueFolder.c_str(), nullptr);
+                                 test::WriteFile(queued, "prc");
+                             }),
+         Deletion("Directory", queueFolder) + Deletion("File", queued), [&] { return FileExists(queued); },
+         [&] { return !FileExists(queued) && !DirectoryExists(queueFolder); }},
+        {"library registered", changes::LibraryRegistered(library, [&] { registered = true; }),
+         "<unRegisterDll dllPath=\"" + library + "\"/>", [&] { return registered; },
+         [&] {
+             return test::ReadRegistryString(HKEY_CURRENT_USER, kSelfRegistrationKey, "Calls") ==
+                    "DllUnregisterServer " + library + "\n";
+         }},
+        {"notifier the Conduit Manager knew", changes::NotifierRegistered(nullptr, counted, true, [&] { notified = true; }),
+         "<unNotify notifierPath=\"" + counted + "\"/>", [&] { return notified; }, nullptr},
+        {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&] { entered = true; }),
+         "<removeConduit conduitPath=\"" + counted + "\" creatorID=\"Tst1\"/>", [&] { return entered; }, nullptr},
+        {"shared use raised", changes::SharedUseRaised(counted, true), "",
+         [&] { return test::SharedDllCount(counted) == 2u; },
+         [&] { return !test::SharedDllCount(counted).has_value(); }},
+        {"registry value written over one found",
+         changes::RegistryItemWritten(HKEY_CURRENT_USER, kTestKey, std::string("Kept"),
+                                      writeString(kTestKey, "Kept", "ours")),
+         "", [&] { return test::ReadRegistryString(HKEY_CURRENT_USER, kTestKey, "Kept") == "ours"; },
+         [&] { return test::ReadRegistryString(HKEY_CURRENT_USER, kTestKey, "Kept") == "theirs"; }},
+        {"registry value written into a new key",
+         changes::RegistryItemWritten(HKEY_CURRENT_USER, valueKey, std::string("Tab\tName"),
+                                      writeString(valueKey.c_str(), "Tab\tName", "ours")),
+         Deletion("RegistryKey", rootedKey + "\\Deep") + "<deletion deletionType=\"RegistryValue\" deletionPath=\"" +
+             rootedKey + "\\Deep\" valueName=\"Tab&#9;Name\"/>",
+         [&] { return test::ReadRegistryString(HKEY_CURRENT_USER, valueKey, "Tab\tName") == "ours"; },
+         [&] { return !test::RegistryKeyExists(HKEY_CURRENT_USER, valueKey); }},
+        {"list entry written",
+         changes::ListEntryWritten("TarvoChangesTest Product",
+                                   [&] {
+                                       RegSetKeyValueA(HKEY_LOCAL_MACHINE, kListKey, "EstimatedSize", REG_SZ, "x", 2);
+                                       RegSetKeyValueA(HKEY_LOCAL_MACHINE, kListKey, "NoModify", REG_SZ, "x", 2);
+                                   }),
+         "", [&] { return test::ReadRegistryString(HKEY_LOCAL_MACHINE, kListKey, "NoModify") == "x"; },
+         [&] {
+             return test::ReadRegistryDword(HKEY_LOCAL_MACHINE, kListKey, "EstimatedSize") == 7u &&
+                    test::ReadRegistryString(HKEY_LOCAL_MACHINE, kListKey, "NoModify").empty();
+         }},
+    };
+    for (const auto& c : cases) {
+        installer_ = test::MakeTestEngine(ui_, product_.path());
+        MakeChange(*installer_, c.change);
+        EXPECT_EQ(Recorded(), c.recorded) << c.kind;
+        EXPECT_TRUE(c.done()) << c.kind;
+        EXPECT_EQ(installer_->Journal.Empty(), !c.undone) << c.kind;
+        installer_->Journal.RollBack(installer_->Log);
+        if (c.undone) {
+            EXPECT_TRUE(c.undone()) << c.kind;
+        }
+    }
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, test::kSharedDllsKey, counted.c_str());
+    test::DeleteRegistryTree(HKEY_CURRENT_USER, kSelfRegistrationKey);
+}
+
+}  // namespace
+}  // namespace tarvo
