@@ -75,6 +75,8 @@ TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, 
         if (settings.showPostInstallationMessage && !options.quiet) ShowModal(form, host);
     }
     if (form.Cancelled) return {true, false};
+    // A failed installation has been undone: nothing is left to restart for.
+    if (form.Installation == TInstallationState::Failed) return {false, false};
     return {false, DecideRestart(engine, options)};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
+#include "wizard/InstallationCancel.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -47,16 +48,25 @@ void TfrmInstallationWizard::RunInstallation() {
     }
 
     lblQuestion.Caption = "Now installing " + settings.productName + ".";
+    Installation = TInstallationState::Running;
     try {
         InstallProduct();
+        CheckForStop();
+    } catch (const EInstallationCancelled&) {
+        RollBackInstallation();
+        InitCancelledPage();
+        return;
+    } catch (const std::exception& e) {
+        RollBackInstallation();
+        InitFailedPage(e.what());
+        throw;
     } catch (...) {
-        // Nothing of a failed installation stays behind.
-        lblStatus.Caption = "Rolling back the installation... ";
-        ProcessMessages();
-        engine.Journal.RollBack(engine.Log);
+        RollBackInstallation();
+        InitFailedPage("");
         throw;
     }
     engine.Journal.Commit();
+    Installation = TInstallationState::Complete;
     lblStatus.Caption = "Installation Complete";
 
     if (settings.silentMode && !settings.showPostInstallationMessage) {
@@ -76,19 +86,17 @@ void TfrmInstallationWizard::InstallProduct() {
     engine.Log.WriteLog("progress form: about to install files");
     std::set<std::string, TLessIgnoringCase> installedNames;
     for (size_t i = 0; i < files.size(); ++i) {
-        ProcessMessages();
+        CheckForStop();
         const auto& file = *files[i];
         const bool runOnly = file.executeAfterInstallation && file.postInstall.doNotInstall;
         const bool unwanted = file.fileGroup != 0 && !engine.IsFileWanted(i);
         if (!runOnly && !unwanted) {
-            lblStatus.Caption = "Installing " + file.fileName + "... ";
-            ProcessMessages();
+            ShowProgressStatus("Installing " + file.fileName + "... ");
             if (file.IsHandheldFile()) {
                 for (size_t k = 0; k < engine.Users.InstallerUsers.size(); ++k) {
                     const auto& user = engine.Users.InstallerUsers[k];
                     if (file.fileGroup != 0 && !user.IsFileTargeted(i)) continue;
-                    lblStatus.Caption = "Installing " + file.fileName + " for " + user.UserName + "... ";
-                    ProcessMessages();
+                    ShowProgressStatus("Installing " + file.fileName + " for " + user.UserName + "... ");
                     engine.InstallFiles(i, k);
                 }
             } else if (installedNames.insert(file.fileName).second) {
@@ -99,16 +107,17 @@ void TfrmInstallationWizard::InstallProduct() {
     }
 
     engine.Log.WriteLog("progress form: about to apply registry changes");
-    lblStatus.Caption = "Applying registry settings... ";
+    ShowProgressStatus("Applying registry settings... ");
     engine.ApplyRegistryChanges();
     if (engine.HasConduits()) {
         engine.Log.WriteLog("progress form: about to restart HotSync");
-        lblStatus.Caption = "Restarting HotSync";
-        engine.RestartHotSync();
+        ShowProgressStatus("Restarting HotSync");
+        RestartHotSyncWithNotice();
     }
-    lblStatus.Caption = "Applying custom installation additions... ";
+    ShowProgressStatus("Applying custom installation additions... ");
     engine.Log.WriteLog("progress form: about to execute postInstall exe");
     engine.ExecutePostInstall();
+    CheckForStop();
     engine.Log.WriteLog("progress form: generating uninstaller");
     engine.GenerateUninstaller();
 }
