@@ -59,14 +59,6 @@ private:
     TLibraryHandle library_;
 };
 
-std::wstring Wide(const std::string& text) {
-    if (text.empty()) return {};
-    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
 // A label's text as it is spoken: no access-key mark, as the system's own objects do.
 std::wstring SpokenLabel(HWND label) {
     std::string text(static_cast<size_t>(GetWindowTextLengthA(label)) + 1, '\0');
@@ -77,7 +69,7 @@ std::wstring SpokenLabel(HWND label) {
         spoken += text[i];
     }
     while (!spoken.empty() && spoken.back() == ' ') spoken.pop_back();
-    return Wide(spoken);
+    return ToWide(spoken);
 }
 
 std::vector<HTREEITEM> TreeItems(HWND tree) {
@@ -110,7 +102,7 @@ void AnswerTreeNodes(HWND tree, const TNamingData& data, TAccessibleAnswers& ans
     answers.ChildCount = [tree] { return static_cast<long>(TreeItems(tree).size()); };
     answers.ChildName = [itemOf, data](long child) {
         const TTreeNode* node = data.tree->NodeOf(itemOf(child));
-        return node ? Wide(data.form->SpokenNode(*node)) : std::wstring();
+        return node ? ToWide(data.form->SpokenNode(*node)) : std::wstring();
     };
     answers.ChildValue = [itemOf, data](long child) {
         const TTreeNode* node = data.tree->NodeOf(itemOf(child));
@@ -180,7 +172,7 @@ std::vector<std::unique_ptr<TAccessibleNaming>> AttachAccessibleNames(std::vecto
         if (!control) continue;
         auto& data = namings.emplace_back(std::make_unique<TAccessibleNaming>());
         if (const TControlWindow* label = FindControlWindow(controls, entry.label)) data->label = label->hwnd;
-        if (entry.name) data->fixedName = Wide(entry.name);
+        if (entry.name) data->fixedName = ToWide(entry.name);
         if (entry.control == idTvwFileGroups) {
             data->tree = &tree;
             data->form = &form;

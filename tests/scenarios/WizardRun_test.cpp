@@ -70,6 +70,16 @@ protected:
         EXPECT_TRUE(wizard.WaitForText(idLblTitle, title)) << "now: " << wizard.Text(idLblTitle);
     }
 
+    // From the welcome page to the folder page, the licence accepted.
+    static void WalkToTheFolderPage(const TWizardDriver& wizard) {
+        wizard.Click(idBtnNext);
+        ExpectPage(wizard, "Licence");
+        wizard.Click(idRdoAccept);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
+        wizard.Click(idBtnNext);
+        ExpectPage(wizard, "Select a Folder");
+    }
+
     TScratchDirectory product_;
     std::string programs_;
 };
@@ -157,12 +167,7 @@ TEST_F(WizardRun, CancelOnAMiddlePageChangesNothing) {
     TProgramUnderTest program(Command(), product_.path());
     TWizardDriver wizard(program.processId());
     ASSERT_TRUE(wizard.WaitForWizard());
-    wizard.Click(idBtnNext);
-    ExpectPage(wizard, "Licence");
-    wizard.Click(idRdoAccept);
-    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
-    wizard.Click(idBtnNext);
-    ExpectPage(wizard, "Select a Folder");
+    WalkToTheFolderPage(wizard);
     wizard.Click(idBtnCancel);
     EXPECT_FALSE(program.WaitForBox(3000)) << "no restart after Cancel, even a forced one";
     EXPECT_EQ(program.WaitForExit(), 1602);
@@ -234,12 +239,7 @@ protected:
     }
     // From the welcome page to the progress page with the defaults, the licence accepted.
     static void WalkToTheInstallation(const TWizardDriver& wizard) {
-        wizard.Click(idBtnNext);
-        ExpectPage(wizard, "Licence");
-        wizard.Click(idRdoAccept);
-        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
-        wizard.Click(idBtnNext);
-        ExpectPage(wizard, "Select a Folder");
+        WalkToTheFolderPage(wizard);
         wizard.Click(idBtnNext);
         ExpectPage(wizard, "Select a Shortcut Location");
         wizard.Click(idBtnNext);
@@ -329,12 +329,7 @@ TEST_F(WizardRunToTheEnd, AFolderWindowsCannotMakeIsRefusedOnItsPage) {
     TProgramUnderTest program(Command(), product_.path());
     TWizardDriver wizard(program.processId());
     ASSERT_TRUE(wizard.WaitForWizard());
-    wizard.Click(idBtnNext);
-    ExpectPage(wizard, "Licence");
-    wizard.Click(idRdoAccept);
-    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
-    wizard.Click(idBtnNext);
-    ExpectPage(wizard, "Select a Folder");
+    WalkToTheFolderPage(wizard);
     wizard.Click(idBtnChangeDirectory);
     EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Visible(idEdtInstallationDirectory); }));
     wizard.Type(idEdtInstallationDirectory, "C:\\Star|Chart");

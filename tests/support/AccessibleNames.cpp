@@ -2,6 +2,7 @@
 
 #include <oleacc.h>
 
+#include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 
@@ -29,9 +30,7 @@ std::string NameOf(IAccessible& object, long child) {
     id.lVal = child;
     BSTR name = nullptr;
     if (object.get_accName(id, &name) != S_OK || !name) return "(none)";
-    const int size = WideCharToMultiByte(CP_ACP, 0, name, -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
-    WideCharToMultiByte(CP_ACP, 0, name, -1, text.data(), size, nullptr, nullptr);
+    const std::string text = FromWide(std::wstring(name, SysStringLen(name)));
     SysFreeString(name);
     return text;
 }

@@ -136,5 +136,23 @@ TEST_F(InstallationStop, AFailureEndsOnAFinalPageThatSaysWhatFailedAndThatNothin
     EXPECT_TRUE(form_.Closed);
 }
 
+TEST_F(InstallationStop, EveryStatusReachesTheWindowBeforeItsStepRuns) {
+    Load();
+    std::vector<std::string> shown;
+    host_.duringPump = [&](TfrmInstallationWizard& form, int) {
+        if (shown.empty() || shown.back() != form.lblStatus.Caption) shown.push_back(form.lblStatus.Caption);
+    };
+    Install();
+    const std::vector<std::string> expected{"",
+                                            "Installing part1.txt... ",
+                                            "Installing part2.txt... ",
+                                            "Installing part3.txt... ",
+                                            "Installing part4.txt... ",
+                                            "Installing part5.txt... ",
+                                            "Applying registry settings... ",
+                                            "Applying custom installation additions... "};
+    EXPECT_EQ(shown, expected);
+}
+
 }  // namespace
 }  // namespace tarvo::test
