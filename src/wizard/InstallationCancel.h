@@ -1,6 +1,6 @@
-// Stopping the installation on the person's word: the question, the flag the
-// progress page polls at its safe points, and the error that ends the stages
-// there so that the journal can undo what they did.
+// The error that ends the installation's stages at a safe point once the person
+// has chosen to stop, so that the journal can undo what they did. The question
+// and the flag polled for it are the form's (InstallationCancel.cpp).
 #pragma once
 
 #include "base/TarvoErrors.h"

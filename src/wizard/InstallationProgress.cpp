@@ -26,6 +26,7 @@ void TfrmInstallationWizard::RunInstallation() {
     auto& engine = Engine();
     const auto& settings = engine.Settings;
     engine.Log.WriteLog("initializing progress form");
+    Installation = TInstallationState::Running;  // from here Cancel asks to stop
     btnNext.Enabled = false;
     btnBack.Enabled = false;
     ResetPages();
@@ -48,7 +49,6 @@ void TfrmInstallationWizard::RunInstallation() {
     }
 
     lblQuestion.Caption = "Now installing " + settings.productName + ".";
-    Installation = TInstallationState::Running;
     try {
         InstallProduct();
         CheckForStop();
@@ -56,6 +56,9 @@ void TfrmInstallationWizard::RunInstallation() {
         RollBackInstallation();
         InitCancelledPage();
         return;
+    } catch (const ERunEnded&) {
+        RollBackInstallation();  // the person has been told already
+        throw;
     } catch (const std::exception& e) {
         RollBackInstallation();
         InitFailedPage(e.what());
