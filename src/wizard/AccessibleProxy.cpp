@@ -22,7 +22,7 @@ void AnswerChild(long child, VARIANT* answer) {
 
 class TAccessibleProxy final : public IAccessible {
 public:
-    TAccessibleProxy(IAccessible* inner, TAccessibleAnswers answers) : inner_(inner), answers_(std::move(answers)) {
+    TAccessibleProxy(IAccessible* inner, std::unique_ptr<TAccessibleAnswers> answers) : inner_(inner), answers_(std::move(answers)) {
         inner_->AddRef();
     }
     TAccessibleProxy(const TAccessibleProxy&) = delete;
@@ -65,7 +65,7 @@ public:
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
         if (!HasOwnChildren()) return inner_->get_accChildCount(count);
         if (!count) return E_POINTER;
-        *count = answers_.ChildCount();
+        *count = answers_->ChildCount();
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
@@ -75,12 +75,13 @@ public:
         return IsOwnChild(child) ? S_FALSE : E_INVALIDARG;  // simple elements
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (IsSelf(child) && answers_.Name) return AnswerText(answers_.Name(), name);
-        if (IsOwnChild(child) && answers_.ChildName) return AnswerText(answers_.ChildName(child.lVal), name);
+        std::wstring own;
+        if (IsSelf(child) && answers_->Name(own)) return AnswerText(own, name);
+        if (IsOwnChild(child)) return AnswerText(answers_->ChildName(child.lVal), name);
         return inner_->get_accName(child, name);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        if (IsOwnChild(child) && answers_.ChildValue) return AnswerText(answers_.ChildValue(child.lVal), value);
+        if (IsOwnChild(child)) return AnswerText(answers_->ChildValue(child.lVal), value);
         return inner_->get_accValue(IsOwnChild(child) ? Self() : child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
@@ -91,14 +92,14 @@ public:
         if (!IsOwnChild(child)) return inner_->get_accRole(child, role);
         if (!role) return E_POINTER;
         role->vt = VT_I4;
-        role->lVal = answers_.ChildRole;
+        role->lVal = answers_->ChildRole();
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        if (!IsOwnChild(child) || !answers_.ChildState) return inner_->get_accState(child, state);
+        if (!IsOwnChild(child)) return inner_->get_accState(child, state);
         if (!state) return E_POINTER;
         state->vt = VT_I4;
-        state->lVal = answers_.ChildState(child.lVal);
+        state->lVal = answers_->ChildState(child.lVal);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
@@ -114,16 +115,16 @@ public:
         return inner_->get_accKeyboardShortcut(child, shortcut);
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-        if (!HasOwnChildren() || !answers_.SelectedChild) return inner_->get_accFocus(focus);
+        if (!HasOwnChildren()) return inner_->get_accFocus(focus);
         if (!focus) return E_POINTER;
         if (GetFocus() == nullptr) return inner_->get_accFocus(focus);
-        AnswerChild(answers_.SelectedChild(), focus);
+        AnswerChild(answers_->SelectedChild(), focus);
         return focus->vt == VT_EMPTY ? inner_->get_accFocus(focus) : S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-        if (!HasOwnChildren() || !answers_.SelectedChild) return inner_->get_accSelection(selection);
+        if (!HasOwnChildren()) return inner_->get_accSelection(selection);
         if (!selection) return E_POINTER;
-        AnswerChild(answers_.SelectedChild(), selection);
+        AnswerChild(answers_->SelectedChild(), selection);
         return selection->vt == VT_EMPTY ? S_FALSE : S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
@@ -135,10 +136,10 @@ public:
         return inner_->accSelect(flags, child);
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
-        if (!IsOwnChild(child) || !answers_.ChildPlace) return inner_->accLocation(left, top, width, height, child);
+        if (!IsOwnChild(child)) return inner_->accLocation(left, top, width, height, child);
         RECT place{};
         if (!left || !top || !width || !height) return E_POINTER;
-        if (!answers_.ChildPlace(child.lVal, place)) return S_FALSE;
+        if (!answers_->ChildPlace(child.lVal, place)) return S_FALSE;
         *left = place.left;
         *top = place.top;
         *width = place.right - place.left;
@@ -146,25 +147,13 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        if (!HasOwnChildren()) return inner_->accNavigate(direction, start, end);
-        if (!end) return E_POINTER;
-        VariantInit(end);
-        const long count = answers_.ChildCount();
-        long from = start.vt == VT_I4 ? start.lVal : -1;
-        long to = 0;
-        if (from == CHILDID_SELF && direction == NAVDIR_FIRSTCHILD) to = count > 0 ? 1 : 0;
-        else if (from == CHILDID_SELF && direction == NAVDIR_LASTCHILD) to = count;
-        else if (from == CHILDID_SELF) return inner_->accNavigate(direction, start, end);
-        else if (direction == NAVDIR_NEXT || direction == NAVDIR_DOWN) to = from < count ? from + 1 : 0;
-        else if (direction == NAVDIR_PREVIOUS || direction == NAVDIR_UP) to = from > 1 ? from - 1 : 0;
-        AnswerChild(to, end);
-        return to ? S_OK : S_FALSE;
+        return inner_->accNavigate(direction, start, end);
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
         const HRESULT result = inner_->accHitTest(x, y, child);
-        if (!HasOwnChildren() || !answers_.ChildAt || result != S_OK || !child) return result;
+        if (!HasOwnChildren() || result != S_OK || !child) return result;
         if (child->vt == VT_I4 && child->lVal == CHILDID_SELF) {
-            if (const long hit = answers_.ChildAt({x, y})) child->lVal = hit;
+            if (const long hit = answers_->ChildAt({x, y})) child->lVal = hit;
         }
         return result;
     }
@@ -179,9 +168,9 @@ public:
 
 private:
     ~TAccessibleProxy() { inner_->Release(); }
-    bool HasOwnChildren() const { return static_cast<bool>(answers_.ChildCount); }
+    bool HasOwnChildren() const { return answers_->HasChildren(); }
     bool IsOwnChild(const VARIANT& child) const {
-        return HasOwnChildren() && child.vt == VT_I4 && child.lVal > 0 && child.lVal <= answers_.ChildCount();
+        return HasOwnChildren() && child.vt == VT_I4 && child.lVal > 0 && child.lVal <= answers_->ChildCount();
     }
     static VARIANT Self() {
         VARIANT self;
@@ -197,13 +186,13 @@ private:
     }
 
     IAccessible* inner_;
-    TAccessibleAnswers answers_;
+    std::unique_ptr<TAccessibleAnswers> answers_;
     LONG references_ = 1;
 };
 
 }  // namespace
 
-IAccessible* CreateAccessibleProxy(IAccessible* inner, TAccessibleAnswers answers) {
+IAccessible* CreateAccessibleProxy(IAccessible* inner, std::unique_ptr<TAccessibleAnswers> answers) {
     return inner ? new TAccessibleProxy(inner, std::move(answers)) : nullptr;
 }
 

@@ -35,16 +35,16 @@ size_t RootLength(const std::string& path) {
     return share == std::string::npos ? path.size() : share + 1;
 }
 
-std::string NameProblem(std::string_view name) {
+const char* NameProblem(std::string_view name) {
     for (unsigned char c : name) {
         if (c < 32 || std::string_view(kRefusedChars).find(static_cast<char>(c)) != std::string_view::npos)
             return "A folder name cannot contain any of these characters: / : * ? \" < > |";
     }
-    if (name.back() == '.' || name.back() == ' ')
-        return "A folder name cannot end with a dot or a blank: \"" + std::string(name) + "\".";
+    if (name.back() == '.' || name.back() == ' ') return "A folder name cannot end with a dot or a blank.";
     if (IsReservedName(name))
-        return "\"" + std::string(name) + "\" is a name Windows keeps for a device; please choose another name.";
-    return "";
+        return "A folder name cannot be a name that Windows keeps for a device (CON, PRN, AUX, NUL, COM1 to COM9, "
+               "LPT1 to LPT9), with or without an extension.";
+    return nullptr;
 }
 
 }  // namespace
@@ -58,8 +58,7 @@ std::string FolderFormProblem(const std::string& path) {
         size_t end = path.find('\\', start);
         if (end == std::string::npos) end = path.size();
         if (end > start) {
-            std::string problem = NameProblem(std::string_view(path).substr(start, end - start));
-            if (!problem.empty()) return problem;
+            if (const char* problem = NameProblem(std::string_view(path).substr(start, end - start))) return problem;
         }
         start = end + 1;
     }

@@ -86,56 +86,62 @@ std::vector<HTREEITEM> TreeItems(HWND tree) {
 
 using TNamingData = TAccessibleNaming;
 
-void AnswerTreeNodes(HWND tree, const TNamingData& data, TAccessibleAnswers& answers) {
-    const auto itemOf = [tree](long child) {
-        const auto items = TreeItems(tree);
+// A control named by its label or by a fixed name.
+class TNamedAnswers : public TAccessibleAnswers {
+public:
+    explicit TNamedAnswers(const TNamingData& data) : data_(data) {}
+    bool Name(std::wstring& name) const override {
+        if (!data_.fixedName.empty()) name = data_.fixedName;
+        else if (data_.label) name = SpokenLabel(data_.label);
+        else return false;
+        return true;
+    }
+
+protected:
+    const TNamingData data_;  // a copy: a screen reader may hold the object after the window
+};
+
+// The feature tree: its nodes, in tree order, with their choices in words.
+class TTreeAnswers : public TNamedAnswers {
+public:
+    TTreeAnswers(HWND tree, const TNamingData& data) : TNamedAnswers(data), tree_(tree) {}
+    bool HasChildren() const override { return true; }
+    long ChildCount() const override { return static_cast<long>(TreeItems(tree_).size()); }
+    long ChildRole() const override { return ROLE_SYSTEM_OUTLINEITEM; }
+    std::wstring ChildName(long child) const override {
+        const TTreeNode* node = data_.tree->NodeOf(ItemOf(child));
+        return node ? ToWide(data_.form->SpokenNode(*node)) : std::wstring();
+    }
+    long ChildState(long child) const override {
+        const HTREEITEM item = ItemOf(child);
+        long state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+        if (item == TreeView_GetSelection(tree_)) {
+            state |= STATE_SYSTEM_SELECTED;
+            if (GetFocus() == tree_) state |= STATE_SYSTEM_FOCUSED;
+        }
+        if (TreeView_GetChild(tree_, item))
+            state |= (TreeView_GetItemState(tree_, item, TVIS_EXPANDED) & TVIS_EXPANDED) ? STATE_SYSTEM_EXPANDED
+                                                                                          : STATE_SYSTEM_COLLAPSED;
+        RECT place{};
+        if (!TreeView_GetItemRect(tree_, item, &place, TRUE)) state |= STATE_SYSTEM_INVISIBLE;
+        return state;
+    }
+    long SelectedChild() const override { return ChildOf(TreeView_GetSelection(tree_)); }
+
+private:
+    HTREEITEM ItemOf(long child) const {
+        const auto items = TreeItems(tree_);
         return child > 0 && static_cast<size_t>(child) <= items.size() ? items[static_cast<size_t>(child) - 1]
                                                                          : nullptr;
-    };
-    const auto childOf = [tree](HTREEITEM item) -> long {
-        const auto items = TreeItems(tree);
+    }
+    long ChildOf(HTREEITEM item) const {
+        const auto items = TreeItems(tree_);
         for (size_t i = 0; i < items.size(); ++i)
             if (items[i] == item) return static_cast<long>(i) + 1;
         return 0;
-    };
-    answers.ChildRole = ROLE_SYSTEM_OUTLINEITEM;
-    answers.ChildCount = [tree] { return static_cast<long>(TreeItems(tree).size()); };
-    answers.ChildName = [itemOf, data](long child) {
-        const TTreeNode* node = data.tree->NodeOf(itemOf(child));
-        return node ? ToWide(data.form->SpokenNode(*node)) : std::wstring();
-    };
-    answers.ChildValue = [itemOf, data](long child) {
-        const TTreeNode* node = data.tree->NodeOf(itemOf(child));
-        return node ? std::to_wstring(node->Level()) : std::wstring();
-    };
-    answers.ChildState = [tree, itemOf](long child) {
-        const HTREEITEM item = itemOf(child);
-        long state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
-        if (item == TreeView_GetSelection(tree)) {
-            state |= STATE_SYSTEM_SELECTED;
-            if (GetFocus() == tree) state |= STATE_SYSTEM_FOCUSED;
-        }
-        if (TreeView_GetChild(tree, item))
-            state |= (TreeView_GetItemState(tree, item, TVIS_EXPANDED) & TVIS_EXPANDED) ? STATE_SYSTEM_EXPANDED
-                                                                                         : STATE_SYSTEM_COLLAPSED;
-        RECT place{};
-        if (!TreeView_GetItemRect(tree, item, &place, TRUE)) state |= STATE_SYSTEM_INVISIBLE;
-        return state;
-    };
-    answers.ChildPlace = [tree, itemOf](long child, RECT& screen) {
-        if (!TreeView_GetItemRect(tree, itemOf(child), &screen, TRUE)) return false;
-        MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&screen), 2);
-        return true;
-    };
-    answers.SelectedChild = [tree, childOf] { return childOf(TreeView_GetSelection(tree)); };
-    answers.ChildAt = [tree, childOf](POINT screen) {
-        TVHITTESTINFO hit{};
-        hit.pt = screen;
-        ScreenToClient(tree, &hit.pt);
-        TreeView_HitTest(tree, &hit);
-        return (hit.flags & TVHT_ONITEM) ? childOf(hit.hItem) : 0L;
-    };
-}
+    }
+    HWND tree_;
+};
 
 LRESULT AnswerGetObject(HWND control, WPARAM wParam, const TNamingData& data) {
     auto& oleacc = TOleAcc::Get();
@@ -143,10 +149,9 @@ LRESULT AnswerGetObject(HWND control, WPARAM wParam, const TNamingData& data) {
     IAccessible* system = nullptr;
     if (FAILED(oleacc.CreateStd(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
         return 0;
-    TAccessibleAnswers answers;
-    if (data.label) answers.Name = [label = data.label] { return SpokenLabel(label); };
-    if (!data.fixedName.empty()) answers.Name = [name = data.fixedName] { return name; };
-    if (data.tree) AnswerTreeNodes(control, data, answers);
+    std::unique_ptr<TAccessibleAnswers> answers;
+    if (data.tree) answers = std::make_unique<TTreeAnswers>(control, data);
+    else answers = std::make_unique<TNamedAnswers>(data);
     IAccessible* proxy = CreateAccessibleProxy(system, std::move(answers));
     system->Release();
     const LRESULT result = oleacc.LresultFromObject(__uuidof(IAccessible), wParam, proxy);
