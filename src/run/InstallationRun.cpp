@@ -91,6 +91,8 @@ TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, 
         }
     }
     if (form.Cancelled) return {true, false};
+    // A failed installation has been undone: nothing is left to restart for.
+    if (form.Installation == TInstallationState::Failed) return {false, false};
     return {false, DecideRestart(engine, options)};
 }
 

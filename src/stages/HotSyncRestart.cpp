@@ -2,6 +2,7 @@
 // window that asks the user to wait.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/TarvoTypes.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr char kWaitWindowClass[] = "TarvoWaitWindow";
 constexpr char kWaitCaption[] = "Tarvo";
-constexpr char kWaitText[] = "Please wait while Tarvo restarts HotSync.\n\rThis may take a while...";
+constexpr const char* kWaitText = kHotSyncWaitText;
 constexpr int kWaitWidth = 275;
 constexpr int kWaitHeight = 151;
 constexpr int kLabelLeft = 30;
@@ -121,9 +122,10 @@ void RestartHotSyncProgram(TPalmInstaller& installer) {
 
 }  // namespace
 
-void TPalmInstaller::RestartHotSync() {
+void TPalmInstaller::RestartHotSync(bool showWaitWindow) {
     {
-        TWaitWindow waitWindow(UI.OwnerWindow());
+        std::optional<TWaitWindow> waitWindow;
+        if (showWaitWindow) waitWindow.emplace(UI.OwnerWindow());
         if (!RestartThroughHotSyncApi(*this)) RestartHotSyncProgram(*this);
     }
     Log.WriteLog("HotSync Restarted");

@@ -23,6 +23,16 @@ void StopIfCancelled(TProgressSink& sink) {
     if (sink.CancelRequested()) throw EInstallationCancelled("The installation was cancelled.");
 }
 
+// The restart's notice, hidden again however the restart ends.
+void RestartHotSync(TPalmInstaller& engine, TProgressSink& sink) {
+    struct TNoticeShown {
+        TProgressSink& sink;
+        explicit TNoticeShown(TProgressSink& s) : sink(s) { sink.HotSyncNotice(true); }
+        ~TNoticeShown() { sink.HotSyncNotice(false); }
+    } notice(sink);
+    engine.RestartHotSync(!sink.ShowsHotSyncNotice());
+}
+
 // A file goes to every user who has it (a handheld file), or once to the desktop;
 // a second entry of the same desktop file name is not installed again.
 void InstallFiles(TPalmInstaller& engine, TProgressSink& sink) {
@@ -68,7 +78,7 @@ void InstallProduct(TPalmInstaller& engine, TProgressSink& sink) {
     if (engine.HasConduits()) {
         engine.Log.WriteLog("progress form: about to restart HotSync");
         sink.Status("Restarting HotSync");
-        engine.RestartHotSync();
+        RestartHotSync(engine, sink);
     }
     StopIfCancelled(sink);
     sink.Status("Applying custom installation additions... ");

@@ -24,6 +24,11 @@ public:
     virtual void KeepAlive() {}
     // Asked at the safe points between changes; true stops the installation.
     virtual bool CancelRequested() { return false; }
+    // A sink that shows the HotSync restart's notice itself answers true to
+    // ShowsHotSyncNotice and is told when the restart begins and ends; the
+    // restart shows a wait window of its own otherwise.
+    virtual bool ShowsHotSyncNotice() const { return false; }
+    virtual void HotSyncNotice(bool /*shown*/) {}
 };
 
 // Raised at a safe point once the sink asked to stop, after the run is undone.

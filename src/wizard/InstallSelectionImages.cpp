@@ -91,6 +91,12 @@ void CardsIcon(TPictureCanvas& canvas) {
     Card(canvas, 3, 2);
 }
 
+// The product: what goes onto the computer and onto the handheld.
+void ProductIcon(TPictureCanvas& canvas) {
+    DeskDrive(canvas, 2, 4, 18, 14);
+    Handheld(canvas, 19, 1);
+}
+
 template <TIconPainter Painter>
 void WithArrow(TPictureCanvas& canvas) {
     Painter(canvas);
@@ -119,7 +125,7 @@ TImageList CreateInstallSelectionImages(int dpi) {
     return MakeImageList(
         dpi, {WithArrow<DriveIcon>, WithArrow<HandheldIcon>, WithArrow<CardIcon>, WithArrow<Cross>,
               DriveIcon, HandheldIcon, CardIcon, Cross, WithArrow<DrivesIcon>,
-              WithArrow<HandheldsIcon>, WithArrow<CardsIcon>});
+              WithArrow<HandheldsIcon>, WithArrow<CardsIcon>, ProductIcon});
 }
 
 TImageList CreateGroupInstallSelectionImages(int dpi) {

@@ -1,35 +1,60 @@
-// The progress page: the installation's sequence shown on the page.
+// The progress page: the installation's sequence shown on the page, which the
+// person may stop.
+#include <exception>
+
 #include "engine/TarvoTypes.h"
 #include "stages/InstallationSequence.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
-namespace {
 
-// The page's header line, status line and bar follow the sequence. Cancel keeps
-// its meaning here until the page asks whether to stop: the installation completes.
+// The page's header line, status line and bar follow the sequence; every status
+// reaches the screen before its step runs, and the window hears the person at
+// each safe point.
 class TProgressPage : public TProgressSink {
 public:
     explicit TProgressPage(TfrmInstallationWizard& form) : form_(form) {}
     void Heading(const std::string& text) override { form_.lblQuestion.Caption = text; }
-    void Status(const std::string& text) override { form_.lblStatus.Caption = text; }
+    void Status(const std::string& text) override {
+        form_.lblStatus.Caption = text;
+        form_.ProcessMessages();
+    }
     void ProgressRange(int steps) override {
         form_.pbrInstallation.Max = steps;
         form_.pbrInstallation.Position = 0;
     }
     void ProgressStep() override { form_.pbrInstallation.StepIt(); }
     void KeepAlive() override { form_.ProcessMessages(); }
+    bool CancelRequested() override {
+        form_.ProcessMessages();
+        return form_.CancelRequested();
+    }
+    bool ShowsHotSyncNotice() const override { return form_.ShowsHotSyncNotice(); }
+    void HotSyncNotice(bool shown) override { form_.ShowHotSyncNotice(shown); }
 
 private:
     TfrmInstallationWizard& form_;
 };
 
-}  // namespace
-
 void TfrmInstallationWizard::RunInstallation() {
+    Installation = TInstallationState::Running;  // from here Cancel asks to stop
     ShowProgressPage();
     TProgressPage page(*this);
-    RunInstallationSequence(Engine(), page);
+    try {
+        RunInstallationSequence(Engine(), page);
+    } catch (const EInstallationCancelled&) {
+        InitCancelledPage();
+        return;
+    } catch (const ERunEnded&) {
+        throw;  // the person has been told already
+    } catch (const std::exception& e) {
+        InitFailedPage(e.what());
+        throw;
+    } catch (...) {
+        InitFailedPage("");
+        throw;
+    }
+    Installation = TInstallationState::Complete;
     LeaveProgressPage();
 }
 

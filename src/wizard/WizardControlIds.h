@@ -39,11 +39,13 @@ enum TControlId : int {
     idLblStatus,
     idLabel2,
     idPbrInstallation,
+    idLblHotSyncNotice,
     // Shortcut folder.
     idPnlShortcutDirectorySelection = 1600,
     idLblShortcuts,
     idEdtShortcutDirectory,
     idLbxDirectoryNames,
+    idLblShortcutFolders,
     // Installation directory.
     idPnlDirectorySelection = 1700,
     idImage4,
@@ -53,6 +55,8 @@ enum TControlId : int {
     idPnlDirectoryDetails,
     idEdtInstallationDirectory,
     idBtnLookup,
+    idLblFolder,
+    idLblDirectoryProblem,
     // Features per HotSync user.
     idPnlFileGroups = 1800,
     idLblCurrentUser,

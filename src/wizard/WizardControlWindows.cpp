@@ -47,6 +47,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             return ControlBackground(reinterpret_cast<HDC>(wParam), PanelColor(panel));
+        case WM_CLOSE:  // an edit's Esc: Cancel, never the end of the page
         case WM_COMMAND:
         case WM_NOTIFY:
         case WM_NEXTDLGCTL:  // a rich edit's Tab
@@ -95,6 +96,7 @@ TKindStyle StyleOf(TControlKind kind, const char* richEditClass) {
     switch (kind) {
         case K::Button: return {WC_BUTTONA, tab | BS_PUSHBUTTON, 0};
         case K::DefaultButton: return {WC_BUTTONA, tab | BS_DEFPUSHBUTTON, 0};
+        case K::KeyLabel: return {WC_STATICA, SS_LEFT, 0};
         case K::Label:
         case K::BoldLabel:
         case K::TitleLabel: return {WC_STATICA, SS_LEFT | SS_NOPREFIX, 0};

@@ -46,9 +46,12 @@ void TfrmInstallationWizard::btnBackClick() {
 }
 
 void TfrmInstallationWizard::btnCancelClick() {
-    // In a silent run the message after the installation closes with "OK": the
-    // installation is complete, and a restart it needs must still be offered.
-    const bool completed = Installer && Installer->Settings.silentMode && PageType == TWizardPage::wpPostInstallMessage;
+    if (Installation == TInstallationState::Running) return RequestInstallationStop();
+    // Once the product is installed (the closing message, or the silent road's
+    // "OK" that ends it), closing takes nothing back: the run has succeeded, and
+    // a restart it needs must still be offered.
+    const bool completed =
+        Installation == TInstallationState::Complete || PageType == TWizardPage::wpPostInstallMessage;
     if (!completed) Cancelled = true;
     Close();
 }
@@ -73,6 +76,7 @@ void TfrmInstallationWizard::btnChangeDirectoryClick() {
 
 void TfrmInstallationWizard::edtInstallationDirectoryChange() {
     lblInstallationDirectory.Caption = edtInstallationDirectory.Caption;
+    lblDirectoryProblem.Visible = false;
 }
 
 void TfrmInstallationWizard::btnLookupClick() {

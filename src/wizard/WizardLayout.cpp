@@ -26,7 +26,7 @@ constexpr std::array kLayout{
     TControlLayout{idImage1, K::Picture, idPnlIntroContainer, {0, 0, 160, 308}, ""},
     TControlLayout{idLblIntroTitle, K::TitleLabel, idPnlIntroContainer, {176, 20, 301, 54},
                    "Welcome to the Vorlane Tarvo Wizard for "},
-    TControlLayout{idLblIntroDetails, K::Label, idPnlIntroContainer, {176, 84, 301, 120},
+    TControlLayout{idLblIntroDetails, K::Label, idPnlIntroContainer, {176, 84, 301, 210},
                    "This wizard will walk you through the steps necessary to install "},
 
     // The frame of every other page: header, line, one page panel.
@@ -49,22 +49,25 @@ constexpr std::array kLayout{
                    idPnlLicenseAgreement},
     TControlLayout{idPnlLicenseAgreement, K::Panel, idPnlMessage, {0, 189, kClientWidth, 58}, "", kHidden},
     TControlLayout{idRdoAccept, K::RadioButton, idPnlLicenseAgreement, {20, 6, 453, 17},
-                   "I accept the terms of this license agreement", kShown, WS_GROUP},
+                   "I &accept the terms of this license agreement", kShown, WS_GROUP},
     TControlLayout{idRdoDecline, K::RadioButton, idPnlLicenseAgreement, {20, 28, 453, 17},
-                   "I do not accept the terms of this license agreement"},
+                   "I do &not accept the terms of this license agreement"},
 
     // Progress.
     TControlLayout{idPnlProgress, K::Panel, idPnlWizard, kPage, "", kHidden},
     TControlLayout{idLblStatus, K::Label, idPnlProgress, {20, 40, 453, 14}, "", kShown, SS_ENDELLIPSIS},
     TControlLayout{idLabel2, K::Label, idPnlProgress, {20, 72, 453, 14}, "Installation Progress: "},
     TControlLayout{idPbrInstallation, K::ProgressBar, idPnlProgress, {20, 90, 453, 18}, ""},
+    TControlLayout{idLblHotSyncNotice, K::Label, idPnlProgress, {20, 126, 453, 44}, "", kHidden},
 
     // Start Menu folder for the shortcuts.
     TControlLayout{idPnlShortcutDirectorySelection, K::Panel, idPnlWizard, kPage, "", kHidden},
     TControlLayout{idLblShortcuts, K::Label, idPnlShortcutDirectorySelection, {20, 14, 453, 14},
                    "Create Shortcuts in :", kShown, SS_PATHELLIPSIS},
     TControlLayout{idEdtShortcutDirectory, K::Edit, idPnlShortcutDirectorySelection, {20, 32, 453, 21}, ""},
-    TControlLayout{idLbxDirectoryNames, K::ListBox, idPnlShortcutDirectorySelection, {20, 60, 453, 174}, ""},
+    TControlLayout{idLblShortcutFolders, K::KeyLabel, idPnlShortcutDirectorySelection, {20, 62, 453, 14},
+                   "&Existing folders:"},
+    TControlLayout{idLbxDirectoryNames, K::ListBox, idPnlShortcutDirectorySelection, {20, 78, 453, 156}, ""},
 
     // Installation directory; the typed path shows below "Change...".
     TControlLayout{idPnlDirectorySelection, K::Panel, idPnlWizard, kPage, "", kHidden},
@@ -76,8 +79,10 @@ constexpr std::array kLayout{
     TControlLayout{idBtnChangeDirectory, K::Button, idPnlDirectorySelection, {398, 35, 75, 23}, "&Change..."},
     TControlLayout{idPnlDirectoryDetails, K::Panel, idPnlDirectorySelection, {0, 68, kClientWidth, 34}, "",
                    kHidden},
+    TControlLayout{idLblFolder, K::KeyLabel, idPnlDirectoryDetails, {20, 9, 62, 14}, "&Folder:"},
     TControlLayout{idEdtInstallationDirectory, K::Edit, idPnlDirectoryDetails, {84, 6, 356, 21}, ""},
     TControlLayout{idBtnLookup, K::Button, idPnlDirectoryDetails, {446, 5, 27, 23}, "..."},
+    TControlLayout{idLblDirectoryProblem, K::BoldLabel, idPnlDirectorySelection, {84, 110, 389, 56}, "", kHidden},
 
     // Features per HotSync user.
     TControlLayout{idPnlFileGroups, K::Panel, idPnlWizard, kPage, "", kHidden},
@@ -90,8 +95,8 @@ constexpr std::array kLayout{
 
     // The button row under a line.
     TControlLayout{idBvlButtons, K::Separator, idNone, {0, kContentHeight, kClientWidth, 2}, ""},
-    TControlLayout{idBtnBack, K::Button, idNone, {249, kButtonTop, 75, 23}, "< Back", kDisabled},
-    TControlLayout{idBtnNext, K::DefaultButton, idNone, {324, kButtonTop, 75, 23}, "Next >"},
+    TControlLayout{idBtnBack, K::Button, idNone, {249, kButtonTop, 75, 23}, "< &Back", kDisabled},
+    TControlLayout{idBtnNext, K::DefaultButton, idNone, {324, kButtonTop, 75, 23}, "&Next >"},
     TControlLayout{idBtnCancel, K::Button, idNone, {407, kButtonTop, 75, 23}, "Cancel"},
 };
 

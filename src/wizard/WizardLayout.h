@@ -11,6 +11,7 @@ enum class TControlKind {
     Button,
     DefaultButton,
     Label,
+    KeyLabel,  // names the control after it, with that control's access key
     BoldLabel,
     TitleLabel,  // the welcome page's large bold title
     Panel,

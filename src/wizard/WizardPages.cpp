@@ -54,6 +54,7 @@ void TfrmInstallationWizard::InitDirectoryPage() {
     btnBack.Enabled = true;
     engine.Log.WriteLog("initially set to " + engine.InstallDirectory);
     lblInstallationDirectory.Caption = engine.InstallDirectory;
+    lblDirectoryProblem.Visible = false;
     lblInstallTo.Caption = "Install " + product + " to:";
     ShowHeader(pnlDirectorySelection, "Select a Folder",
                "Please select the folder where you would like to install " + product + ".");
@@ -120,6 +121,37 @@ void TfrmInstallationWizard::InitFinalPage() {
     lblIntroTitle.Caption = "Installation Complete.";
     lblIntroDetails.Caption = engine.Settings.productName + " is now installed.";
     engine.Log.WriteLog("final form initialized");
+}
+
+}  // namespace tarvo
+
+namespace tarvo {
+
+// The final page once the rollback has undone a stopped installation.
+void TfrmInstallationWizard::InitCancelledPage() {
+    auto& engine = Engine();
+    Installation = TInstallationState::Cancelled;
+    Cancelled = true;
+    PageType = TWizardPage::wpFinal;
+    InitFinalPage();
+    lblIntroTitle.Caption = "Installation Cancelled.";
+    lblIntroDetails.Caption = engine.Settings.productName +
+                              " was not installed. Everything installed so far has been removed.";
+    engine.Log.WriteLog("final form: installation cancelled and rolled back");
+}
+
+// The final page once the rollback has undone a failed installation.
+void TfrmInstallationWizard::InitFailedPage(const std::string& reason) {
+    auto& engine = Engine();
+    Installation = TInstallationState::Failed;
+    PageType = TWizardPage::wpFinal;
+    InitFinalPage();
+    lblIntroTitle.Caption = "Installation Failed.";
+    std::string details = engine.Settings.productName + " could not be installed.";
+    if (!reason.empty()) details += "\n\n" + reason;
+    details += "\n\nNothing was changed on this computer: everything installed so far has been removed.";
+    lblIntroDetails.Caption = details;
+    engine.Log.WriteLog("final form: installation failed and rolled back");
 }
 
 }  // namespace tarvo

@@ -23,8 +23,10 @@ TGdiObject DrawWizardPicture(TWizardPicture picture, int width, int height, COLO
 // 32-bit with alpha and no mask.
 // Install selection: 0 drive, 1 handheld, 2 card, 3 red cross, each with a drop-down arrow;
 // 4 to 7 the same four without the arrow (menu icons); 8 to 10 two stacked drives,
-// handhelds and cards with the arrow (group forms of 0 to 2).
+// handhelds and cards with the arrow (group forms of 0 to 2); 11 the product, for the
+// tree's root, which has no state.
 TImageList CreateInstallSelectionImages(int dpi);
+constexpr int kProductImage = 11;
 // Group install selection: 0 to 3 as 8, 9, 10 and 3 above; 4 to 7 the menu icons.
 TImageList CreateGroupInstallSelectionImages(int dpi);
 

@@ -1,7 +1,11 @@
 // The feature page's popup menus, made from their models with their pictures.
+// The items draw themselves: the system's own drawing puts a picture on a
+// black box under the highlight and greys a highlighted disabled item out of
+// sight, at least under Wine.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "wizard/WizardTreeWindow.h"
@@ -9,27 +13,93 @@
 namespace tarvo {
 namespace {
 
-// One picture of the list as a bitmap of its own, on the menu's colour, for a menu item.
-TGdiObject MenuPicture(HIMAGELIST images, int index) {
+constexpr int kGap = 4;       // around the picture and the text, at 96 DPI
+constexpr int kTextGap = 18;  // after the text
+
+struct TItemLook {
+    std::string caption;
+    int image;
+    HIMAGELIST images;
+    HFONT font;
+    int dpi;
+};
+
+int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
+
+TGdiObject MenuFont() {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return {};
+    return TGdiObject(CreateFontIndirectA(&metrics.lfMenuFont));
+}
+
+SIZE ImageSize(HIMAGELIST images) {
     int width = 0, height = 0;
-    if (!images || index < 0 || !ImageList_GetIconSize(images, &width, &height)) return {};
+    if (images) ImageList_GetIconSize(images, &width, &height);
+    return {width, height};
+}
+
+void Measure(MEASUREITEMSTRUCT& measure) {
+    const auto& look = *reinterpret_cast<const TItemLook*>(measure.itemData);
     TWindowDc screen(nullptr);
-    TGdiObject bitmap(CreateCompatibleBitmap(screen.get(), width, height));
-    TMemoryDc dc(CreateCompatibleDC(screen.get()));
-    if (!bitmap || !dc) return {};
-    TSelectedObject selected(dc.get(), bitmap.get());
-    RECT all{0, 0, width, height};
-    FillRect(dc.get(), &all, GetSysColorBrush(COLOR_MENU));
-    ImageList_Draw(images, index, dc.get(), 0, 0, ILD_NORMAL);
-    return bitmap;
+    const TSelectedObject font(screen.get(), look.font);
+    RECT text{};
+    DrawTextA(screen.get(), look.caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+    const SIZE picture = ImageSize(look.images);
+    const int gap = Scaled(kGap, look.dpi);
+    measure.itemWidth = static_cast<UINT>(gap + picture.cx + 2 * gap + (text.right - text.left) + Scaled(kTextGap, look.dpi));
+    measure.itemHeight = static_cast<UINT>(std::max<int>(picture.cy, text.bottom - text.top) + gap);
+}
+
+void Draw(const DRAWITEMSTRUCT& draw) {
+    const auto& look = *reinterpret_cast<const TItemLook*>(draw.itemData);
+    const bool disabled = draw.itemState & (ODS_GRAYED | ODS_DISABLED);
+    const bool highlighted = (draw.itemState & ODS_SELECTED) && !disabled;
+    const HDC dc = draw.hDC;
+    RECT all = draw.rcItem;
+    FillRect(dc, &all, GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : COLOR_MENU));
+    // A disabled item under the pointer keeps its readable grey, framed.
+    if ((draw.itemState & ODS_SELECTED) && disabled) DrawFocusRect(dc, &all);
+
+    const SIZE picture = ImageSize(look.images);
+    const int gap = Scaled(kGap, look.dpi);
+    const int top = all.top + (all.bottom - all.top - picture.cy) / 2;
+    if (look.images && look.image >= 0)
+        ImageList_DrawEx(look.images, look.image, dc, all.left + gap, top, 0, 0, CLR_NONE, CLR_NONE,
+                         disabled ? ILD_TRANSPARENT | ILD_BLEND50 : ILD_TRANSPARENT);
+
+    RECT text = all;
+    text.left += gap + picture.cx + 2 * gap;
+    const TSelectedObject font(dc, look.font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+    DrawTextA(dc, look.caption.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 }  // namespace
 
-int TrackModelPopup(HWND owner, const TPopupMenu& model, HIMAGELIST images, POINT at) {
+bool DrawsPopupItem(UINT message, LPARAM lParam) {
+    if (message == WM_MEASUREITEM) {
+        auto& measure = *reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (measure.CtlType != ODT_MENU || !measure.itemData) return false;
+        Measure(measure);
+        return true;
+    }
+    if (message == WM_DRAWITEM) {
+        const auto& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (draw.CtlType != ODT_MENU || !draw.itemData) return false;
+        Draw(draw);
+        return true;
+    }
+    return false;
+}
+
+int TrackModelPopup(HWND owner, const TPopupMenu& model, HIMAGELIST images, int dpi, POINT at) {
     TMenu menu(CreatePopupMenu());
     if (!menu) return -1;
-    std::vector<TGdiObject> pictures;  // live until the menu is gone
+    const TGdiObject font = MenuFont();
+    std::vector<TItemLook> looks;  // live until the menu is gone
+    looks.reserve(model.Items.size());
     for (size_t i = 0; i < model.Items.size(); ++i) {
         const TMenuItem& item = model.Items[i];
         MENUITEMINFOA info{};
@@ -38,12 +108,13 @@ int TrackModelPopup(HWND owner, const TPopupMenu& model, HIMAGELIST images, POIN
             info.fMask = MIIM_FTYPE;
             info.fType = MFT_SEPARATOR;
         } else {
-            pictures.push_back(MenuPicture(images, item.ImageIndex));
-            info.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE | MIIM_BITMAP;
+            looks.push_back({item.Caption, item.ImageIndex, images, static_cast<HFONT>(font.get()), dpi});
+            info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STRING | MIIM_STATE | MIIM_DATA;
+            info.fType = MFT_OWNERDRAW;
             info.wID = static_cast<UINT>(i) + 1;  // 0 means nothing chosen
             info.dwTypeData = const_cast<char*>(item.Caption.c_str());
             info.fState = item.Enabled ? MFS_ENABLED : MFS_DISABLED;
-            info.hbmpItem = static_cast<HBITMAP>(pictures.back().get());
+            info.dwItemData = reinterpret_cast<ULONG_PTR>(&looks.back());
         }
         InsertMenuItemA(menu.get(), static_cast<UINT>(i), TRUE, &info);
     }

@@ -21,6 +21,7 @@ bool ShowsCaption(TControlKind kind) {
         case K::Button:
         case K::DefaultButton:
         case K::Label:
+        case K::KeyLabel:
         case K::BoldLabel:
         case K::TitleLabel:
         case K::RadioButton:

@@ -95,7 +95,7 @@ void TWizardWindow::ShowTreePopup(HTREEITEM item) {
     }
     const bool fileMenu = menu == &form_->popInstallSelection;
     const int chosen =
-        TrackModelPopup(window_.get(), *menu, fileMenu ? featureTree_.Images() : featureTree_.GroupImages(), at);
+        TrackModelPopup(window_.get(), *menu, fileMenu ? featureTree_.Images() : featureTree_.GroupImages(), dpi_, at);
     if (chosen < 0 || !form_) return;
     menu->Clicked = chosen;
     Run(fileMenu ? &F::popInstallSelectionClick : &F::popInstallGroupSelectionClick);

@@ -83,9 +83,11 @@ void TFeatureTreeWindow::PushNode(TTreeNode& node, TPushedNode& pushed) {
         item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
         item.hItem = pushed.item;
         item.pszText = const_cast<char*>(node.Text.c_str());
-        // -1 asks the parent for the picture; a node without one shows none.
-        item.iImage = node.ImageIndex < 0 ? I_IMAGENONE : node.ImageIndex;
-        item.iSelectedImage = node.SelectedIndex < 0 ? I_IMAGENONE : node.SelectedIndex;
+        // -1 asks the parent for the picture; a node without one shows none. The
+        // root has no state, but its picture's place would stand empty: the product's.
+        const bool root = !node.Parent;
+        item.iImage = root ? kProductImage : node.ImageIndex < 0 ? I_IMAGENONE : node.ImageIndex;
+        item.iSelectedImage = root ? kProductImage : node.SelectedIndex < 0 ? I_IMAGENONE : node.SelectedIndex;
         SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
         pushed.text = node.Text;
         pushed.image = node.ImageIndex;

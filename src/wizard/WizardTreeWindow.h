@@ -51,6 +51,8 @@ private:
 
 // Shows the menu at a screen point until the person chooses or dismisses it.
 // Answers the chosen item's position, or -1.
-int TrackModelPopup(HWND owner, const TPopupMenu& menu, HIMAGELIST images, POINT at);
+int TrackModelPopup(HWND owner, const TPopupMenu& menu, HIMAGELIST images, int dpi, POINT at);
+// The popup's items are drawn by the owner: true when the message was one of theirs.
+bool DrawsPopupItem(UINT message, LPARAM lParam);
 
 }  // namespace tarvo

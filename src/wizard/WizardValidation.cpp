@@ -4,6 +4,7 @@
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
+#include "wizard/FolderCheck.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -27,9 +28,7 @@ bool TfrmInstallationWizard::ValidatePage() {
         case TWizardPage::wpDirectory: {
             engine.Log.WriteLog("Validating Directory Selection");
             engine.InstallDirectory = lblInstallationDirectory.Caption;
-            // An unusable drive keeps the page without a word.
-            const std::string drive = ExtractFileDrive(engine.InstallDirectory);
-            return !drive.empty() && DirectoryExists(drive + "\\");
+            return ValidateDirectory(engine.InstallDirectory);
         }
         case TWizardPage::wpFeatures:
             engine.Log.WriteLog("Validating FileGroups");
@@ -43,6 +42,18 @@ bool TfrmInstallationWizard::ValidatePage() {
         default:
             return false;
     }
+}
+
+// A folder Windows cannot make is refused here, on its page, with the reason.
+bool TfrmInstallationWizard::ValidateDirectory(const std::string& folder) {
+    std::string problem = FolderFormProblem(folder);
+    if (problem.empty()) {
+        const std::string drive = ExtractFileDrive(folder);
+        if (!DirectoryExists(drive + "\\")) problem = "The drive " + drive + " cannot be reached.";
+    }
+    lblDirectoryProblem.Caption = problem;
+    lblDirectoryProblem.Visible = !problem.empty();
+    return problem.empty();
 }
 
 bool TfrmInstallationWizard::ValidateUsers() {

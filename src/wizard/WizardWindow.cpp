@@ -6,7 +6,9 @@
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FolderBrowser.h"
+#include "wizard/WizardAccessibility.h"
 #include "wizard/WizardControlIds.h"
+#include "wizard/WizardKeys.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -59,7 +61,10 @@ void TWizardWindow::CreateWindowAndControls() {
     pictures_ = ShowPictures(controls_, dpi_);
     const TControlWindow* tree = FindControlWindow(controls_, idTvwFileGroups);
     featureTree_.Attach(tree ? tree->hwnd : nullptr, dpi_);
+    AttachKeyHandling(controls_);
+    accessibleNames_ = AttachAccessibleNames(controls_, featureTree_, *form_);
     frame_ = {};
+    focusedPage_.reset();
     lastFocus_ = nullptr;
     running_ = 0;
     cancelPending_ = false;
@@ -69,6 +74,7 @@ void TWizardWindow::DestroyWindowAndControls() {
     controls_.clear();
     window_.reset();
     featureTree_.Detach();
+    accessibleNames_.clear();
     pictures_.clear();
     fonts_ = {};
 }
@@ -122,15 +128,15 @@ void TWizardWindow::Run(TFormHandler handler) {
 
 void TWizardWindow::ShowError(const std::string& message) {
     // The form stays open as the handler left it: a page whose look-up failed
-    // can be tried again; the progress page has already shut Next and Back.
-    form_->btnCancel.Enabled = true;
+    // can be tried again; a failed installation ends on its final page.
+    const bool failed = form_->Installation == TInstallationState::Failed;
+    if (!failed) form_->btnCancel.Enabled = true;
     if (window_) Sync();
     // A failed installation goes through the engine's seam, which tells the
     // run's outcome; a page that can be tried again is no failure of the run
     // (should the person give up, Cancel says so). The window's own seam is the
     // one underneath the engine's.
-    const bool installing = form_->PageType == TWizardPage::wpProgress;
-    TUserInterface& ui = form_->Installer && installing ? form_->Installer->UI : ui_;
+    TUserInterface& ui = form_->Installer && failed ? form_->Installer->UI : ui_;
     ui.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 
@@ -140,7 +146,33 @@ void TWizardWindow::Sync() {
     featureTree_.Sync(*form_);
     SyncFrame();
     syncing_ = false;
+    FocusPageOnArrival();
     KeepFocusUsable();
+}
+
+// The control a person starts with on each page.
+int TWizardWindow::MainControlId() const {
+    switch (form_->PageType) {
+        case TWizardPage::wpPreInstallMessage:
+        case TWizardPage::wpPostInstallMessage: return idRtfMessage;
+        case TWizardPage::wpDirectory:
+            return form_->pnlDirectoryDetails.Visible ? idEdtInstallationDirectory : idBtnChangeDirectory;
+        case TWizardPage::wpUsers: return idClbUserName;
+        case TWizardPage::wpShortcutFolder: return idEdtShortcutDirectory;
+        case TWizardPage::wpFeatures: return idTvwFileGroups;
+        case TWizardPage::wpProgress: return idBtnCancel;
+        default: return DefaultButtonId();
+    }
+}
+
+// On arrival at a page the focus goes to its main control, and shows.
+void TWizardWindow::FocusPageOnArrival() {
+    if (!form_->Visible || (focusedPage_ && *focusedPage_ == form_->PageType)) return;
+    const TControlWindow* main = FindControlWindow(controls_, MainControlId());
+    if (!main || !IsWindowVisible(main->hwnd) || !IsWindowEnabled(main->hwnd)) return;
+    focusedPage_ = form_->PageType;
+    ShowFocusOn(main->hwnd);
+    SendMessageA(window_.get(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
 void TWizardWindow::SyncFrame() {
@@ -215,6 +247,10 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case DM_GETDEFID:
             return MAKELRESULT(DefaultButtonId(), DC_HASDEFID);
+        case WM_MEASUREITEM:
+        case WM_DRAWITEM:
+            if (DrawsPopupItem(message, lParam)) return TRUE;
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_NEXTDLGCTL: {
             // What a dialog does for controls that keep the Tab key themselves.
             const HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)

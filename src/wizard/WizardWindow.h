@@ -12,10 +12,12 @@
 #include "base/GuiHandles.h"
 #include "base/UserInterface.h"
 #include "wizard/WizardControlWindows.h"
+#include "wizard/WizardAccessibility.h"
 #include "wizard/WizardHost.h"
 #include "wizard/WizardRichText.h"
 #include "wizard/WizardSync.h"
 #include "wizard/WizardTreeWindow.h"
+#include "wizard/installationWizardForm.h"
 
 namespace tarvo {
 
@@ -69,6 +71,8 @@ private:
     void Sync();
     void SyncFrame();
     void KeepFocusUsable();
+    int MainControlId() const;
+    void FocusPageOnArrival();
 
     TUserInterface& ui_;
     std::optional<TRichEditLibrary> richEdit_;
@@ -77,10 +81,12 @@ private:
     // Destroyed after the window that uses them.
     TWizardFonts fonts_;
     std::vector<TGdiObject> pictures_;
+    std::vector<std::unique_ptr<TAccessibleNaming>> accessibleNames_;
     TWindow window_;
     std::vector<TControlWindow> controls_;
     TFeatureTreeWindow featureTree_;
     HWND lastFocus_ = nullptr;
+    std::optional<TWizardPage> focusedPage_;  // the page whose arrival has set the focus
 
     struct TFrameState {
         bool known = false;

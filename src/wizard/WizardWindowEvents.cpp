@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "wizard/WizardControlIds.h"
+#include "wizard/WizardKeys.h"
 #include "wizard/WizardWindow.h"
 #include "wizard/installationWizardForm.h"
 
@@ -35,7 +36,9 @@ const TWizardEvent kEvents[] = {
     {idRdoDecline, BN_CLICKED, TStore::CheckStates, &F::rdoDeclineClick},
     {idEdtInstallationDirectory, EN_CHANGE, TStore::Text, &F::edtInstallationDirectoryChange},
     {idEdtShortcutDirectory, EN_CHANGE, TStore::Text, nullptr},
-    {idLbxDirectoryNames, LBN_SELCHANGE, TStore::Selection, &F::lbxDirectoryNamesClick},
+    // Moving through the list only selects; a click, Space or Enter chooses.
+    {idLbxDirectoryNames, LBN_SELCHANGE, TStore::Selection, nullptr},
+    {idLbxDirectoryNames, kListEntryChosen, TStore::Selection, &F::lbxDirectoryNamesClick},
     {idClbUserName, LVN_ITEMCHANGED, TStore::Ticks, &F::clbUserNameClickCheck},
     {idCbxUseForAll, BN_CLICKED, TStore::CheckStates, nullptr},
 };
@@ -77,6 +80,11 @@ void TWizardWindow::RequestCancel() {
 void TWizardWindow::Dispatch(const TWizardEvent& event, TControlWindow& control) {
     const TControl& model = *control.model;
     if (running_ > 0 && event.whileRunning == TWhileRunning::CancelAfterwards && model.Enabled && model.Visible) {
+        if (form_->Installation == TInstallationState::Running) {
+            // The stages poll for the person's answer at their next safe point.
+            Run(event.handler);
+            return;
+        }
         // The running handler completes first; then the form closes, cancelled.
         form_->Cancelled = true;
         cancelPending_ = true;

@@ -45,6 +45,7 @@ TControl* TfrmInstallationWizard::FindControl(int id) {
         case idLblStatus: return &lblStatus;
         case idLabel2: return &Label2;
         case idPbrInstallation: return &pbrInstallation;
+        case idLblHotSyncNotice: return &lblHotSyncNotice;
         case idPnlShortcutDirectorySelection: return &pnlShortcutDirectorySelection;
         case idLblShortcuts: return &lblShortcuts;
         case idEdtShortcutDirectory: return &edtShortcutDirectory;
@@ -56,6 +57,8 @@ TControl* TfrmInstallationWizard::FindControl(int id) {
         case idPnlDirectoryDetails: return &pnlDirectoryDetails;
         case idEdtInstallationDirectory: return &edtInstallationDirectory;
         case idBtnLookup: return &btnLookup;
+        case idLblFolder: return &lblFolder;
+        case idLblDirectoryProblem: return &lblDirectoryProblem;
         case idPnlFileGroups: return &pnlFileGroups;
         case idLblCurrentUser: return &lblCurrentUser;
         case idCbxCurrentUser: return &cbxCurrentUser;

@@ -29,6 +29,9 @@ enum class TWizardPage : uint8_t {
     wpClose = 9,
 };
 
+// Where the installation of this run stands.
+enum class TInstallationState { NotStarted, Running, Complete, Cancelled, Failed };
+
 class TfrmInstallationWizard {
 public:
     TfrmInstallationWizard();
@@ -38,6 +41,7 @@ public:
     bool Cancelled = false;
     bool Visible = false;  // shown on the screen
     bool Closed = false;   // the modal run is over
+    TInstallationState Installation = TInstallationState::NotStarted;
 
     // Controls, named as the window names them.
     TControl btnBack, btnNext, btnCancel;
@@ -48,12 +52,12 @@ public:
     TControl pnlMessage, pnlLicenseAgreement;
     TRichTextControl rtfMessage;
     TCheckControl rdoAccept, rdoDecline;
-    TControl pnlProgress, lblStatus, Label2;
+    TControl pnlProgress, lblStatus, Label2, lblHotSyncNotice;
     TProgressBar pbrInstallation;
     TControl pnlShortcutDirectorySelection, lblShortcuts, edtShortcutDirectory;
     TListControl lbxDirectoryNames;
     TControl pnlDirectorySelection, lblInstallTo, lblInstallationDirectory, btnChangeDirectory;
-    TControl pnlDirectoryDetails, edtInstallationDirectory, btnLookup;
+    TControl pnlDirectoryDetails, lblFolder, edtInstallationDirectory, btnLookup, lblDirectoryProblem;
     TControl pnlFileGroups;
 
     // The window, when there is one; none in a silent run and in logic tests.
@@ -89,6 +93,15 @@ public:
     void InitFeaturesPage();
     void InitPostInstallMessagePage();
     void InitFinalPage();
+    // The final page of an installation that was stopped or failed, after the rollback.
+    void InitCancelledPage();
+    void InitFailedPage(const std::string& reason);
+
+    // Cancel while the stages run (InstallationCancel.cpp): asked once; Yes is
+    // answered to the sequence at its next safe point.
+    void RequestInstallationStop();
+    bool CancelRequested() const;
+    friend class TProgressPage;
 
     // Event handlers. The window stores what the person changed in the model
     // (a radio button's check, an edit's text, a list's selection or ticks)
@@ -121,6 +134,8 @@ public:
     void tvwFileGroupsGetSelectedIndex(TTreeNode& node) const;
     void popInstallSelectionClick();
     void popInstallGroupSelectionClick();
+    // A node as a screen reader tells it: its text and its choice in words.
+    std::string SpokenNode(const TTreeNode& node) const;
     bool GroupAllOnHandheld() const;
     bool GroupAllCardInstallable() const;
     void CopySettingsToRemainingUsers();
@@ -148,11 +163,16 @@ private:
     int32_t PalmUserCount() const;  // asked of Palm Desktop afresh; 0 when it is not bound
     void MakeSingleInstallerUser(int32_t userIndex, const std::string& userName);
     void LoadMessage(const TMessageSettings& message);
+    bool ValidateDirectory(const std::string& folder);
     bool ValidateUsers();
     bool ValidateShortcutFolder();
     // The feature page's step back to its previous user; false at the first user.
     bool StepBackToPreviousUser();
+    // The HotSync restart's notice as a line of the progress page, when the page is on screen.
+    bool ShowsHotSyncNotice() const;
+    void ShowHotSyncNotice(bool shown);
     int frontCounter_ = 0;
+    bool cancelRequested_ = false;
 };
 
 }  // namespace tarvo

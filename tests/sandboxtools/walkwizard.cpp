@@ -10,41 +10,14 @@
 
 #include "base/GuiHandles.h"
 #include "support/DialogDriver.h"
+#include "support/WindowPicture.h"
 #include "support/WizardDriver.h"
 #include "wizard/WizardControlIds.h"
 
 namespace {
 
+using tarvo::test::SaveWindowPicture;
 using tarvo::test::TWizardDriver;
-
-// The window as the screen shows it, as a 24-bit BMP file.
-bool SaveWindowPicture(HWND window, const std::string& path) {
-    RECT r;
-    if (!GetWindowRect(window, &r)) return false;
-    const int width = r.right - r.left, height = r.bottom - r.top;
-    const tarvo::TWindowDc screen(nullptr);
-    const tarvo::TMemoryDc memory(CreateCompatibleDC(screen.get()));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const tarvo::TGdiObject bitmap(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap || !memory) return false;
-    {
-        const tarvo::TSelectedObject selected(memory.get(), bitmap.get());
-        BitBlt(memory.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
-    }
-    GdiFlush();
-    const DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) / 4) * 4;
-    const DWORD imageSize = stride * static_cast<DWORD>(height);
-    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + imageSize),
-                          0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    std::fwrite(&file, sizeof file, 1, out);
-    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-    std::fwrite(bits, 1, imageSize, out);
-    return std::fclose(out) == 0;
-}
 
 // What tells one page from the next.
 std::string PageSignature(const TWizardDriver& wizard) {

@@ -275,8 +275,10 @@ TEST_F(Deployment, AnInstallationErrorInTheWizardExits1603) {
     EXPECT_EQ(box->text, "Unable to load dll for registration");
     EXPECT_EQ(box->icon, "error");
     program.Press("OK");
-    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnCancel); }));
-    wizard.Click(idBtnCancel);
+    // The failure's own final page ends the run with Finish.
+    EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Failed."));
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
+    wizard.Click(idBtnNext);
     EXPECT_EQ(program.WaitForExit(), 1603);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "MachineSnapshot.h"
 #include "PalmSetup.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
@@ -67,6 +68,16 @@ protected:
     // Waits until the page's title reads so.
     static void ExpectPage(const TWizardDriver& wizard, const std::string& title) {
         EXPECT_TRUE(wizard.WaitForText(idLblTitle, title)) << "now: " << wizard.Text(idLblTitle);
+    }
+
+    // From the welcome page to the folder page, the licence accepted.
+    static void WalkToTheFolderPage(const TWizardDriver& wizard) {
+        wizard.Click(idBtnNext);
+        ExpectPage(wizard, "Licence");
+        wizard.Click(idRdoAccept);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
+        wizard.Click(idBtnNext);
+        ExpectPage(wizard, "Select a Folder");
     }
 
     TScratchDirectory product_;
@@ -156,12 +167,7 @@ TEST_F(WizardRun, CancelOnAMiddlePageChangesNothing) {
     TProgramUnderTest program(Command(), product_.path());
     TWizardDriver wizard(program.processId());
     ASSERT_TRUE(wizard.WaitForWizard());
-    wizard.Click(idBtnNext);
-    ExpectPage(wizard, "Licence");
-    wizard.Click(idRdoAccept);
-    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
-    wizard.Click(idBtnNext);
-    ExpectPage(wizard, "Select a Folder");
+    WalkToTheFolderPage(wizard);
     wizard.Click(idBtnCancel);
     EXPECT_FALSE(program.WaitForBox(3000)) << "no restart after Cancel, even a forced one";
     EXPECT_EQ(program.WaitForExit(), 1602);
@@ -204,6 +210,219 @@ TEST_F(WizardRun, SilentModeOpensOnEachOverridesPage) {
         TearDown();
         SetUp();
     }
+}
+
+// The installation's stop question, as the person sees it.
+constexpr char kStopQuestion[] =
+    "Do you want to stop the installation? Everything installed so far will be removed.";
+
+// Many small files, so that the copy takes long enough to be interrupted.
+std::string ManyFiles(const TScratchDirectory& product, int count) {
+    std::string entries;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "part" + std::to_string(1000 + i) + ".txt";
+        product.Write(name, "part " + name);
+        entries += "<installationFile><fileName>" + name + "</fileName><destination>$USERINSTALLDIR"
+                   "</destination></installationFile>";
+    }
+    return entries;
+}
+
+class WizardRunToTheEnd : public WizardRun {
+protected:
+    TSnapshotPlaces Places() const {
+        TSnapshotPlaces places{{programs_, standin::StandInHotSyncDirectory(), "C:\\Tarvo WizardTrip"},
+                               {"C:\\", GetSystemFolder()},
+                               {}};
+        for (const auto& key : InstallationKeys()) places.Keys.push_back(key);
+        return places;
+    }
+    // From the welcome page to the progress page with the defaults, the licence accepted.
+    static void WalkToTheInstallation(const TWizardDriver& wizard) {
+        WalkToTheFolderPage(wizard);
+        wizard.Click(idBtnNext);
+        ExpectPage(wizard, "Select a Shortcut Location");
+        wizard.Click(idBtnNext);
+        ExpectPage(wizard, "Select Users for Installation");
+        wizard.Click(idBtnNext);
+    }
+    // Cancel once the copy is under way; the stop question is answered as given.
+    static void CancelMidCopy(TProgramUnderTest& program, const TWizardDriver& wizard, const std::string& answer) {
+        ASSERT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.ProgressPosition(idPbrInstallation) >= 10; }, 30000));
+        wizard.Click(idBtnCancel);
+        const auto box = program.WaitForBox();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, kStopQuestion);
+        EXPECT_EQ(box->caption, "Vorlane Tarvo Wizard");
+        EXPECT_EQ(box->buttons, (std::vector<std::string>{"&Yes", "&No"}));
+        EXPECT_LT(wizard.ProgressPosition(idPbrInstallation), wizard.ProgressMax(idPbrInstallation))
+            << "the copy was still under way";
+        program.Press(answer);
+    }
+};
+
+TEST_F(WizardRunToTheEnd, CancelMidCopyAndYesUndoesEverythingAndEndsCancelled) {
+    product_.Write("settings.xml", Settings(ManyFiles(product_, 400)));
+    const TMachineSnapshot before = TakeMachineSnapshot(Places());
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    WalkToTheInstallation(wizard);
+    CancelMidCopy(program, wizard, "&Yes");
+
+    EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Cancelled.", 30000));
+    EXPECT_EQ(wizard.Text(idLblIntroDetails),
+              kProduct + " was not installed. Everything installed so far has been removed.");
+    EXPECT_EQ(wizard.Text(idBtnNext), "Finish");
+    EXPECT_FALSE(wizard.Enabled(idBtnCancel));
+    wizard.Click(idBtnNext);
+    EXPECT_FALSE(program.WaitForBox(2000));
+    EXPECT_EQ(program.WaitForExit(), 1602);
+    ExpectMachineAsBefore(before, Places());
+}
+
+TEST_F(WizardRunToTheEnd, CancelMidCopyAndNoCompletesTheInstallation) {
+    product_.Write("settings.xml", Settings(ManyFiles(product_, 400)));
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    WalkToTheInstallation(wizard);
+    CancelMidCopy(program, wizard, "&No");
+
+    EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete.", 30000));
+    wizard.Click(idBtnNext);
+    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_TRUE(FileExists(kDefaultTarget + "\\part1399.txt"));
+    EXPECT_TRUE(FileExists(kDefaultTarget + "\\viewer.exe"));
+}
+
+TEST_F(WizardRunToTheEnd, AFailureMidInstallationEndsOnItsOwnPageWithFinish) {
+    product_.Write("broken.txt", "cannot land");
+    product_.Write("settings.xml", Settings("<installationFile><fileName>broken.txt</fileName><destination>"
+                                            "C:\\Tarvo WizardTrip\\Star|Chart</destination></installationFile>"));
+    const TMachineSnapshot before = TakeMachineSnapshot(Places());
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    WalkToTheInstallation(wizard);
+
+    const auto box = program.WaitForBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon, "error");
+    EXPECT_NE(box->text.find("Star|Chart"), std::string::npos) << box->text;
+    program.Press("OK");
+    EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Failed."));
+    const std::string details = wizard.Text(idLblIntroDetails);
+    EXPECT_NE(details.find(box->text), std::string::npos) << details;
+    EXPECT_NE(details.find("Nothing was changed on this computer"), std::string::npos) << details;
+    EXPECT_EQ(wizard.Text(idBtnNext), "Finish");
+    EXPECT_TRUE(wizard.Enabled(idBtnNext));
+    EXPECT_FALSE(wizard.Enabled(idBtnCancel));
+    wizard.Click(idBtnNext);
+    EXPECT_FALSE(program.WaitForBox(2000));
+    EXPECT_EQ(program.WaitForExit(), 1603);
+    ExpectMachineAsBefore(before, Places());
+}
+
+TEST_F(WizardRunToTheEnd, AFolderWindowsCannotMakeIsRefusedOnItsPage) {
+    product_.Write("settings.xml", Settings());
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    WalkToTheFolderPage(wizard);
+    wizard.Click(idBtnChangeDirectory);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Visible(idEdtInstallationDirectory); }));
+    wizard.Type(idEdtInstallationDirectory, "C:\\Star|Chart");
+    wizard.Click(idBtnNext);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Visible(idLblDirectoryProblem); }));
+    EXPECT_EQ(wizard.Text(idLblDirectoryProblem),
+              "A folder name cannot contain any of these characters: / : * ? \" < > |");
+    EXPECT_EQ(wizard.Text(idLblTitle), "Select a Folder");
+    EXPECT_FALSE(program.WaitForBox(1000));
+
+    wizard.Type(idEdtInstallationDirectory, kChosenTarget);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return !wizard.Visible(idLblDirectoryProblem); }));
+    wizard.Click(idBtnNext);
+    ExpectPage(wizard, "Select a Shortcut Location");
+    wizard.Click(idBtnCancel);
+    EXPECT_EQ(program.WaitForExit(), 1602);
+    EXPECT_FALSE(DirectoryExists("C:\\Tarvo WizardTrip"));
+}
+
+TEST_F(WizardRun, EscInTheLicenceTextIsCancel) {
+    product_.Write("settings.xml", Settings());
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    wizard.Click(idBtnNext);
+    ExpectPage(wizard, "Licence");
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idRtfMessage; }))
+        << "focus on " << wizard.FocusedId();
+    wizard.BringToFront();
+    TWizardDriver::PressKey(VK_ESCAPE);
+    EXPECT_FALSE(program.WaitForBox(2000));
+    EXPECT_EQ(program.WaitForExit(), 1602);
+    EXPECT_FALSE(DirectoryExists("C:\\Tarvo WizardTrip"));
+}
+
+// The example product, walked with the keyboard alone.
+TEST_F(WizardRun, TheKeyboardAloneInstallsTheExampleProduct) {
+    const std::string example = BinaryDirectory() + "..\\wizard-product\\";
+    WIN32_FIND_DATAA found{};
+    const TFindHandle files(FindFirstFileA((example + "*").c_str(), &found));
+    ASSERT_TRUE(files) << example;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            CopyFileA((example + found.cFileName).c_str(), (product_.path() + found.cFileName).c_str(), FALSE);
+    } while (FindNextFileA(files.get(), &found));
+
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    wizard.BringToFront();
+    const auto press = [&](BYTE key, BYTE modifier = 0) {
+        wizard.BringToFront();
+        TWizardDriver::PressKey(key, modifier);
+    };
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idBtnNext; }));
+    press(VK_RETURN);
+    ExpectPage(wizard, "Licence Agreement");
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idRtfMessage; }));
+    press(VK_RETURN);  // Next stays shut until the licence is accepted
+    press('A', VK_MENU);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Checked(idRdoAccept) && wizard.Enabled(idBtnNext); }));
+    press(VK_RETURN);
+    ExpectPage(wizard, "Select a Folder");
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idBtnChangeDirectory; }));
+    press(VK_RETURN);
+    ExpectPage(wizard, "Select a Shortcut Location");
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idEdtShortcutDirectory; }));
+    press(VK_RETURN);
+    ExpectPage(wizard, "Select Users for Installation");
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idClbUserName; }));
+    press(VK_RETURN);
+    ExpectPage(wizard, "Installation Options for Reef Guide");
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idTvwFileGroups; }));
+    press(VK_RETURN);
+    ExpectPage(wizard, "Reef Guide is ready");
+    press(VK_RETURN);
+    EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete."));
+    press(VK_RETURN);
+    ASSERT_EQ(program.WaitForExit(), 0);
+
+    const std::string installed = GetProgramFilesFolder() + "\\Vorlane\\Reef Guide\\ReefViewer.exe";
+    EXPECT_TRUE(FileExists(installed)) << installed;
+    EXPECT_TRUE(FileExists(standin::InstallQueueDirectory("Alice") + "\\ReefGuide.prc"));
+    EXPECT_TRUE(FileExists(standin::InstallQueueDirectory("Bob") + "\\ReefGuide.prc"));
+    const std::string command = ReadRegistryString(HKEY_LOCAL_MACHINE,
+                                                   "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Reef Guide",
+                                                   "UninstallString");
+    ASSERT_FALSE(command.empty());
+    TProgramUnderTest removal(command);
+    if (auto box = removal.WaitForBox()) removal.Press("OK");
+    EXPECT_EQ(removal.WaitForExit(), 0);
+    EXPECT_FALSE(FileExists(installed));
+    DeleteFileA("c:\\vlinstall.log");
 }
 
 }  // namespace

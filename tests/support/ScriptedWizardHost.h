@@ -18,6 +18,9 @@ public:
     std::string browseTitle, browseStart;
     int shown = 0;
     int pumps = 0;
+    // Runs at every pump: what the person does while a long step runs.
+    std::function<void(TfrmInstallationWizard&, int pump)> duringPump;
+    TfrmInstallationWizard* pumped = nullptr;  // the form whose steps pump
 
     void ShowModal(TfrmInstallationWizard& form) override {
         ++shown;
@@ -27,7 +30,10 @@ public:
         if (person) person(form);
         if (!form.Closed) form.btnCancelClick();
     }
-    void ProcessMessages() override { ++pumps; }
+    void ProcessMessages() override {
+        ++pumps;
+        if (duringPump && pumped) duringPump(*pumped, pumps);
+    }
     std::string BrowseForFolder(const std::string& title, const std::string& startFolder) override {
         browseTitle = title;
         browseStart = startFolder;

@@ -174,10 +174,38 @@ void TWizardDriver::Type(int id, const std::string& text) const {
 void TWizardDriver::Select(int id, int index) const {
     const HWND list = Control(id);
     const bool combo = ClassName(list) == WC_COMBOBOXA;
+    if (!combo) {
+        // A click on the entry: a list box tells a choice only on a click or a key.
+        Send(list, LB_SETTOPINDEX, static_cast<WPARAM>(index));
+        const int top = static_cast<int>(Send(list, LB_GETTOPINDEX));
+        const int height = static_cast<int>(Send(list, LB_GETITEMHEIGHT));
+        const LPARAM at = MAKELPARAM(4, (index - top) * height + height / 2);
+        PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageA(list, WM_LBUTTONUP, 0, at);
+        return;
+    }
     Send(list, combo ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index));
     // Selecting by message reports nothing; a click would report this.
     const WORD notification = combo ? CBN_SELCHANGE : LBN_SELCHANGE;
     PostMessageA(GetParent(list), WM_COMMAND, MAKEWPARAM(id, notification), reinterpret_cast<LPARAM>(list));
+}
+
+int TWizardDriver::FocusedId() const {
+    GUITHREADINFO info{sizeof info};
+    if (!window_ || !GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info) || !info.hwndFocus) return 0;
+    return GetDlgCtrlID(info.hwndFocus);
+}
+
+void TWizardDriver::BringToFront() const {
+    if (window_) SetForegroundWindow(window_);
+}
+
+void TWizardDriver::PressKey(BYTE key, BYTE modifier) {
+    if (modifier) keybd_event(modifier, 0, 0, 0);
+    keybd_event(key, 0, 0, 0);
+    keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+    if (modifier) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+    Sleep(50);
 }
 
 void TWizardDriver::Tick(int id, int index, bool ticked) const {

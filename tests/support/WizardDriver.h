@@ -40,6 +40,7 @@ public:
     // not hold the test up. Type waits until the edit has taken the text.
     void Click(int id) const;
     void Type(int id, const std::string& text) const;
+    // A list box's entry is clicked; a drop-down list's is selected.
     void Select(int id, int index) const;
     void Tick(int id, int index, bool ticked) const;
 
@@ -64,6 +65,13 @@ public:
     std::optional<TPopup> WaitForPopup(DWORD timeoutMs = 5000) const;
     void ChoosePopupItem(const TPopup& popup, int place) const;
     void ClosePopup(const TPopup& popup) const;
+
+    // The id of the control that has the wizard's keyboard focus; 0 for none.
+    int FocusedId() const;
+    // Keys as the keyboard gives them, to the window in front: the wizard once
+    // it has been brought there. modifier: VK_MENU, VK_SHIFT or 0.
+    void BringToFront() const;
+    static void PressKey(BYTE key, BYTE modifier = 0);
 
     bool WaitForText(int id, const std::string& text, DWORD timeoutMs = 10000) const;
     // Polls until the condition holds; false on time-out.

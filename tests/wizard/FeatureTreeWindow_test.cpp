@@ -12,9 +12,11 @@
 
 #include "PalmSetup.h"
 #include "engine/TarvoTypes.h"
+#include "support/AccessibleNames.h"
 #include "support/TestSupport.h"
 #include "support/WizardDriver.h"
 #include "wizard/WizardControlIds.h"
+#include "wizard/WizardPictures.h"
 #include "wizard/WizardWindow.h"
 #include "wizard/installationWizardForm.h"
 
@@ -97,6 +99,19 @@ struct TShownMenu {
     Lines captions, enabled;
 };
 
+// An item's caption; the items draw themselves, which hides the caption from
+// GetMenuString under Wine.
+std::string ItemCaption(HMENU menu, int position) {
+    char caption[128] = {};
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = caption;
+    info.cch = sizeof caption;
+    if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) return "";
+    return caption;
+}
+
 // The popup menu on the screen, once one shows.
 TShownMenu WaitForPopup() {
     TShownMenu shown;
@@ -107,8 +122,8 @@ TShownMenu WaitForPopup() {
     if (!shown.window || !IsWindowVisible(shown.window)) return {};
     shown.menu = reinterpret_cast<HMENU>(SendMessageA(shown.window, MN_GETHMENU, 0, 0));
     for (int i = 0; i < GetMenuItemCount(shown.menu); ++i) {
-        char caption[128] = {};
-        if (GetMenuStringA(shown.menu, static_cast<UINT>(i), caption, sizeof caption, MF_BYPOSITION) == 0) continue;
+        const std::string caption = ItemCaption(shown.menu, i);
+        if (caption.empty()) continue;
         shown.captions.push_back(caption);
         if (!(GetMenuState(shown.menu, static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)))
             shown.enabled.push_back(caption);
@@ -118,9 +133,7 @@ TShownMenu WaitForPopup() {
 
 void ChooseFromPopup(const TShownMenu& shown, const std::string& caption) {
     for (int i = 0; i < GetMenuItemCount(shown.menu); ++i) {
-        char text[128] = {};
-        GetMenuStringA(shown.menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-        if (caption != text) continue;
+        if (caption != ItemCaption(shown.menu, i)) continue;
         RECT item{};
         GetMenuItemRect(nullptr, shown.menu, static_cast<UINT>(i), &item);
         ClickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
@@ -209,7 +222,7 @@ TEST_F(FeatureTreeWindow, ShowsEachNodesPictureAndOpensThePopupOfTheClickedPictu
         ASSERT_EQ(items.size(), 5u);
         EXPECT_EQ(items[0].text, "Tides");
         const std::pair<std::string, int> expected[] = {
-            {"Tides", I_IMAGENONE}, {"Maps (0 bytes)", 9}, {"maps.pdb", 1}, {"routes.pdb", 1}, {"Handbook (0 bytes)", 0}};
+            {"Tides", kProductImage}, {"Maps (0 bytes)", 9}, {"maps.pdb", 1}, {"routes.pdb", 1}, {"Handbook (0 bytes)", 0}};
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].text, expected[i].first);
             EXPECT_EQ(items[i].image, expected[i].second) << items[i].text;
@@ -260,6 +273,27 @@ TEST_F(FeatureTreeWindow, ShowsEachNodesPictureAndOpensThePopupOfTheClickedPictu
     const TTreeNode& maps = *form_.tvwFileGroups.Root->Children[0];
     EXPECT_EQ(maps.Children[0]->Data->CardChoice, 1);
     EXPECT_EQ(engine_.Palm.SlotDisplayName(0, engine_.Palm.CardSlotAt(0, 1)), "Backup");
+}
+
+TEST_F(FeatureTreeWindow, TellsEachNodesChoiceInWordsToAScreenReader) {
+    Show([&](TWizardDriver& d, HWND tree) {
+        ASSERT_TRUE(TWizardDriver::WaitUntil([&] { return d.Visible(idTvwFileGroups); }));
+        EXPECT_EQ(AccessibleName(tree), "Features to Install:");
+        EXPECT_EQ(AccessibleName(d.Control(idCbxCurrentUser)), "Current User:");
+        EXPECT_EQ(AccessibleChildNames(tree),
+                  (Lines{"Tides", "Maps (0 bytes): install onto the handheld", "maps.pdb: install onto the handheld",
+                         "routes.pdb: install onto the handheld", "Handbook (0 bytes): install on this computer"}));
+
+        ClickAt(ItemPoint(tree, FindItem(tree, "Maps"), true));
+        ChooseFromPopup(WaitForPopup(), "Install all to Backup");
+        ASSERT_TRUE(TWizardDriver::WaitUntil([&] { return ShownItems(tree)[1].image == 10; }));
+        ClickAt(ItemPoint(tree, FindItem(tree, "Handbook"), true));
+        ChooseFromPopup(WaitForPopup(), "Do Not Install");
+        ASSERT_TRUE(TWizardDriver::WaitUntil([&] { return ShownItems(tree)[4].image == 3; }));
+        EXPECT_EQ(AccessibleChildNames(tree),
+                  (Lines{"Tides", "Maps (0 bytes): install onto Backup", "maps.pdb: install onto Backup",
+                         "routes.pdb: install onto Backup", "Handbook (0 bytes): do not install"}));
+    });
 }
 
 }  // namespace

@@ -384,7 +384,7 @@ TEST_F(WizardPages, TheFormOpensOnTheSilentOverridesPage) {
     form.Installer = &engine_;
     form.FormShow();
     EXPECT_EQ(form.PageType, P::wpIntro);
-    EXPECT_EQ(form.btnNext.Caption, "Next >");
+    EXPECT_EQ(form.btnNext.Caption, "&Next >");
     EXPECT_TRUE(form.btnBack.Visible);
     EXPECT_FALSE(form.btnBack.Enabled);
 }

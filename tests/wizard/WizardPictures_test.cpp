@@ -105,7 +105,7 @@ TEST(InstallSelectionImages, ElevenAndEightImagesOfTheScaledSize) {
     for (const auto& scale : scales) {
         TImageList nodes = CreateInstallSelectionImages(scale.dpi);
         TImageList groups = CreateGroupInstallSelectionImages(scale.dpi);
-        for (auto [list, count] : {std::pair{nodes.get(), 11}, std::pair{groups.get(), 8}}) {
+        for (auto [list, count] : {std::pair{nodes.get(), 12}, std::pair{groups.get(), 8}}) {
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(ImageList_GetImageCount(list), count);
             int width = 0, height = 0;

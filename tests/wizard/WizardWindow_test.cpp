@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <thread>
 
 #include "base/TarvoErrors.h"
+#include "support/AccessibleNames.h"
 #include "support/ScriptedWizardWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowQueries.h"
@@ -41,15 +43,15 @@ TEST(WizardLayout, EveryControlFitsItsParentAndComesAfterIt) {
 
 TEST(WizardLayout, TheFormStartsAsTheTableSays) {
     F form;
-    EXPECT_EQ(form.btnBack.Caption, "< Back");
+    EXPECT_EQ(form.btnBack.Caption, "< &Back");
     EXPECT_FALSE(form.btnBack.Enabled);
-    EXPECT_EQ(form.btnNext.Caption, "Next >");
+    EXPECT_EQ(form.btnNext.Caption, "&Next >");
     EXPECT_TRUE(form.btnNext.Enabled);
     EXPECT_EQ(form.btnCancel.Caption, "Cancel");
     EXPECT_EQ(form.lblIntroTitle.Caption, "Welcome to the Vorlane Tarvo Wizard for ");
     EXPECT_EQ(form.lblIntroDetails.Caption, "This wizard will walk you through the steps necessary to install ");
     EXPECT_EQ(form.btnChangeDirectory.Caption, "&Change...");
-    EXPECT_EQ(form.rdoDecline.Caption, "I do not accept the terms of this license agreement");
+    EXPECT_EQ(form.rdoDecline.Caption, "I do &not accept the terms of this license agreement");
     EXPECT_TRUE(form.pnlIntroContainer.Visible);
     for (TControl* hidden : {&form.pnlWizard, &form.pnlUsers, &form.pnlMessage, &form.pnlLicenseAgreement,
                              &form.pnlProgress, &form.pnlShortcutDirectorySelection, &form.pnlDirectorySelection,
@@ -106,7 +108,7 @@ TEST_F(WizardWindow, HasEveryControlOfTheTableInItsParentAndTheFormsClientSize) 
         HDC screen = GetDC(nullptr);
         dpi = GetDeviceCaps(screen, LOGPIXELSY);
         ReleaseDC(nullptr, screen);
-        EXPECT_EQ(d.Text(idBtnNext), "Next >");
+        EXPECT_EQ(d.Text(idBtnNext), "&Next >");
         EXPECT_EQ(WindowText(d.Window()), "Vorlane Tarvo Wizard");
         d.Click(idBtnCancel);
     });
@@ -374,6 +376,148 @@ TEST_F(WizardWindow, TheMessageViewShowsRichTextPlainTextOrNothing) {
         EXPECT_TRUE(d.WaitForText(idRtfMessage, ""));
         d.Click(idBtnCancel);
     });
+}
+
+// The control that has the keyboard focus on the window's thread.
+HWND FocusOf(DWORD thread) {
+    GUITHREADINFO info{sizeof info};
+    GetGUIThreadInfo(thread, &info);
+    return info.hwndFocus;
+}
+
+TEST_F(WizardWindow, EscInTheMessageTextIsCancelAndNeverTakesThePage) {
+    TScratchDirectory files;
+    form_.rtfMessage.FileName = files.Write("licence.rtf", "{\\rtf1\\ansi Be kind to the reef.\\par}");
+    form_.PageType = TWizardPage::wpPreInstallMessage;
+    form_.pnlIntroContainer.Visible = false;
+    form_.pnlWizard.Visible = true;
+    form_.pnlMessage.Visible = true;
+    form_.pnlLicenseAgreement.Visible = true;
+    form_.btnBack.Enabled = true;
+    std::atomic<int> cancels = 0;
+    std::atomic<bool> done = false;
+    window_.Script(&F::btnCancelClick, [&](F& form) {
+        ++cancels;
+        if (done) form.Close();
+    });
+    window_.Script(&F::btnBackClick, [](F& form) {
+        form.PageType = TWizardPage::wpIntro;
+        form.pnlWizard.Visible = false;
+        form.pnlIntroContainer.Visible = true;
+    });
+    window_.Script(&F::btnNextClick, [](F& form) {
+        form.PageType = TWizardPage::wpPreInstallMessage;
+        form.pnlIntroContainer.Visible = false;
+        form.pnlWizard.Visible = true;
+    });
+    const DWORD uiThread = uiThread_;
+    Show([&](TWizardDriver& d) {
+        const HWND text = d.Control(idRtfMessage);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return FocusOf(uiThread) == text; }))
+            << "the focus starts in the text";
+        PostMessageA(text, WM_KEYDOWN, VK_ESCAPE, 0);  // through the dialog keys
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return cancels == 1; }));
+        SendMessageA(text, WM_KEYDOWN, VK_ESCAPE, 0);  // the text's own handling
+        SendMessageA(d.Control(idPnlMessage), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return cancels >= 2; }));
+        Sleep(200);
+        EXPECT_TRUE(IsWindow(text));
+        EXPECT_TRUE(d.Visible(idRtfMessage));
+        EXPECT_TRUE(d.Visible(idRdoAccept));
+        d.Click(idBtnBack);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return d.Visible(idLblIntroTitle); }));
+        d.Click(idBtnNext);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return d.Visible(idRtfMessage); }));
+        EXPECT_EQ(d.Text(idRtfMessage), "Be kind to the reef.");
+        EXPECT_TRUE(d.Visible(idRdoAccept));
+        EXPECT_TRUE(d.Visible(idRdoDecline));
+        done = true;
+        d.Click(idBtnCancel);
+    });
+}
+
+TEST_F(WizardWindow, EveryPageStartsWithTheFocusOnItsMainControl) {
+    const std::pair<TWizardPage, int> pages[] = {
+        {TWizardPage::wpIntro, idBtnNext},           {TWizardPage::wpUsers, idClbUserName},
+        {TWizardPage::wpShortcutFolder, idEdtShortcutDirectory}, {TWizardPage::wpDirectory, idBtnChangeDirectory},
+        {TWizardPage::wpProgress, idBtnCancel},
+    };
+    form_.clbUserName.Items = {"Alice", "Bob"};
+    size_t shown = 0;
+    window_.Script(&F::btnNextClick, [&](F& form) {
+        const auto [page, main] = pages[++shown];
+        form.PageType = page;
+        form.pnlIntroContainer.Visible = false;
+        form.pnlWizard.Visible = true;
+        for (TControl* panel : {&form.pnlUsers, &form.pnlShortcutDirectorySelection, &form.pnlDirectorySelection,
+                                &form.pnlProgress})
+            panel->Visible = false;
+        TControl* panels[] = {nullptr, &form.pnlUsers, &form.pnlShortcutDirectorySelection,
+                              &form.pnlDirectorySelection, &form.pnlProgress};
+        panels[shown]->Visible = true;
+    });
+    std::vector<int> focused;
+    const DWORD uiThread = uiThread_;
+    Show([&](TWizardDriver& d) {
+        for (size_t i = 0; i < std::size(pages); ++i) {
+            if (i > 0) PostMessageA(d.Control(idBtnNext), BM_CLICK, 0, 0);
+            TWizardDriver::WaitUntil([&] { return GetDlgCtrlID(FocusOf(uiThread)) == pages[i].second; }, 3000);
+            focused.push_back(GetDlgCtrlID(FocusOf(uiThread)));
+        }
+        d.Click(idBtnCancel);
+    });
+    std::vector<int> expected;
+    for (const auto& page : pages) expected.push_back(page.second);
+    EXPECT_EQ(focused, expected);
+}
+
+TEST_F(WizardWindow, ArrowKeysInTheStartMenuListOnlySelectAClickSpaceOrEnterChooses) {
+    form_.PageType = TWizardPage::wpShortcutFolder;
+    form_.pnlIntroContainer.Visible = false;
+    form_.pnlWizard.Visible = true;
+    form_.pnlShortcutDirectorySelection.Visible = true;
+    form_.lbxDirectoryNames.Items = {"Games", "StartUp", "Tools"};
+    Show([&](TWizardDriver& d) {
+        const HWND list = d.Control(idLbxDirectoryNames);
+        SendMessageA(list, LB_SETCURSEL, 0, 0);
+        PostMessageA(list, WM_KEYDOWN, VK_DOWN, 0);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return SendMessageA(list, LB_GETCURSEL, 0, 0) == 1; }));
+        Sleep(200);
+        EXPECT_EQ(Calls("lbxDirectoryNamesClick"), 0u) << "moving is no choice";
+        PostMessageA(list, WM_KEYDOWN, VK_SPACE, 0);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return Calls("lbxDirectoryNamesClick") == 1; }));
+        PostMessageA(list, WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return Calls("lbxDirectoryNamesClick") == 2; }));
+        d.Select(idLbxDirectoryNames, 2);  // a click
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return Calls("lbxDirectoryNamesClick") == 3; }));
+        d.Click(idBtnCancel);
+    });
+    EXPECT_EQ(Calls("btnNextClick"), 0u) << "Enter on the list is no Next";
+    EXPECT_EQ(form_.lbxDirectoryNames.ItemIndex, 2);
+}
+
+TEST_F(WizardWindow, EditsListsAndTheBrowseButtonHaveAccessibleNames) {
+    form_.lblTitle.Caption = "Licence Agreement";
+    form_.lblShortcuts.Caption = "Create Shortcuts in Start Menu\\Programs\\:";
+    std::vector<std::pair<int, std::string>> names;
+    Show([&](TWizardDriver& d) {
+        for (int id : {idEdtInstallationDirectory, idBtnLookup, idBtnChangeDirectory, idEdtShortcutDirectory,
+                       idLbxDirectoryNames, idClbUserName, idRtfMessage, idRdoAccept, idBtnNext, idCbxUseForAll})
+            names.emplace_back(id, AccessibleName(d.Control(id)));
+        d.Click(idBtnCancel);
+    });
+    EXPECT_EQ(names, (std::vector<std::pair<int, std::string>>{
+                         {idEdtInstallationDirectory, "Folder:"},
+                         {idBtnLookup, "Browse"},
+                         {idBtnChangeDirectory, "Change..."},
+                         {idEdtShortcutDirectory, "Create Shortcuts in Start Menu\\Programs\\:"},
+                         {idLbxDirectoryNames, "Existing folders:"},
+                         {idClbUserName, "Install for:"},
+                         {idRtfMessage, "Licence Agreement"},
+                         {idRdoAccept, "I accept the terms of this license agreement"},
+                         {idBtnNext, "Next >"},
+                         {idCbxUseForAll, "Use these settings for all remaining users"},
+                     }));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The HotSync restart as the progress page shows it: the notice is a line of
+// the page, below the bar, not a window of its own over it.
+#include "engine/TarvoTypes.h"
+#include "wizard/installationWizardForm.h"
+
+namespace tarvo {
+
+// Without a window on screen the restart shows its own wait window.
+bool TfrmInstallationWizard::ShowsHotSyncNotice() const { return Host != nullptr && Visible; }
+
+void TfrmInstallationWizard::ShowHotSyncNotice(bool shown) {
+    if (!ShowsHotSyncNotice()) return;
+    lblHotSyncNotice.Caption = kHotSyncWaitText;
+    lblHotSyncNotice.Visible = shown;
+    ProcessMessages();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,90 @@
+// Shows the wizard of a product on the pages a walk cannot stop at and saves a
+// picture of each: the progress page while HotSync restarts (a few
+// milliseconds in a real run), and the final pages of a stopped and of a failed
+// installation (their rollbacks run in the scenario tests).
+//   posewizard <picture folder> <product folder>
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/TarvoTypes.h"
+#include "support/ScriptedWizardWindow.h"
+#include "support/TestSupport.h"
+#include "support/WindowPicture.h"
+#include "wizard/installationWizardForm.h"
+
+namespace {
+
+using namespace tarvo;
+using F = TfrmInstallationWizard;
+
+struct TPose {
+    const char* name;
+    std::function<void(F&)> pose;
+};
+
+void ShowProgressWithHotSyncNotice(F& form) {
+    auto& engine = *form.Installer;
+    form.PageType = TWizardPage::wpProgress;
+    form.btnNext.Enabled = false;
+    form.btnBack.Enabled = false;
+    form.ResetPages();
+    form.pnlWizard.Visible = true;
+    form.pnlProgress.Visible = true;
+    form.lblTitle.Caption = "Installation Progress";
+    form.lblQuestion.Caption = "Now installing " + engine.Settings.productName + ".";
+    form.pbrInstallation.Max = static_cast<int>(engine.Settings.InstallerFiles.size());
+    form.pbrInstallation.Position = form.pbrInstallation.Max;
+    form.lblStatus.Caption = "Restarting HotSync";
+    form.lblHotSyncNotice.Caption = kHotSyncWaitText;
+    form.lblHotSyncNotice.Visible = true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::printf("usage: posewizard <picture folder> <product folder>\n");
+        return 2;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::string folder = argv[1];
+    std::string product = argv[2];
+    if (product.back() != '\\') product += '\\';
+    const TPose poses[] = {
+        {"progress-hotsync", ShowProgressWithHotSyncNotice},
+        {"cancelled", [](F& form) { form.InitCancelledPage(); }},
+        {"failed",
+         [](F& form) {
+             form.InitFailedPage("Unable to install ReefMaps.pdb to the handheld of Alice: Palm Desktop answered "
+                                 "error -1001.");
+         }},
+    };
+    test::TScriptedUserInterface ui;
+    auto engine = test::MakeTestEngine(ui, product);
+    try {
+        engine->LoadSettings(product + "settings.xml");
+    } catch (const std::exception& e) {
+        std::printf("cannot load %ssettings.xml: %s\n", product.c_str(), e.what());
+        return 1;
+    }
+    for (const auto& pose : poses) {
+        F form;
+        form.Installer = engine.get();
+        test::TScriptedWizardWindow window(ui);
+        window.Script(&F::FormShow, [&](F& shown) {
+            pose.pose(shown);
+            for (int i = 0; i < 10; ++i) {
+                shown.ProcessMessages();
+                Sleep(30);
+            }
+            const std::string path = folder + "\\" + pose.name + ".bmp";
+            if (test::SaveWindowPicture(window.Handle(), path)) std::printf("Page picture %s.bmp\n", pose.name);
+            shown.Close();
+        });
+        window.ShowModal(form);
+    }
+    return 0;
+}

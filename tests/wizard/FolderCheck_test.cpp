@@ -1,0 +1,44 @@
+// The forms of folder Windows cannot make, refused on the directory page with
+// the reason before the installation tries.
+#include <gtest/gtest.h>
+
+#include "wizard/FolderCheck.h"
+
+namespace tarvo::test {
+namespace {
+
+TEST(FolderCheck, RefusesWhatWindowsCannotMakeAndNamesWhy) {
+    struct {
+        const char* path;
+        const char* problemStart;  // empty: accepted
+    } cases[] = {
+        {"C:\\Program Files\\Reef Guide", ""},
+        {"c:\\a\\b\\", ""},
+        {"\\\\server\\share\\Reef", ""},
+        {"C:\\Tools\\console\\COM10\\LPT", ""},  // names that only begin like a device
+        {"C:\\Star|Chart", "A folder name cannot contain any of these characters"},
+        {"C:\\Reef\\Maps?", "A folder name cannot contain any of these characters"},
+        {"C:\\Reef:Maps", "A folder name cannot contain any of these characters"},
+        {"C:\\Reef\\Tab\there", "A folder name cannot contain any of these characters"},
+        {"C:\\Reef\\CON", "A folder name cannot be a name that Windows keeps for a device"},
+        {"C:\\Reef\\nul.txt\\x", "A folder name cannot be a name that Windows keeps for a device"},
+        {"C:\\Reef\\Lpt9", "A folder name cannot be a name that Windows keeps for a device"},
+        {"C:\\Reef\\COM1 .log", "A folder name cannot be a name that Windows keeps for a device"},
+        {"C:\\Reef.\\Maps", "A folder name cannot end with a dot or a blank."},
+        {"C:\\Reef\\Maps ", "A folder name cannot end with a dot or a blank."},
+        {"Reef\\Maps", "Please enter a full path"},
+        {"C:Reef", "Please enter a full path"},
+        {"\\Reef", "Please enter a full path"},
+        {"\\\\server", "Please enter a full path"},
+        {"", "Please enter a full path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string problem = FolderFormProblem(c.path);
+        EXPECT_EQ(problem.substr(0, std::string(c.problemStart).size()), c.problemStart) << problem;
+        EXPECT_EQ(problem.empty(), std::string(c.problemStart).empty()) << problem;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
