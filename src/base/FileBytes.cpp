@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include "base/TarvoErrors.h"
 #include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 
@@ -27,6 +29,18 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMod
     DWORD written = 0;
     return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
+}
+
+TFileHandle CreateHeldFile(const std::string& path, const std::string& bytes) {
+    TFileHandle file(CreateFileW(ExtendedPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) throw ETarvoError("Cannot create file " + path + ": " + SystemErrorText(GetLastError()));
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size())
+        throw ETarvoError("Cannot write file " + path + ": " + SystemErrorText(GetLastError()));
+    FlushFileBuffers(file.get());
+    return file;
 }
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
+#include "base/LinkSafety.h"
 #include "base/TextUtils.h"
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
@@ -115,18 +116,23 @@ void PutOverExisting(TPalmInstaller& installer, const std::string& fileName, con
 // before, or lies in the system's folders, may serve others too: it is counted,
 // and its removal only lowers the count until the last user goes. A file of the
 // product's last installation keeps the use that installation counted for it.
-void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
-                const std::string& target) {
-    bool existed = false;
-    if (!PutNewFile(installer, fileName, source, target)) {
-        existed = FileExists(target);
-        PutOverExisting(installer, fileName, source, target, existed);
-    }
+void CountUse(TPalmInstaller& installer, const std::string& target, bool existed) {
     if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
     if (existed || (IsInSystemFolders(target) && FileExists(target))) {
         installer.Journal.RecordSharedUseCount(target);
         AddSharedDllReference(target, existed);
     }
+}
+
+void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
+                const std::string& target) {
+    if (PutNewFile(installer, fileName, source, target)) return CountUse(installer, target, false);
+    const bool existed = FileExists(target);
+    // Counted before it is written over: a run killed during the copy leaves
+    // the file to its earlier owner, and the list entry's removal with it.
+    if (existed) CountUse(installer, target, true);
+    PutOverExisting(installer, fileName, source, target, existed);
+    if (!existed) CountUse(installer, target, false);
 }
 
 // Level by level, so that a path of any length is made whole. Each level goes
@@ -146,6 +152,11 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
 
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
+    // Files there would land among the system's uncounted, and the removal
+    // would leave them: refused before anything is put there.
+    if (LeadsIntoSystemFoldersThroughLink(directory))
+        throw EInstallationError("Unable to install " + fileName + " to " + directory +
+                                 ":\nThis folder is a link into the Windows folder. Choose another folder.");
     // Each entry goes in before its change: a run killed in between leaves a
     // document that still names what it made.
     if (!DirectoryExists(directory)) {

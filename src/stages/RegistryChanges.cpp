@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/FileBytes.h"
+#include "base/PrivateTempFolder.h"
 #include "base/RegistryItems.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
@@ -42,28 +43,27 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    if (!WriteFileBytes(path, text)) throw ETarvoError("Cannot create file " + path);
+    return text;
 }
 
-// Fills the temporary file from a registry file whose placeholder names the
-// conduit's entry. Answers false when the conduit has no entry: the file would
-// then write into the root of HKEY_CURRENT_USER, so it is not imported.
-bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, const std::string& conduitFile,
-                         const std::string& target) {
+// The registry file whose placeholder names the conduit's entry. None when the
+// conduit has no entry: the file would then write into the root of
+// HKEY_CURRENT_USER, so it is not imported.
+std::optional<std::string> WithConduitKey(TPalmInstaller& installer, const std::string& source,
+                                          const std::string& conduitFile) {
     const std::string baseKey = ConduitManagerBaseKey(installer.Palm);
     const std::string keyPath = baseKey.empty() ? std::string() : FindConduitKey(baseKey, conduitFile, kNativeConduit);
     if (keyPath.empty()) {
         installer.Log.WriteLog("No conduit key for " + conduitFile + ", registry file not imported");
-        return false;
+        return std::nullopt;
     }
     installer.Log.WriteLog("Adding custom registry entries");
     std::vector<std::string> lines = SplitLines(ReadTextFile(source));
     for (std::string& line : lines) line = ReplaceText(line, kInstallKeyPlaceholder, "HKEY_CURRENT_USER" + keyPath);
-    WriteLines(target, lines);
-    return true;
+    return JoinLines(lines);
 }
 
 // Recorded before it is written: the keys that are not there yet and the value
@@ -111,10 +111,8 @@ void JournalRegistryItem(TPalmInstaller& installer, HKEY root, const std::string
 }
 
 // Each key and value the file writes, into the record and the journal before the import.
-void RecordRegistryFile(TPalmInstaller& installer, const std::string& path) {
-    const auto text = ReadFileBytes(path);
-    if (!text) return;
-    for (const auto& item : RegistryFileItems(*text)) {
+void RecordRegistryFile(TPalmInstaller& installer, const std::string& text) {
+    for (const auto& item : RegistryFileItems(text)) {
         if (const auto place = ParseRegistryPlace(item.Key)) {
             JournalRegistryItem(installer, place->Root, place->Key, item.ValueName);
             RecordNewRegistryItem(installer.FUninstallXml, place->Root, place->Key, item.ValueName);
@@ -125,17 +123,20 @@ void RecordRegistryFile(TPalmInstaller& installer, const std::string& path) {
 void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
     const std::string source = installer.Run.ProductFile(fileName);
     if (fileName.empty() || !FileExists(source)) return;
-    const std::string temporary = GetTempFolder() + kTemporaryRegistryFile;
-    if (!conduitFile.empty()) {
-        if (!WriteWithConduitKey(installer, source, conduitFile, temporary)) return;
-    } else {
-        ShellCopyFile(source, temporary);
-    }
-    RecordRegistryFile(installer, temporary);
+    const std::optional<std::string> text =
+        conduitFile.empty() ? std::optional<std::string>(ReadTextFile(source)) : WithConduitKey(installer, source, conduitFile);
+    if (!text) return;
+    // In a folder of this import's own, and held open until regedit has read
+    // it: no one can plant the file beforehand or change it meanwhile.
+    const TPrivateTempFolder folder;
+    const std::string temporary = JoinPath(folder.Path(), kTemporaryRegistryFile);
+    TFileHandle held = CreateHeldFile(temporary, *text);
+    RecordRegistryFile(installer, *text);
     installer.Log.WriteLog("launching regedit");
     // Quoted, so that a temporary folder with a blank in its path still imports.
     ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
     installer.Log.WriteLog("deleting temp reg file");
+    held.reset();
     DeleteFileOrDefer(temporary);
 }
 
