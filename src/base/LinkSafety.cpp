@@ -45,6 +45,12 @@ std::wstring FinalPath(const std::string& path) {
     return WithoutPrefix(resolved);
 }
 
+// A directory named with a trailing delimiter is the same directory.
+std::wstring WithoutTrailingDelimiter(std::wstring path) {
+    if (path.size() > 3 && path.back() == L'\\') path.pop_back();
+    return path;
+}
+
 bool SameWideText(const std::wstring& a, const std::wstring& b) {
     return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
            CSTR_EQUAL;
@@ -61,7 +67,8 @@ bool StaysWhereNamed(const std::string& path) {
     if (GetFileAttributesW(ExtendedPath(path).c_str()) == INVALID_FILE_ATTRIBUTES) return true;
     const std::wstring resolved = FinalPath(path);
     // A file that cannot be opened at all cannot be deleted through a link either.
-    return resolved.empty() || SameWideText(resolved, NamedPath(path));
+    return resolved.empty() ||
+           SameWideText(WithoutTrailingDelimiter(resolved), WithoutTrailingDelimiter(NamedPath(path)));
 }
 
 bool LeadsIntoSystemFoldersThroughLink(const std::string& directory) {
