@@ -16,7 +16,8 @@ enum class TWriteMode { Replace, Append };
 bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMode mode = TWriteMode::Replace);
 // Makes a new file (never one that is there already) with the bytes and keeps
 // it open: until the handle is closed, others may read it but not change,
-// replace or delete it. Raises ETarvoError with the system's reason.
+// replace or delete it. Raises ETarvoError with the system's reason, or when
+// what the held file holds is not what was written.
 TFileHandle CreateHeldFile(const std::string& path, const std::string& bytes);
 
 }  // namespace tarvo

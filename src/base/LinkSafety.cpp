@@ -16,15 +16,20 @@ std::wstring WithoutPrefix(const std::wstring& path) {
     return path;
 }
 
-// The path as named: full, long names, no link resolved.
-std::wstring NamedPath(const std::string& path) {
+// The path as named, full, no link resolved; the text alone decides.
+std::wstring FullNamedPath(const std::string& path) {
     const std::wstring extended = ExtendedPath(path);
     std::wstring full(32768, L'\0');
-    DWORD length = GetFullPathNameW(extended.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    const DWORD length = GetFullPathNameW(extended.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     full.resize(length < full.size() ? length : 0);
-    if (full.empty()) full = extended;
+    return full.empty() ? extended : full;
+}
+
+// The same with long names. Under Wine this searches every directory of the
+// path for its name, so it is asked only when the full path alone differs.
+std::wstring LongNamedPath(const std::wstring& full) {
     std::wstring longName(32768, L'\0');
-    length = GetLongPathNameW(full.c_str(), longName.data(), static_cast<DWORD>(longName.size()));
+    const DWORD length = GetLongPathNameW(full.c_str(), longName.data(), static_cast<DWORD>(longName.size()));
     if (length == 0 || length >= longName.size()) return WithoutPrefix(full);
     longName.resize(length);
     return WithoutPrefix(longName);
@@ -65,10 +70,12 @@ bool IsLink(const std::string& path) {
 
 bool StaysWhereNamed(const std::string& path) {
     if (GetFileAttributesW(ExtendedPath(path).c_str()) == INVALID_FILE_ATTRIBUTES) return true;
-    const std::wstring resolved = FinalPath(path);
+    const std::wstring resolved = WithoutTrailingDelimiter(FinalPath(path));
     // A file that cannot be opened at all cannot be deleted through a link either.
-    return resolved.empty() ||
-           SameWideText(WithoutTrailingDelimiter(resolved), WithoutTrailingDelimiter(NamedPath(path)));
+    if (resolved.empty()) return true;
+    const std::wstring full = FullNamedPath(path);
+    return SameWideText(resolved, WithoutTrailingDelimiter(WithoutPrefix(full))) ||
+           SameWideText(resolved, WithoutTrailingDelimiter(LongNamedPath(full)));
 }
 
 bool LeadsIntoSystemFoldersThroughLink(const std::string& directory) {

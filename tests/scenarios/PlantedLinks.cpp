@@ -22,24 +22,29 @@ std::string UnixPath(const std::string& path) {
     return result;
 }
 
-bool RunUnix(const std::string& commandLine) {
-    const TProcessResult result = RunProgram(commandLine);
-    return result.started;
+// Wine may answer for a Unix program before the program is done: the caller
+// waits for what it does.
+bool RunUnixUntil(const std::string& commandLine, bool (*done)(const std::string&), const std::string& path) {
+    if (!RunProgram(commandLine).started) return false;
+    for (int attempt = 0; attempt < 100 && !done(path); ++attempt) Sleep(50);
+    return done(path);
 }
+
+bool Present(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Gone(const std::string& path) { return !Present(path); }
 
 }  // namespace
 
 bool PlantLink(const std::string& link, const std::string& target) {
     const std::string from = UnixPath(target), to = UnixPath(link);
     if (from.empty() || to.empty()) return false;
-    RunUnix("/bin/ln -s \"" + from + "\" \"" + to + "\"");
     // The link names its target; whatever it reaches must be there through it.
-    return GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return RunUnixUntil("/bin/ln -s \"" + from + "\" \"" + to + "\"", Present, link);
 }
 
 void RemoveLink(const std::string& link) {
     const std::string path = UnixPath(link);
-    if (!path.empty()) RunUnix("/bin/rm -f \"" + path + "\"");
+    if (!path.empty()) RunUnixUntil("/bin/rm -f \"" + path + "\"", Gone, link);
 }
 
 }  // namespace tarvo::test

@@ -10,7 +10,7 @@ namespace tarvo::test {
 // Makes link a symbolic link to target (a directory or a file); false when it
 // could not be made.
 bool PlantLink(const std::string& link, const std::string& target);
-// Removes a planted link, never what it leads to.
+// Removes a planted link, never what it leads to, and waits until it is gone.
 void RemoveLink(const std::string& link);
 
 }  // namespace tarvo::test

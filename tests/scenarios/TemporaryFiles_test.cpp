@@ -47,7 +47,11 @@ protected:
                           "<registryFile><fileName>values.reg</fileName></registryFile>");
     }
     void TearDown() override {
-        for (const auto& link : links_) RemoveLink(link);
+        for (const auto& link : links_) {
+            RemoveLink(link);
+            // Never clean up through a link that is still there: it may lead into the system folder.
+            if (GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES) return;
+        }
         RemoveTree(kTarget);
         RemoveTree(kVictim);
         DeleteRegistryTree(HKEY_CURRENT_USER, kProductKey);
