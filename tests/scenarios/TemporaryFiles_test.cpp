@@ -44,7 +44,8 @@ protected:
         product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
                           "<installationFile><fileName>notes.txt</fileName><destination>" + kTarget +
                           "</destination></installationFile>"
-                          "<registryFile><fileName>values.reg</fileName></registryFile>");
+                          "<registryChanges><registryFile><fileName>values.reg</fileName></registryFile>"
+                          "</registryChanges>");
     }
     void TearDown() override {
         for (const auto& link : links_) {
