@@ -79,7 +79,8 @@ bool StaysWhereNamed(const std::string& path) {
 }
 
 bool LeadsIntoSystemFoldersThroughLink(const std::string& directory) {
-    if (IsInSystemFolders(directory)) return false;
+    // A child of each, so that the Windows folder itself counts as in them.
+    if (IsInSystemFolders(IncludeTrailingPathDelimiter(directory) + "x")) return false;
     const std::string existing = NearestExistingDir(directory);
     return !existing.empty() && IsInSystemFolders(IncludeTrailingPathDelimiter(CanonicalPath(existing)) + "x");
 }
