@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include "base/TarvoErrors.h"
 #include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 
@@ -27,6 +29,30 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMod
     DWORD written = 0;
     return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
            written == bytes.size();
+}
+
+TFileHandle CreateHeldFile(const std::string& path, const std::string& bytes) {
+    const std::wstring file = ExtendedPath(path);
+    {
+        const TFileHandle written(
+            CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!written) throw ETarvoError("Cannot create file " + path + ": " + SystemErrorText(GetLastError()));
+        DWORD count = 0;
+        if (!WriteFile(written.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr) ||
+            count != bytes.size())
+            throw ETarvoError("Cannot write file " + path + ": " + SystemErrorText(GetLastError()));
+    }
+    // Held for reading only, so that a reader that shares nothing but reading
+    // (regedit) still opens it; what it holds is read back from this handle.
+    TFileHandle held(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!held) throw ETarvoError("Cannot open file " + path + ": " + SystemErrorText(GetLastError()));
+    std::string read(bytes.size() + 1, '\0');
+    DWORD count = 0;
+    if (!ReadFile(held.get(), read.data(), static_cast<DWORD>(read.size()), &count, nullptr) ||
+        (read.resize(count), read != bytes))
+        throw ETarvoError("The file " + path + " was changed by another program.");
+    return held;
 }
 
 }  // namespace tarvo

@@ -245,6 +245,35 @@ void TakeBackPendingRenames(const std::string& added) {
     }
 }
 
+bool CancelPendingDeletion(const std::string& path) {
+    const auto entries = ListEntries(PendingRenames());
+    std::string kept;
+    bool cancelled = false;
+    for (size_t i = 0; i < entries.size(); i += 2) {
+        const std::string& source = entries[i];
+        // The list as read has lost the empty target of a deletion at its end.
+        const std::string target = i + 1 < entries.size() ? entries[i + 1] : std::string();
+        const std::string file = source.rfind("\\??\\", 0) == 0 ? source.substr(4) : source;
+        if (target.empty() && (SameText(file, path) || SameText(CanonicalPath(file), CanonicalPath(path)))) {
+            cancelled = true;
+            continue;
+        }
+        kept += source + '\0' + target + '\0';
+    }
+    if (!cancelled) return false;
+    TRegistryKey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManagerKey, 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS)
+        throw ETarvoError("Cannot open the list of replacements at the next start");
+    const LONG result =
+        kept.empty() ? RegDeleteValueA(key.get(), kPendingRenamesValue)
+                     : RegSetValueExA(key.get(), kPendingRenamesValue, 0, REG_MULTI_SZ,
+                                      reinterpret_cast<const BYTE*>((kept + '\0').data()),
+                                      static_cast<DWORD>(kept.size() + 1));
+    if (result != ERROR_SUCCESS)
+        throw ETarvoError("Cannot change the list of replacements at the next start: " + SystemErrorText(result));
+    return true;
+}
+
 void DeleteInstalledFile(const std::string& path) {
     if (!FileExists(path)) return;
     const std::wstring file = ExtendedPath(path);

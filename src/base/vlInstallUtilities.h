@@ -98,6 +98,9 @@ bool ReplaceFileAtRestart(const std::string& source, const std::string& target);
 // the waiting copies they name.
 std::string PendingRenames();
 void TakeBackPendingRenames(const std::string& added);
+// Takes the file's deletion at the next start off the system's list; answers
+// whether one was there. Raises ETarvoError when the list cannot be changed.
+bool CancelPendingDeletion(const std::string& path);
 // A read-only file is made writable first: the product made it, and it goes.
 int DeleteFileOrDefer(const std::string& path);
 // Also a read-only one, and one of a long path.

@@ -2,26 +2,13 @@
 
 #include <windows.h>
 
+#include "base/PrivateTempFolder.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo {
-namespace {
-
-// Makes a fresh folder of its own below the temporary folder.
-std::string MakeBackupFolder() {
-    const std::string base = GetTempFolder() + "TarvoBackup" + std::to_string(GetCurrentProcessId());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string folder = base + "-" + std::to_string(attempt);
-        if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
-    }
-    throw ETarvoError("Cannot create a folder for backups below " + GetTempFolder() + ": " +
-                      SystemErrorText(GetLastError()));
-}
-
-}  // namespace
 
 TInstallationJournal::~TInstallationJournal() { RemoveBackups(); }
 
@@ -30,7 +17,7 @@ void TInstallationJournal::Record(std::string what, std::function<void()> undo) 
 }
 
 std::string TInstallationJournal::BackupFolder() {
-    if (backupFolder_.empty()) backupFolder_ = MakeBackupFolder();
+    if (backupFolder_.empty()) backupFolder_ = CreatePrivateTempFolder();
     return backupFolder_;
 }
 
@@ -85,19 +72,7 @@ void TInstallationJournal::Commit() {
 }
 
 void TInstallationJournal::RemoveBackups() {
-    if (backupFolder_.empty()) return;
-    WIN32_FIND_DATAA entry;
-    const TFindHandle search(FindFirstFileA(JoinPath(backupFolder_, "*").c_str(), &entry));
-    if (search.valid()) {
-        do {
-            const std::string name = entry.cFileName;
-            if (name == "." || name == "..") continue;
-            const std::string path = JoinPath(backupFolder_, name);
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(path.c_str());
-        } while (FindNextFileA(search.get(), &entry));
-    }
-    RemoveDirectoryA(backupFolder_.c_str());
+    RemovePrivateTempFolder(backupFolder_);
     backupFolder_.clear();
 }
 

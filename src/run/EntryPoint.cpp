@@ -12,6 +12,7 @@
 #include "run/RightsCheck.h"
 #include "run/SettingsCheckRun.h"
 #include "run/SingleInstance.h"
+#include "base/PrivateTempFolder.h"
 #include "wizard/UnattendedWizard.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
@@ -163,6 +164,8 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
             kErrorBox);
         return kExitAnotherRun;
     }
+    // No other run is working now: what a killed one left in the temporary folder goes.
+    RemoveLeftoverPrivateTempFolders();
     if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath))
         return line.logPath.empty() ? kExitFailed : kExitBadCommandLine;
 

@@ -6,6 +6,7 @@
 
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
+#include "base/LinkSafety.h"
 #include "base/TextUtils.h"
 #include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
@@ -110,20 +111,25 @@ void PutOverExisting(TPalmInstaller& installer, const std::string& fileName, con
     }
 }
 
-// Copies the file unless a newer or changed one is there. A file that was there
-// before, or lies in the system's folders, may serve others too: it is counted,
-// and its removal only lowers the count until the last user goes. A file of the
-// product's last installation keeps the use that installation counted for it.
-void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
-                const std::string& target) {
-    bool existed = false;
-    if (!PutNewFile(installer, fileName, source, target)) {
-        existed = FileExists(target);
-        PutOverExisting(installer, fileName, source, target, existed);
-    }
+// A file of the product's last installation keeps the use that installation counted for it.
+void CountUse(TPalmInstaller& installer, const std::string& target, bool existed) {
     if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
     if (existed || (IsInSystemFolders(target) && FileExists(target)))
         MakeChange(installer, changes::SharedUseRaised(target, existed));
+}
+
+// Copies the file unless a newer or changed one is there. A file that was there
+// before, or lies in the system's folders, may serve others too: it is counted,
+// and its removal only lowers the count until the last user goes.
+void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
+                const std::string& target) {
+    if (PutNewFile(installer, fileName, source, target)) return CountUse(installer, target, false);
+    const bool existed = FileExists(target);
+    // Counted before it is written over: a run killed during the copy leaves
+    // the file to its earlier owner, and the list entry's removal with it.
+    if (existed) CountUse(installer, target, true);
+    PutOverExisting(installer, fileName, source, target, existed);
+    if (!existed) CountUse(installer, target, false);
 }
 
 // Level by level, so that a path of any length is made whole; the directory
@@ -147,6 +153,11 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
 // made, recorded and removed as the destination's own levels are.
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
+    // Files there would land among the system's uncounted, and the removal
+    // would leave them: refused before anything is put there.
+    if (LeadsIntoSystemFoldersThroughLink(directory))
+        throw EInstallationError("Unable to install " + fileName + " to " + directory +
+                                 ":\nThis folder is a link into the Windows folder. Choose another folder.");
     const std::string target = JoinPath(directory, fileName);
     // The destination is recorded as written; only the name's own folders are derived.
     const bool nameHasFolders = fileName.find('\\') != std::string::npos;

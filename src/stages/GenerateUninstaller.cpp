@@ -53,6 +53,7 @@ void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
     // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
     const std::string engineCopy = EngineCopyPath();
     installer.Log.WriteLog("copying installer to system directory");
+    KeepEngineCopyPastRestart(installer.Journal);
     if (!FileExists(engineCopy) || IsNewerVersion(installer.Run.ProgramPath, engineCopy)) {
         installer.Journal.RecordFileChange(engineCopy);
         CopyOneFile(installer.Run.ProgramPath, engineCopy);

@@ -9,6 +9,7 @@
 
 #include "base/FileBytes.h"
 #include "base/Registry.h"
+#include "base/PrivateTempFolder.h"
 #include "base/RegistryItems.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
@@ -45,58 +46,55 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    if (!WriteFileBytes(path, text)) throw ETarvoError("Cannot create file " + path);
+    return text;
 }
 
-// Fills the temporary file from a registry file whose placeholder names the
-// conduit's entry. Answers false when the conduit has no entry: the file would
-// then write into the root of HKEY_CURRENT_USER, so it is not imported.
-bool WriteWithConduitKey(TPalmInstaller& installer, const std::string& source, const std::string& conduitFile,
-                         const std::string& target) {
+// The registry file whose placeholder names the conduit's entry. None when the
+// conduit has no entry: the file would then write into the root of
+// HKEY_CURRENT_USER, so it is not imported.
+std::optional<std::string> WithConduitKey(TPalmInstaller& installer, const std::string& source,
+                                          const std::string& conduitFile) {
     const std::string baseKey = ConduitManagerBaseKey(installer.Palm);
     const std::string keyPath = baseKey.empty() ? std::string() : FindConduitKey(baseKey, conduitFile, kNativeConduit);
     if (keyPath.empty()) {
         installer.Log.WriteLog("No conduit key for " + conduitFile + ", registry file not imported");
-        return false;
+        return std::nullopt;
     }
     installer.Log.WriteLog("Adding custom registry entries");
     std::vector<std::string> lines = SplitLines(ReadTextFile(source));
     for (std::string& line : lines) line = ReplaceText(line, kInstallKeyPlaceholder, "HKEY_CURRENT_USER" + keyPath);
-    WriteLines(target, lines);
-    return true;
+    return JoinLines(lines);
 }
 
 // Each key and value the file writes goes into the record and the journal
 // before the import, which then makes them all.
-void ImportRecorded(TPalmInstaller& installer, const std::string& path, const std::function<void()>& import) {
-    const auto text = ReadFileBytes(path);
-    if (text) {
-        for (const auto& item : RegistryFileItems(*text)) {
-            if (const auto place = ParseRegistryPlace(item.Key))
-                MakeChange(installer, changes::RegistryItemWritten(place->Root, place->Key, item.ValueName, [] {}));
-        }
+void RecordRegistryFile(TPalmInstaller& installer, const std::string& text) {
+    for (const auto& item : RegistryFileItems(text)) {
+        if (const auto place = ParseRegistryPlace(item.Key))
+            MakeChange(installer, changes::RegistryItemWritten(place->Root, place->Key, item.ValueName, [] {}));
     }
-    import();
 }
 
 void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
     const std::string source = installer.Run.ProductFile(fileName);
     if (fileName.empty() || !FileExists(source)) return;
-    const std::string temporary = GetTempFolder() + kTemporaryRegistryFile;
-    if (!conduitFile.empty()) {
-        if (!WriteWithConduitKey(installer, source, conduitFile, temporary)) return;
-    } else {
-        ShellCopyFile(source, temporary);
-    }
-    ImportRecorded(installer, temporary, [&] {
-        installer.Log.WriteLog("launching regedit");
-        // Quoted, so that a temporary folder with a blank in its path still imports.
-        ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
-    });
+    const std::optional<std::string> text =
+        conduitFile.empty() ? std::optional<std::string>(ReadTextFile(source)) : WithConduitKey(installer, source, conduitFile);
+    if (!text) return;
+    // In a folder of this import's own, and held open until regedit has read
+    // it: no one can plant the file beforehand or change it meanwhile.
+    const TPrivateTempFolder folder;
+    const std::string temporary = JoinPath(folder.Path(), kTemporaryRegistryFile);
+    TFileHandle held = CreateHeldFile(temporary, *text);
+    RecordRegistryFile(installer, *text);
+    installer.Log.WriteLog("launching regedit");
+    // Quoted, so that a temporary folder with a blank in its path still imports.
+    ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
     installer.Log.WriteLog("deleting temp reg file");
+    held.reset();
     DeleteFileOrDefer(temporary);
 }
 

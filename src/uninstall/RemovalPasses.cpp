@@ -85,12 +85,12 @@ void RemoveDirectories(const std::vector<TRecordEntry>& entries) {
 }  // namespace
 
 TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,
-                                    const std::string& productName) {
+                                    const std::string& productName, TRemovalProgress* progress) {
     TRemovalOutcome outcome;
     const std::string hotSyncDirectory = HotSyncDirectoryOf(entries);
     UnregisterNotifiers(installer, entries, hotSyncDirectory);
     RemoveConduits(entries, hotSyncDirectory, outcome);
-    TRecordedFiles files;
+    TRecordedFiles files(progress);
     UnregisterDlls(entries, files);
     DeleteFilesAndRegistryItems(entries, productName, files, outcome);
     RemoveDirectories(entries);

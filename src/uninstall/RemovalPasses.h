@@ -11,6 +11,7 @@
 namespace tarvo {
 
 class TPalmInstaller;
+class TRemovalProgress;
 
 struct TRemovalOutcome {
     bool restartNeeded = false;          // a file goes only at the next start
@@ -20,8 +21,9 @@ struct TRemovalOutcome {
 // Notifiers, conduits, self-registered libraries, files with registry keys and
 // values, then directories. Created directories and keys go deepest first and
 // only when empty. productName names the list entry whose key may go. Raises
-// EConduitRegistryError when a recorded Conduit Manager does not load.
+// EConduitRegistryError when a recorded Conduit Manager does not load. With a
+// removal's progress, a run started again gives up no shared use twice.
 TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,
-                                    const std::string& productName);
+                                    const std::string& productName, TRemovalProgress* progress = nullptr);
 
 }  // namespace tarvo

@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "base/Registry.h"
+#include "base/LinkSafety.h"
 #include "base/RegistryItems.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "engine/UninstallListEntry.h"
 #include "palm/LibraryBinding.h"
+#include "uninstall/RemovalProgress.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo {
@@ -41,13 +43,29 @@ bool IsConduitEntryName(const std::string& name) {
 }  // namespace
 
 bool TRecordedFiles::GoesWithProduct(const std::string& path) {
+    // A use given up by an earlier run: what is left of the file is others'.
+    if (!StaysWhereNamed(path) || (progress_ && progress_->Released(path))) return false;
     if (const std::optional<int32_t> count = counts_.Count(path)) return *count <= 1;
     return !IsSystemFile(path);
 }
 
 int TRecordedFiles::Remove(const std::string& path) {
-    if (counts_.Count(path)) return counts_.Release(path);
+    const std::optional<int32_t> count = counts_.Count(path);
+    // Reached through a link planted since, the file lies somewhere else now:
+    // only a use of it is given up, nothing is deleted there.
+    if (!StaysWhereNamed(path)) {
+        if (count && *count > 1) ReleaseOnce(path);
+        return kDoneNow;
+    }
+    if (count) return ReleaseOnce(path);
     return IsSystemFile(path) ? kDoneNow : DeleteFileOrDefer(path);
+}
+
+int TRecordedFiles::ReleaseOnce(const std::string& path) {
+    if (!progress_) return counts_.Release(path);
+    if (progress_->Released(path)) return kDoneNow;
+    progress_->MarkReleased(path);
+    return counts_.Release(path);
 }
 
 // Short names, "..", links: where the file really is decides. A file that is
@@ -107,7 +125,8 @@ void RemoveRecordedValue(const std::string& keyPath, const std::string& valueNam
 }
 
 void RemoveRecordedDirectory(const std::string& path) {
-    if (path.empty() || !DirectoryExists(path)) return;
+    // A link in its place, or a level above it swapped for one, leads elsewhere.
+    if (path.empty() || !DirectoryExists(path) || !StaysWhereNamed(path)) return;
     RemoveEmptyDirectory(IncludeTrailingPathDelimiter(path));
 }
 

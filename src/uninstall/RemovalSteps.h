@@ -11,6 +11,8 @@
 
 namespace tarvo {
 
+class TRemovalProgress;
+
 // Whether the HotSync directory is known and CondMgr.dll lies in it.
 bool ConduitManagerPresent(const std::string& hotSyncDirectory);
 // Loads CondMgr.dll from the HotSync directory for one entry; raises
@@ -22,9 +24,12 @@ TLibraryHandle LoadConduitManager(const std::string& hotSyncDirectory);
 // resolved once for every file in it.
 class TRecordedFiles {
 public:
+    // With a removal's progress, a use given up once is never given up again.
+    explicit TRecordedFiles(TRemovalProgress* progress = nullptr) : progress_(progress) {}
     // Whether the file goes with the product: a file with a shared-use count
     // only with its last user; one of the system's folders without a count
-    // never, as no installation of this engine leaves such a file uncounted.
+    // never, as no installation of this engine leaves such a file uncounted;
+    // one that a link planted since leads elsewhere never.
     bool GoesWithProduct(const std::string& path);
     // Deletes the file, or lowers its count while others still use it; answers
     // the deletion's result code (kDoneNow also for a file that stays).
@@ -32,7 +37,9 @@ public:
 
 private:
     bool IsSystemFile(const std::string& path);
+    int ReleaseOnce(const std::string& path);
 
+    TRemovalProgress* progress_;
     TSharedUseCounts counts_;
     std::map<std::string, bool> systemDirectories_;  // a file's directory as written: in the system's folders
 };
@@ -54,7 +61,7 @@ void RemoveCreatedKey(const std::string& keyPath);
 void RemoveRecordedValue(const std::string& keyPath, const std::string& valueName);
 
 // Removes the directory when it exists and is empty; a read-only one and one
-// of any length too.
+// of any length too, but not one that a link leads elsewhere.
 void RemoveRecordedDirectory(const std::string& path);
 
 // Paths of directories or keys, the deepest first, so that each is empty by its

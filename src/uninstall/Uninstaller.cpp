@@ -8,6 +8,7 @@
 #include "palm/PalmDesktopApi.h"
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalPasses.h"
+#include "uninstall/RemovalProgress.h"
 
 namespace tarvo {
 namespace {
@@ -36,13 +37,19 @@ void TPalmInstaller::Uninstall() {
         return;
     }
     const TRemovalDocument document(documentPath);
-    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), document.ProductName());
+    TRemovalProgress progress(documentPath);
+    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), document.ProductName(), &progress);
 
     // Only now that every entry is undone: the engine copy goes with its last
     // product (at the next start when it is the running program), whatever
     // program the removal was started as.
-    ReleaseSharedDll(EngineCopyPath());
+    const std::string engineCopy = EngineCopyPath();
+    if (!progress.Released(engineCopy)) {
+        progress.MarkReleased(engineCopy);
+        ReleaseSharedDll(engineCopy);
+    }
     DeleteFileOrDefer(documentPath);
+    progress.Finish();
     TellOutcome(UI, outcome);
 }
 

@@ -27,7 +27,22 @@ bool LeftOut(const std::string& item) {
 
 bool OnDriveC(const std::wstring& path) { return StartsWith(LowerCase(CanonicalPath(FromWide(path))), "c:\\"); }
 
-void AddFiles(const std::wstring& directory, TMachineSnapshot& items, bool deep) {
+// FNV-1a of the file's bytes, in hex; "unreadable" when it cannot be read.
+std::string ContentHash(const std::wstring& path) {
+    const TFileHandle file(CreateFileW((L"\\\\?\\" + path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return "unreadable";
+    uint64_t hash = 14695981039346656037ull;
+    char buffer[65536];
+    DWORD read = 0;
+    while (ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
+        for (DWORD i = 0; i < read; ++i) hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+    char text[17];
+    wsprintfA(text, "%08lx%08lx", static_cast<unsigned long>(hash >> 32), static_cast<unsigned long>(hash));
+    return text;
+}
+
+void AddFiles(const std::wstring& directory, TMachineSnapshot& items, bool deep, bool hashed = false) {
     WIN32_FIND_DATAW entry;
     TFindHandle find(FindFirstFileW((L"\\\\?\\" + directory + L"\\*").c_str(), &entry));
     if (!find) return;
@@ -37,9 +52,10 @@ void AddFiles(const std::wstring& directory, TMachineSnapshot& items, bool deep)
         const std::wstring path = directory + L"\\" + name;
         const std::string item = Lower(path);
         if (LeftOut(item)) continue;
-        items.insert(item);
+        const bool directory = entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+        items.insert(hashed && !directory ? item + " #" + ContentHash(path) : item);
         // Wine links the user's Desktop, Documents, ... to the Linux home: not followed.
-        if (deep && (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && OnDriveC(path)) AddFiles(path, items, deep);
+        if (deep && directory && OnDriveC(path)) AddFiles(path, items, deep, hashed);
     } while (FindNextFileW(find.get(), &entry));
 }
 
@@ -93,6 +109,16 @@ std::vector<std::string> SnapshotDifferences(const TMachineSnapshot& before, con
     for (const auto& item : before)
         if (!after.count(item)) differences.push_back("- " + item);
     return differences;
+}
+
+TMachineSnapshot TakeContentSnapshot(const std::vector<std::string>& trees) {
+    TMachineSnapshot items;
+    for (const auto& folder : trees) AddFiles(ToWide(ExcludeTrailingPathDelimiter(folder)), items, true, true);
+    return items;
+}
+
+void ExpectContentsAsBefore(const TMachineSnapshot& before, const std::vector<std::string>& trees) {
+    for (const auto& difference : SnapshotDifferences(before, TakeContentSnapshot(trees))) ADD_FAILURE() << difference;
 }
 
 void ExpectMachineAsBefore(const TMachineSnapshot& before, const TSnapshotPlaces& places) {

@@ -21,6 +21,10 @@ struct TSnapshotPlaces {
 };
 TMachineSnapshot TakeMachineSnapshot(const TSnapshotPlaces& places);
 
+// Every file and directory below the given folders, each file with a hash of its contents.
+TMachineSnapshot TakeContentSnapshot(const std::vector<std::string>& trees);
+void ExpectContentsAsBefore(const TMachineSnapshot& before, const std::vector<std::string>& trees);
+
 // "+ item" for what after adds, "- item" for what it lost.
 std::vector<std::string> SnapshotDifferences(const TMachineSnapshot& before, const TMachineSnapshot& after);
 // A test failure for each difference between before and the places now.

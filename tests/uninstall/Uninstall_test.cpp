@@ -5,6 +5,7 @@
 #include "helpers/FileHolder.h"
 #include "PalmSetup.h"
 #include "RemovalFixture.h"
+#include "base/FileBytes.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "support/PendingRenames.h"
@@ -311,6 +312,42 @@ TEST_F(Uninstall, PassesOverPalmEntriesWithoutAConduitManager) {
             EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
         }
     }
+}
+
+// A removal killed after it gave up its uses of a shared library and of the
+// engine copy (the counts are lowered, its note of them written) and started
+// again: the other product's uses stay, its library stays registered, and the
+// note goes with the document.
+TEST_F(Uninstall, StartedAgainGivesUpNoUseTwice) {
+    InstallPalmDesktop({}, {});  // its journal records the libraries' calls
+    const std::string shared = scratch_.path() + "shared.dll";
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "unregistering.dll").c_str(), shared.c_str(), FALSE));
+    const std::string own = scratch_.Write("own.txt", "the product's own");
+    {
+        TRegistryKey key;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_WRITE, nullptr, key.receive(),
+                                  nullptr),
+                  ERROR_SUCCESS);
+        const DWORD other = 1;
+        RegSetValueExA(key.get(), shared.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&other), sizeof other);
+    }
+    SetEngineCount(1);
+    const std::string document =
+        WriteDocument(UnRegisterDllEntry(shared) + DeletionEntry("File", shared) + DeletionEntry("File", own));
+    ASSERT_TRUE(WriteFileBytes(document + ".progress", shared + "\r\n" + engineCopy_ + "\r\n"));
+
+    Run(document);
+
+    EXPECT_EQ(standin::ReadJournal(), std::vector<std::string>{});
+    EXPECT_TRUE(PathExists(shared));
+    EXPECT_EQ(SharedDllCount(shared), 1u);
+    EXPECT_FALSE(PathExists(own));
+    EXPECT_EQ(EngineCount(), 1u);
+    EXPECT_TRUE(PathExists(engineCopy_));
+    EXPECT_FALSE(PathExists(document));
+    EXPECT_FALSE(PathExists(document + ".progress"));
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, shared.c_str());
 }
 
 }  // namespace

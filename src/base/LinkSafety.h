@@ -1,0 +1,24 @@
+// Paths where links may have been planted (symbolic links, junctions): the
+// engine neither deletes through a link nor takes a place a link leads to for
+// the place the path names.
+#pragma once
+
+#include <string>
+
+namespace tarvo {
+
+// Whether the entry itself is a link (a reparse point).
+bool IsLink(const std::string& path);
+// Whether the file or directory really lies where the path says: its final
+// path, every link on the way resolved, is the path itself (both full, with
+// long names, ignoring case). A path that names nothing stays where it is named.
+bool StaysWhereNamed(const std::string& path);
+// Whether the directory names no system folder but reaches one through a link:
+// what is put there would land among the system's files.
+bool LeadsIntoSystemFoldersThroughLink(const std::string& directory);
+// Removes a directory with what it holds. A link inside, or a file that has
+// left the directory through one, stays where it is (and so does the
+// directory that holds it): nothing is deleted through a link.
+void RemoveTreeWithoutLinks(const std::string& directory);
+
+}  // namespace tarvo

@@ -1,0 +1,116 @@
+#include "base/PrivateTempFolder.h"
+
+#include <windows.h>
+#include <ntsecapi.h>
+#include <sddl.h>
+
+#include "base/LinkSafety.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+constexpr char kFolderPrefix[] = "TarvoRun-";
+constexpr size_t kRandomDigits = 16;
+
+std::string RandomName() {
+    unsigned char bytes[kRandomDigits / 2];
+    if (!RtlGenRandom(bytes, sizeof bytes)) throw ETarvoError("The system gave no random numbers.");
+    static const char kDigits[] = "0123456789abcdef";
+    std::string name = kFolderPrefix;
+    for (const unsigned char byte : bytes) name += {kDigits[byte >> 4], kDigits[byte & 15]};
+    return name;
+}
+
+bool IsAdministrator() {
+    SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+    PSID administrators = nullptr;
+    if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
+                                  &administrators))
+        return false;
+    BOOL member = FALSE;
+    if (!CheckTokenMembership(nullptr, administrators, &member)) member = FALSE;
+    FreeSid(administrators);
+    return member;
+}
+
+// The SID of the user the process runs as, in its text form.
+std::wstring CurrentUserSid() {
+    TKernelHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.receive())) return {};
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    std::string buffer(size, '\0');
+    if (!GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size)) return {};
+    LPWSTR text = nullptr;
+    if (!ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) return {};
+    std::wstring sid = text;
+    LocalFree(text);
+    return sid;
+}
+
+// Full control for SYSTEM and administrators, nothing inherited from the
+// temporary folder; the user only when he is no administrator.
+std::wstring AccessList() {
+    std::wstring list = L"D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)";
+    if (!IsAdministrator()) {
+        const std::wstring user = CurrentUserSid();
+        if (!user.empty()) list += L"(A;OICI;FA;;;" + user + L")";
+    }
+    return list;
+}
+
+struct TLocalMemoryTraits {
+    static PSECURITY_DESCRIPTOR Invalid() { return nullptr; }
+    static bool IsValid(PSECURITY_DESCRIPTOR p) { return p != nullptr; }
+    static void Close(PSECURITY_DESCRIPTOR p) { LocalFree(p); }
+};
+
+bool IsOwnFolderName(const std::string& name) {
+    const size_t prefix = sizeof kFolderPrefix - 1;
+    return name.size() == prefix + kRandomDigits && SameText(name.substr(0, prefix), kFolderPrefix) &&
+           name.find_first_not_of("0123456789abcdef", prefix) == std::string::npos;
+}
+
+}  // namespace
+
+std::string CreatePrivateTempFolder() {
+    TUniqueHandle<PSECURITY_DESCRIPTOR, TLocalMemoryTraits> descriptor;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(AccessList().c_str(), SDDL_REVISION_1,
+                                                              descriptor.receive(), nullptr))
+        throw ETarvoError("Cannot make the access list of a temporary folder: " + SystemErrorText(GetLastError()));
+    SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
+    DWORD error = ERROR_SUCCESS;
+    // A name that is taken is never used: another one is drawn.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string folder = GetTempFolder() + RandomName();
+        if (CreateDirectoryW(ExtendedPath(folder).c_str(), &security)) return folder;
+        error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS) break;
+    }
+    throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
+}
+
+void RemovePrivateTempFolder(const std::string& path) {
+    if (!path.empty()) RemoveTreeWithoutLinks(path);
+}
+
+void RemoveLeftoverPrivateTempFolders() {
+    const std::string temp = GetTempFolder();
+    WIN32_FIND_DATAA entry;
+    const TFindHandle search(FindFirstFileA((temp + kFolderPrefix + "*").c_str(), &entry));
+    if (!search.valid()) return;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsOwnFolderName(entry.cFileName))
+            RemovePrivateTempFolder(temp + entry.cFileName);
+    } while (FindNextFileA(search.get(), &entry));
+}
+
+TPrivateTempFolder::TPrivateTempFolder() : path_(CreatePrivateTempFolder()) {}
+
+TPrivateTempFolder::~TPrivateTempFolder() { RemovePrivateTempFolder(path_); }
+
+}  // namespace tarvo

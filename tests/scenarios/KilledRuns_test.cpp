@@ -1,0 +1,119 @@
+// Runs killed at chosen moments, followed by the list entry's command: what is
+// someone else's (a file the installation was replacing, a shared file another
+// product still counts on) stays.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "MachineSnapshot.h"
+#include "ScenarioSupport.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+#include "support/WizardDriver.h"
+
+namespace tarvo::test {
+namespace {
+
+const std::string kTarget = "C:\\Tarvo Killed";
+
+// Starts the command and kills it as soon as moment() holds; false when the
+// run ended first.
+bool KillWhen(const std::string& commandLine, const std::string& directory, const std::function<bool()>& moment) {
+    TProgramUnderTest run(commandLine, directory);
+    if (!run.started()) return false;
+    const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run.processId()));
+    if (!process) return false;
+    while (!moment()) {
+        if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) return false;
+    }
+    TerminateProcess(process.get(), 9);
+    WaitForSingleObject(process.get(), 10000);
+    return true;
+}
+
+std::string FileSettings(const std::string& productName, const std::string& files) {
+    return "<productName>" + productName + "</productName><silentMode>true</silentMode>" + files;
+}
+
+std::string FileElement(const std::string& name, const std::string& destination) {
+    return "<installationFile><fileName>" + name + "</fileName><destination>" + destination +
+           "</destination></installationFile>";
+}
+
+class KilledRuns : public testing::Test {
+protected:
+    void TearDown() override {
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, (kTarget + "\\shared.txt").c_str());
+        RemoveTree(kTarget);
+    }
+
+    TMachineKept machine_{{"Killed Copy", "Killed Removal", "Killed Other"}};
+};
+
+// Killed while it writes its own file over one another program put there: the
+// list entry's removal leaves that file to its owner.
+TEST_F(KilledRuns, AnInstallationKilledWhileReplacingAFileLeavesItToItsOwner) {
+    const std::string shared = kTarget + "\\shared.txt";
+    ASSERT_EQ(SHCreateDirectoryExA(nullptr, kTarget.c_str(), nullptr), ERROR_SUCCESS);
+    WriteFile(shared, "another program's file");
+    const int64_t foreignSize = FileSizeOf(shared);
+    constexpr int64_t kProductSize = 64 << 20;
+    TProductFolder product;
+    product.Write("shared.txt", std::string(kProductSize, 'p'));
+    product.Settings(FileSettings("Killed Copy", FileElement("shared.txt", kTarget)));
+
+    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(),
+                         [&] { return FileSizeOf(shared) != foreignSize; }))
+        << "the run ended before it was killed";
+    ASSERT_LT(FileSizeOf(shared), kProductSize) << "killed after the copy";
+
+    RemoveSuccessfully(StoredUninstallCommand("Killed Copy"));
+    EXPECT_TRUE(FileExists(shared));
+    EXPECT_EQ(SharedDllCount(shared), 1u);
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, ListEntryKey("Killed Copy")));
+}
+
+// Two products share a file. The first one's removal is killed after it gave
+// up its use of it and started again from its list entry: the second keeps the
+// file until its own removal.
+TEST_F(KilledRuns, ARemovalKilledAndStartedAgainGivesUpAUseOnce) {
+    // There before: neither product records it.
+    ASSERT_TRUE(CreateDirectoryA(kTarget.c_str(), nullptr));
+    const TSnapshotPlaces places{{kTarget}, {GetSystemFolder()}, InstallationKeys()};
+    const TMachineSnapshot before = TakeMachineSnapshot(places);
+    const std::string shared = kTarget + "\\shared.txt";
+    TProductFolder first, second;
+    std::string files = FileElement("shared.txt", kTarget);
+    first.Write("shared.txt", "shared");
+    second.Write("shared.txt", "shared");
+    for (int i = 0; i < 1500; ++i) {
+        const std::string name = "own" + std::to_string(i) + ".txt";
+        first.Write(name, "own");
+        files += FileElement(name, kTarget + "\\Own");
+    }
+    first.Settings(FileSettings("Killed Removal", files));
+    second.Settings(FileSettings("Killed Other", FileElement("shared.txt", kTarget)));
+    for (const auto* product : {&first, &second}) {
+        const TRun install = Install(*product);
+        ASSERT_TRUE(install.boxes.empty()) << install.Texts();
+    }
+    ASSERT_EQ(SharedDllCount(shared), 2u);
+
+    const std::string command = StoredUninstallCommand("Killed Removal");
+    ASSERT_TRUE(KillWhen(command, "", [&] { return SharedDllCount(shared) != 2u; }))
+        << "the removal ended before it was killed";
+    ASSERT_TRUE(FileExists(kTarget + "\\Own\\own1499.txt")) << "killed after the files were gone";
+    RemoveSuccessfully(command);
+
+    EXPECT_TRUE(FileExists(shared));
+    EXPECT_EQ(SharedDllCount(shared), 1u);
+    RemoveSuccessfully(StoredUninstallCommand("Killed Other"));
+    ExpectMachineAsBefore(before, places);
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -1,0 +1,16 @@
+// Links planted as another user would plant them. Wine follows a Unix symbolic
+// link in its drive_c as Windows follows a junction or a symbolic link, and
+// makes none itself: the link is made by the Unix ln, which Wine starts.
+#pragma once
+
+#include <string>
+
+namespace tarvo::test {
+
+// Makes link a symbolic link to target (a directory or a file); false when it
+// could not be made.
+bool PlantLink(const std::string& link, const std::string& target);
+// Removes a planted link, never what it leads to, and waits until it is gone.
+void RemoveLink(const std::string& link);
+
+}  // namespace tarvo::test
