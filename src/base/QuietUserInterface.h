@@ -10,21 +10,25 @@
 
 namespace tarvo {
 
-// The caption of the restart questions (after an installation or a removal).
+// The caption of the restart questions, for the call sites that do not name a
+// catalogue identifier yet.
 constexpr char kRestartCaption[] = "Reboot Needed";
 
-// The answer an unattended run gives a box: OK to a notice, No to a restart
+// The answer an unattended run gives a box, from its kind: No to a restart
 // question, Yes to every other question (no users chosen, cards missing: the
-// choices the wizard's defaults made stand).
-int UnattendedAnswer(const std::string& caption, unsigned flags);
+// choices the wizard's defaults made stand), OK to anything else.
+int UnattendedAnswer(TTextKind kind, unsigned flags);
 
 class TQuietUserInterface : public TWindowsUserInterface {
 public:
     // log must be on for the lines to be written; it outlives this object.
     explicit TQuietUserInterface(const TDebugLog& log) : log_(log) {}
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowBox(const TMessageBox& box) override;
 
 private:
+    int Answer(const std::string& text, const std::string& caption, unsigned flags, TTextKind kind);
+
     const TDebugLog& log_;
 };
 

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "base/SystemRights.h"
+#include "base/TextUtils.h"
 #include "base/WinHandles.h"
 
 namespace tarvo {
@@ -17,6 +18,18 @@ void InitializeCommonControls() {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
         initialize(&controls);
     }
+}
+
+int TUserInterface::Show(TTextId id, std::initializer_list<std::wstring> arguments) {
+    return ShowBox({Text(language_, id, arguments), Text(language_, CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
+}
+
+int TUserInterface::ShowBox(const TMessageBox& box) {
+    return ShowMessage(FromWide(box.text), FromWide(box.caption), box.flags);
+}
+
+int TWindowsUserInterface::ShowBox(const TMessageBox& box) {
+    return MessageBoxW(OwnerWindow(), box.text.c_str(), box.caption.c_str(), box.flags);
 }
 
 int TWindowsUserInterface::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {

@@ -4,9 +4,20 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
+#include "base/TextCatalogue.h"
+
 namespace tarvo {
+
+// A box as the person sees it, with the kind that tells the run what it means.
+struct TMessageBox {
+    std::wstring text;
+    std::wstring caption;
+    unsigned flags = MB_OK;  // MB_* buttons and icon
+    TTextKind kind = TTextKind::Notice;
+};
 
 class TUserInterface {
 public:
@@ -16,6 +27,15 @@ public:
     // Enables the shutdown privilege and restarts the machine, closing applications.
     virtual void RestartSystem() = 0;
 
+    // Shows a box of the catalogue in the interface's language.
+    int Show(TTextId id, std::initializer_list<std::wstring> arguments = {});
+    // The box of Show; by default passed on to ShowMessage in the system code page.
+    virtual int ShowBox(const TMessageBox& box);
+
+    // The language of Show; English until the run chooses another.
+    void SetLanguage(TLanguage language) { language_ = language; }
+    TLanguage Language() const { return language_; }
+
     // The window that owns the engine's boxes and small windows while it is
     // shown; none outside the wizard.
     void SetOwnerWindow(HWND window) { owner_ = window; }
@@ -23,6 +43,7 @@ public:
 
 private:
     HWND owner_ = nullptr;
+    TLanguage language_ = TLanguage::English;
 };
 
 // Makes a window the owner of the boxes while it exists.
@@ -42,10 +63,11 @@ private:
 // a silent run makes none, and starts faster without them.
 void InitializeCommonControls();
 
-// MessageBoxA and ExitWindowsEx.
+// MessageBoxA, MessageBoxW and ExitWindowsEx.
 class TWindowsUserInterface : public TUserInterface {
 public:
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
+    int ShowBox(const TMessageBox& box) override;
     void RestartSystem() override;
 };
 

@@ -1,28 +1,26 @@
 #include "run/OutcomeRecorder.h"
 
-#include "base/QuietUserInterface.h"
+#include "base/TextUtils.h"
 
 namespace tarvo {
-namespace {
 
-// A box that asks the person to correct a choice and lets the run go on.
-bool IsCorrection(const std::string& caption) { return caption == "Shortcut Path not valid"; }
-
-bool IsRestartQuestion(const std::string& caption, unsigned flags) {
-    return caption == kRestartCaption && (flags & MB_TYPEMASK) == MB_YESNO;
+int TOutcomeRecorder::ShowBox(const TMessageBox& box) {
+    return Record(box.kind, FromWide(box.text), [&] { return shown_.ShowBox(box); });
 }
 
-}  // namespace
-
 int TOutcomeRecorder::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    if (IsRestartQuestion(caption, flags)) {
+    return Record(KindOfEnglishBox(caption, flags), text, [&] { return shown_.ShowMessage(text, caption, flags); });
+}
+
+int TOutcomeRecorder::Record(TTextKind kind, const std::string& text, const std::function<int()>& show) {
+    if (kind == TTextKind::RestartQuestion) {
         if (noRestart_) log_.WriteLog("Not restarting (/norestart): " + text);
-        const int answer = noRestart_ ? IDNO : Pass(text, caption, flags);
+        const int answer = noRestart_ ? IDNO : Pass(show);
         if (answer != IDYES) Outcome.restartNeeded = true;
         return answer;
     }
-    if ((flags & MB_ICONMASK) == MB_ICONERROR && !IsCorrection(caption)) Outcome.failed = true;
-    return Pass(text, caption, flags);
+    if (kind == TTextKind::Error) Outcome.failed = true;
+    return Pass(show);
 }
 
 void TOutcomeRecorder::RestartSystem() {
@@ -36,10 +34,10 @@ void TOutcomeRecorder::RestartSystem() {
 
 // The box belongs to the window that owns this seam's boxes, or else to the
 // one the interface underneath was given.
-int TOutcomeRecorder::Pass(const std::string& text, const std::string& caption, unsigned flags) {
+int TOutcomeRecorder::Pass(const std::function<int()>& show) {
     const HWND ownerBefore = shown_.OwnerWindow();
     if (OwnerWindow()) shown_.SetOwnerWindow(OwnerWindow());
-    const int answer = shown_.ShowMessage(text, caption, flags);
+    const int answer = show();
     shown_.SetOwnerWindow(ownerBefore);
     return answer;
 }

@@ -3,6 +3,7 @@
 // its exit code.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/DebugLog.h"
@@ -18,16 +19,19 @@ public:
     TOutcomeRecorder(TUserInterface& shown, bool noRestart, const TDebugLog& log)
         : shown_(shown), noRestart_(noRestart), log_(log) {}
 
-    // An error box marks the run failed, except the wizard's refusal of a
-    // shortcut folder, which the person corrects and goes on. A restart
-    // question answered No marks a restart as needed.
+    // The box's kind tells: an error marks the run failed (a page's refusal
+    // the person corrects does not), a restart question answered No marks a
+    // restart as needed.
+    int ShowBox(const TMessageBox& box) override;
+    // A box not named in the catalogue yet: its kind read from its English caption.
     int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     void RestartSystem() override;
 
     TRunOutcome Outcome;
 
 private:
-    int Pass(const std::string& text, const std::string& caption, unsigned flags);
+    int Record(TTextKind kind, const std::string& text, const std::function<int()>& show);
+    int Pass(const std::function<int()>& show);
 
     TUserInterface& shown_;
     bool noRestart_;

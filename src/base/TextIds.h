@@ -1,0 +1,137 @@
+// Every text a person can see, by identifier, and what kind of text it is.
+// The texts themselves are in the Texts_<language>.cpp files; arguments stand
+// in them as {1}, {2}, ...
+#pragma once
+
+#include <cstdint>
+
+namespace tarvo {
+
+// What a text is to the run: a box's kind decides the run's outcome and the
+// unattended answer, never its caption.
+enum class TTextKind : uint8_t {
+    Label,            // caption, button, title, status line, part of a longer text
+    Notice,           // a box that tells; OK
+    Error,            // a box that tells the run failed
+    PageError,        // a wizard page's refusal the person corrects on the page
+    Question,         // Yes or No; the run goes on either way
+    RestartQuestion,  // Yes restarts the computer; No leaves a restart needed
+};
+
+enum class TTextId : uint16_t {
+    // Box captions.
+    CaptionEmpty,
+    CaptionTarvo,
+    CaptionTarvoError,
+    CaptionTarvoErrorLower,
+    CaptionInsufficientRights,
+    CaptionInstallationAborted,
+    CaptionRebootNeeded,
+    CaptionUnableToInstall,
+    CaptionNoUsersSelected,
+    CaptionShortcutPathInvalid,
+    CaptionWizard,  // also the wizard window's title
+    CaptionWizardSpaced,
+    CaptionTarvoRemoval,
+    CaptionComplete,
+    CaptionError,
+
+    // Boxes of the run and the removal.
+    InsufficientRights,
+    ForcingAdministrativeInstall,
+    SystemDirectoryReadOnly,
+    NoInstallPermission,
+    EngineNotCreated,
+    SettingsFileMissing,
+    SettingsNotLoaded,
+    XmlEngineMissing,
+    NameTakenByAnotherProgram,
+    LogNotWritable,
+    CommandLineRefused,
+    SwitchesHelp,
+    AnotherRunActive,
+    RunError,
+    PageWorkError,
+    UnattendedCannotGoOn,
+    RestartForcedAfterInstall,
+    RestartQuestionAfterInstall,
+    NoHotSyncUser,
+    HotSyncDirectoryMissing,
+    PalmLibraryMissing,
+    UninstallNotSaved,
+    UninstallNotRegistered,
+    RestartQuestionAfterRemoval,
+    RestartHotSyncForRemoval,
+    RemovalComplete,
+    RemovalDataMissing,
+    RemovalDocumentOutside,
+    RemovalDocumentDamaged,
+    RemovalDocumentForeign,
+
+    // Boxes of the wizard's pages.
+    NoUsersSelected,
+    ShortcutPathInvalid,
+    CardsMissingAndMismatched,
+    CardsMissing,
+    CardsMismatched,
+
+    // Reasons a command line is refused (the first argument of CommandLineRefused).
+    LogNeedsFileName,
+    EngineWordsTogether,
+    UninstallNeedsDocument,
+    UnknownArgument,
+
+    // The wizard's controls, page headers and status lines.
+    WelcomeTitle,
+    WelcomeDetails,
+    InstallFor,
+    LicenseAccept,
+    LicenseDecline,
+    ProgressLabel,
+    CreateShortcutsIn,
+    InstallTo,
+    InstallProductTo,
+    ChangeFolderButton,
+    LookupButton,
+    CurrentUser,
+    FeaturesToInstall,
+    UseForAllUsers,
+    BackButton,
+    NextButton,
+    CancelButton,
+    OkButton,
+    FinishButton,
+    FolderPageTitle,
+    FolderPageDetails,
+    ShortcutPageTitle,
+    ShortcutPageDetails,
+    FeaturesPageTitle,
+    FeaturesPageDetails,
+    FinalTitle,
+    FinalDetails,
+    ProgressTitle,
+    InstallingJavaEngine,
+    InstallingComEngine,
+    InstallingProduct,
+    StatusRollingBack,
+    StatusComplete,
+    StatusInstallingFile,
+    StatusInstallingFileForUser,
+    StatusApplyingRegistry,
+    StatusRestartingHotSync,
+    StatusApplyingAdditions,
+    MenuInstall,
+    MenuInstallToPalm,
+    MenuDoNotInstall,
+    MenuInstallAllFiles,
+    MenuInstallAllFilesToPalm,
+    MenuInstallAllToCard,
+    FolderBrowserTitle,
+    HotSyncWaitText,
+
+    Count
+};
+
+constexpr size_t kTextCount = static_cast<size_t>(TTextId::Count);
+
+}  // namespace tarvo

@@ -1,0 +1,162 @@
+// German.
+#include <iterator>
+
+#include "base/TextTables.h"
+
+namespace tarvo {
+namespace {
+
+using enum TTextId;
+
+constexpr TTextEntry kTexts[] = {
+    {CaptionEmpty, ""},
+    {CaptionTarvo, "Tarvo"},
+    {CaptionTarvoError, "Tarvo-Fehler"},
+    {CaptionTarvoErrorLower, "Tarvo-Fehler"},
+    {CaptionInsufficientRights, "Unzureichende Rechte"},
+    {CaptionInstallationAborted, "Installation abgebrochen"},
+    {CaptionRebootNeeded, "Neustart erforderlich"},
+    {CaptionUnableToInstall, "Software kann nicht installiert werden"},
+    {CaptionNoUsersSelected, "Keine Benutzer ausgewählt"},
+    {CaptionShortcutPathInvalid, "Verknüpfungspfad ungültig"},
+    {CaptionWizard, "Vorlane Tarvo Wizard"},
+    {CaptionWizardSpaced, "Vorlane Tarvo Wizard"},
+    {CaptionTarvoRemoval, "Tarvo-Deinstallation"},
+    {CaptionComplete, "Fertig"},
+    {CaptionError, "Fehler"},
+
+    {InsufficientRights,
+     "Für diese Installation benötigen Sie Hauptbenutzer-\n\roder Administratorrechte."},
+    {ForcingAdministrativeInstall,
+     "Warnung: Die Installation wird ohne Rechteprüfung erzwungen.\n\rWenn Sie auf diesem Computer keine "
+     "Administratorrechte haben,\n\rkann die Installation fehlschlagen."},
+    {SystemDirectoryReadOnly, "schreibgeschützt"},
+    {NoInstallPermission, "Der aktuelle Benutzer hat nicht die nötigen Rechte für diese Installation"},
+    {EngineNotCreated, "Die Installation kann nicht abgeschlossen werden: \n\r{1}"},
+    {SettingsFileMissing, "Das Installationsprogramm konnte keine Einstellungsdatei laden."},
+    {SettingsNotLoaded, "Die Einstellungsdatei des Installationsprogramms konnte nicht geladen werden.\n\r{1}"},
+    {XmlEngineMissing,
+     "Die Einstellungsdatei kann nicht geladen werden.\nDieses Installationsprogramm benötigt mindestens\n"
+     "Windows 95 mit IE 5.0."},
+    {NameTakenByAnotherProgram, "Unter dem Namen \"{1}\" ist bereits ein anderes Programm installiert."},
+    {LogNotWritable, "Die Protokolldatei kann nicht geschrieben werden: {1}"},
+    {CommandLineRefused, "{1}\n\n{2}"},
+    {SwitchesHelp,
+     "Tarvo.exe [/quiet] [/norestart] [/log Datei] [/u Dokument] [forceadmin]\n\n"
+     "/quiet, /S: kein Fenster und keine Meldung; die Meldungen gehen ins Protokoll\n"
+     "/norestart: nie neu starten; der Exit-Code 3010 meldet einen nötigen Neustart\n"
+     "/log Datei: das Protokoll in diese Datei schreiben (ihr Ordner muss bestehen)\n"
+     "/u Dokument: das Produkt dieses Deinstallationsdokuments entfernen\n"
+     "forceadmin: die Prüfung der Administratorrechte überspringen\n"
+     "/?, /help: diese Liste\n\n"
+     "Exit-Codes: 0 fertig, 3010 Neustart nötig, 1641 Neustart läuft, 1602 abgebrochen, 1603 fehlgeschlagen, "
+     "1618 eine andere Installation läuft, 1639 ungültige Befehlszeile"},
+    {AnotherRunActive,
+     "Eine andere Installation oder Deinstallation läuft gerade. Starten Sie diese erneut, wenn jene beendet ist."},
+    {RunError, "{1}"},
+    {PageWorkError, "{1}"},
+    {UnattendedCannotGoOn,
+     "Die unbeaufsichtigte Installation kann auf der Seite \"{1}\" nicht fortfahren: Sie verlangt eine Auswahl, "
+     "die ihre Voreinstellungen nicht treffen."},
+    {RestartForcedAfterInstall,
+     "Installation erfolgreich. Ihr Computer muss neu gestartet werden, um die Installation abzuschließen. "
+     "Klicken Sie auf OK, um fortzufahren."},
+    {RestartQuestionAfterInstall,
+     "Installation erfolgreich. Ihr Computer muss neu gestartet werden, um die Installation abzuschließen. "
+     "Möchten Sie jetzt neu starten?"},
+    {NoHotSyncUser,
+     "Es wurde kein HotSync-Benutzer gefunden. Synchronisieren Sie Ihren Handheld einmal und starten Sie diese "
+     "Installation dann erneut."},
+    {HotSyncDirectoryMissing,
+     "Das HotSync-Installationsverzeichnis wurde nicht gefunden. Überprüfen Sie die Installation Ihrer "
+     "Palm-Software."},
+    {PalmLibraryMissing, "{1}. Das Installationsarchiv ist möglicherweise unvollständig oder beschädigt."},
+    {UninstallNotSaved, "Die Deinstallationsdaten können nicht gespeichert werden"},
+    {UninstallNotRegistered, "Die Deinstallationsdaten können nicht in die Registrierung geschrieben werden"},
+    {RestartQuestionAfterRemoval,
+     "Deinstallation erfolgreich. Ihr Computer muss neu gestartet werden, damit die Dateien entfernt werden. "
+     "Möchten Sie jetzt neu starten?"},
+    {RestartHotSyncForRemoval, "Starten Sie HotSync neu, um die Entfernung dieses Produkts abzuschließen"},
+    {RemovalComplete, "Deinstallation erfolgreich."},
+    {RemovalDataMissing, "Die Deinstallationsdaten wurden nicht gefunden"},
+    {RemovalDocumentOutside, "Dieses Deinstallationsdokument liegt nicht im Systemverzeichnis: {1}"},
+    {RemovalDocumentDamaged, "Dieses Deinstallationsdokument ist beschädigt und kann nicht gelesen werden: {1}"},
+    {RemovalDocumentForeign, "Diese Datei ist kein Tarvo-Deinstallationsdokument: {1}"},
+
+    {NoUsersSelected,
+     "Sie haben keine Benutzer für die Installation ausgewählt.\n\rWenn Sie fortfahren, wird die Palm-Software "
+     "auf keinem Gerät installiert.\n\rMöchten Sie fortfahren?"},
+    {ShortcutPathInvalid,
+     "Der Verknüpfungspfad darf keine ungültigen Zeichen enthalten (/ : * ? < > | \")."},
+    {CardsMissingAndMismatched,
+     "Nicht alle für die Installation ausgewählten Benutzer haben installierbare Erweiterungskarten,\nund nicht "
+     "alle ausgewählten Erweiterungskarten stehen allen Benutzern mit\nErweiterungskarten zur Verfügung.\n\n"
+     "Soll der Vorlane Tarvo Wizard für diese Benutzer direkt auf das Palm-Gerät\noder auf die erste "
+     "installierbare Erweiterungskarte installieren?"},
+    {CardsMissing,
+     "Nicht alle für die Installation ausgewählten Benutzer haben installierbare Erweiterungskarten.\n\n"
+     "Soll der Vorlane Tarvo Wizard für diese Benutzer direkt auf das Palm-Gerät\ninstallieren?"},
+    {CardsMismatched,
+     "Nicht alle für die Installation ausgewählten Benutzer haben eine passende Erweiterungskarte.\n\n"
+     "Soll der Vorlane Tarvo Wizard für diese Benutzer direkt auf die erste\ninstallierbare Erweiterungskarte "
+     "installieren?"},
+
+    {LogNeedsFileName, "/log braucht einen Dateinamen."},
+    {EngineWordsTogether, "/u und forceadmin sind mehrfach oder zusammen angegeben."},
+    {UninstallNeedsDocument, "/u braucht ein Deinstallationsdokument."},
+    {UnknownArgument, "Unbekanntes Befehlszeilenargument: {1}"},
+
+    {WelcomeTitle, "Willkommen beim Vorlane Tarvo Wizard für {1}"},
+    {WelcomeDetails, "Dieser Assistent führt Sie durch die Schritte, die zur Installation von {1} nötig sind."},
+    {InstallFor, "Installieren für:"},
+    {LicenseAccept, "Ich akzeptiere die Bedingungen dieser Lizenzvereinbarung"},
+    {LicenseDecline, "Ich akzeptiere die Bedingungen dieser Lizenzvereinbarung nicht"},
+    {ProgressLabel, "Installationsfortschritt: "},
+    {CreateShortcutsIn, "Verknüpfungen erstellen in {1}:"},
+    {InstallTo, "Installieren nach:"},
+    {InstallProductTo, "{1} installieren nach:"},
+    {ChangeFolderButton, "&Ändern..."},
+    {LookupButton, "..."},
+    {CurrentUser, "Aktueller Benutzer: "},
+    {FeaturesToInstall, "Zu installierende Komponenten:"},
+    {UseForAllUsers, "Diese Einstellungen für alle übrigen Benutzer verwenden"},
+    {BackButton, "< Zurück"},
+    {NextButton, "Weiter >"},
+    {CancelButton, "Abbrechen"},
+    {OkButton, "OK"},
+    {FinishButton, "Fertig stellen"},
+    {FolderPageTitle, "Ordner auswählen"},
+    {FolderPageDetails, "Wählen Sie den Ordner, in den Sie {1} installieren möchten."},
+    {ShortcutPageTitle, "Ort der Verknüpfungen auswählen"},
+    {ShortcutPageDetails,
+     "Wählen Sie den Ordner im Startmenü, in dem Sie Verknüpfungen für {1} erstellen möchten."},
+    {FeaturesPageTitle, "Installationsoptionen für {1}"},
+    {FeaturesPageDetails, "Wählen Sie die Komponenten, die Sie installieren möchten"},
+    {FinalTitle, "Installation abgeschlossen."},
+    {FinalDetails, "{1} ist jetzt installiert."},
+    {ProgressTitle, "Installationsfortschritt"},
+    {InstallingJavaEngine, "Die Palm-Java-Conduit-Engine wird installiert"},
+    {InstallingComEngine, "Die Palm-COM-Conduit-Engine wird installiert"},
+    {InstallingProduct, "{1} wird installiert."},
+    {StatusRollingBack, "Die Installation wird rückgängig gemacht... "},
+    {StatusComplete, "Installation abgeschlossen"},
+    {StatusInstallingFile, "{1} wird installiert... "},
+    {StatusInstallingFileForUser, "{1} wird für {2} installiert... "},
+    {StatusApplyingRegistry, "Registrierungseinstellungen werden übernommen... "},
+    {StatusRestartingHotSync, "HotSync wird neu gestartet"},
+    {StatusApplyingAdditions, "Eigene Installationsergänzungen werden ausgeführt... "},
+    {MenuInstall, "Installieren"},
+    {MenuInstallToPalm, "Auf Palm installieren"},
+    {MenuDoNotInstall, "Nicht installieren"},
+    {MenuInstallAllFiles, "Alle Dateien installieren"},
+    {MenuInstallAllFilesToPalm, "Alle Dateien auf Palm installieren"},
+    {MenuInstallAllToCard, "Alle auf {1} installieren"},
+    {FolderBrowserTitle, "Wählen Sie das Verzeichnis für Ihre Installation"},
+    {HotSyncWaitText, "Bitte warten Sie, während Tarvo HotSync neu startet.\n\rDies kann eine Weile dauern..."},
+};
+
+}  // namespace
+
+TTextTable GermanTexts() { return {kTexts, std::size(kTexts)}; }
+
+}  // namespace tarvo

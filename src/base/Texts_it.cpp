@@ -1,0 +1,160 @@
+// Italian.
+#include <iterator>
+
+#include "base/TextTables.h"
+
+namespace tarvo {
+namespace {
+
+using enum TTextId;
+
+constexpr TTextEntry kTexts[] = {
+    {CaptionEmpty, ""},
+    {CaptionTarvo, "Tarvo"},
+    {CaptionTarvoError, "Errore di Tarvo"},
+    {CaptionTarvoErrorLower, "Errore di Tarvo"},
+    {CaptionInsufficientRights, "Diritti insufficienti"},
+    {CaptionInstallationAborted, "Installazione interrotta"},
+    {CaptionRebootNeeded, "Riavvio necessario"},
+    {CaptionUnableToInstall, "Impossibile installare il software"},
+    {CaptionNoUsersSelected, "Nessun utente selezionato"},
+    {CaptionShortcutPathInvalid, "Percorso dei collegamenti non valido"},
+    {CaptionWizard, "Vorlane Tarvo Wizard"},
+    {CaptionWizardSpaced, "Vorlane Tarvo Wizard"},
+    {CaptionTarvoRemoval, "Disinstallazione di Tarvo"},
+    {CaptionComplete, "Completato"},
+    {CaptionError, "Errore"},
+
+    {InsufficientRights,
+     "Per eseguire questa installazione occorrono i privilegi\n\rdi Power User o di amministratore"},
+    {ForcingAdministrativeInstall,
+     "Attenzione: installazione amministrativa forzata.\n\rSe non si dispone dei privilegi di amministratore "
+     "su questo computer,\n\rl'installazione potrebbe non riuscire."},
+    {SystemDirectoryReadOnly, "sola lettura"},
+    {NoInstallPermission, "L'utente corrente non dispone delle autorizzazioni necessarie per questa installazione"},
+    {EngineNotCreated, "Impossibile completare l'installazione: \n\r{1}"},
+    {SettingsFileMissing, "Il programma di installazione non è riuscito a caricare un file di impostazioni."},
+    {SettingsNotLoaded, "Impossibile caricare il file di impostazioni del programma di installazione.\n\r{1}"},
+    {XmlEngineMissing,
+     "Impossibile caricare il file di impostazioni.\nQuesto programma di installazione richiede almeno\n"
+     "Windows 95 con IE 5.0."},
+    {NameTakenByAnotherProgram, "Un altro programma è già installato con il nome \"{1}\"."},
+    {LogNotWritable, "Impossibile scrivere il file di log: {1}"},
+    {CommandLineRefused, "{1}\n\n{2}"},
+    {SwitchesHelp,
+     "Tarvo.exe [/quiet] [/norestart] [/log file] [/u documento] [forceadmin]\n\n"
+     "/quiet, /S: nessuna finestra e nessun messaggio; i messaggi vanno nel log\n"
+     "/norestart: non riavviare mai; il codice di uscita 3010 indica che serve un riavvio\n"
+     "/log file: scrivere il log in questo file (la sua cartella deve esistere)\n"
+     "/u documento: rimuovere il prodotto di questo documento di disinstallazione\n"
+     "forceadmin: saltare il controllo dei diritti di amministratore\n"
+     "/?, /help: questo elenco\n\n"
+     "Codici di uscita: 0 completato, 3010 riavvio necessario, 1641 riavvio in corso, 1602 annullato, "
+     "1603 non riuscito, 1618 un'altra installazione è in corso, 1639 riga di comando non valida"},
+    {AnotherRunActive,
+     "È in corso un'altra installazione o disinstallazione. Avviare di nuovo questa quando sarà terminata."},
+    {RunError, "{1}"},
+    {PageWorkError, "{1}"},
+    {UnattendedCannotGoOn,
+     "L'installazione automatica non può proseguire dalla pagina \"{1}\": richiede una scelta che le sue "
+     "impostazioni predefinite non fanno."},
+    {RestartForcedAfterInstall,
+     "Installazione riuscita. Per completare l'installazione è necessario riavviare il computer. Fare clic su "
+     "OK per procedere."},
+    {RestartQuestionAfterInstall,
+     "Installazione riuscita. Per completare l'installazione è necessario riavviare il computer. Riavviare "
+     "adesso?"},
+    {NoHotSyncUser,
+     "Nessun utente HotSync trovato. Sincronizzare una volta il palmare, quindi eseguire di nuovo questa "
+     "installazione."},
+    {HotSyncDirectoryMissing,
+     "Impossibile trovare la cartella di installazione di HotSync. Verificare l'installazione del software "
+     "Palm."},
+    {PalmLibraryMissing, "{1}. L'archivio di installazione potrebbe essere incompleto o danneggiato."},
+    {UninstallNotSaved, "Impossibile salvare le informazioni di disinstallazione"},
+    {UninstallNotRegistered, "Impossibile scrivere le informazioni di disinstallazione nel registro"},
+    {RestartQuestionAfterRemoval,
+     "Disinstallazione riuscita. Per rimuovere i file è necessario riavviare il computer. Riavviare adesso?"},
+    {RestartHotSyncForRemoval, "Riavviare HotSync per completare la rimozione di questo prodotto"},
+    {RemovalComplete, "Disinstallazione riuscita."},
+    {RemovalDataMissing, "Impossibile trovare i dati di disinstallazione"},
+    {RemovalDocumentOutside, "Questo documento di disinstallazione non si trova nella cartella di sistema: {1}"},
+    {RemovalDocumentDamaged, "Questo documento di disinstallazione è danneggiato e non può essere letto: {1}"},
+    {RemovalDocumentForeign, "Questo file non è un documento di disinstallazione di Tarvo: {1}"},
+
+    {NoUsersSelected,
+     "Non è stato selezionato alcun utente per l'installazione.\n\rSe si prosegue, il software Palm non verrà "
+     "installato su alcun dispositivo.\n\rContinuare?"},
+    {ShortcutPathInvalid,
+     "Il percorso dei collegamenti non può contenere caratteri non validi (/ : * ? < > | \")."},
+    {CardsMissingAndMismatched,
+     "Non tutti gli utenti selezionati hanno schede di espansione installabili\ne non tutte le schede di "
+     "espansione selezionate sono disponibili per tutti gli utenti\ncon schede di espansione.\n\n"
+     "Si desidera che Vorlane Tarvo Wizard installi direttamente sul dispositivo\nPalm, o sulla prima scheda di "
+     "espansione installabile, per questi utenti?"},
+    {CardsMissing,
+     "Non tutti gli utenti selezionati hanno schede di espansione installabili.\n\n"
+     "Si desidera che Vorlane Tarvo Wizard installi direttamente sul dispositivo\nPalm per questi utenti?"},
+    {CardsMismatched,
+     "Non tutti gli utenti selezionati hanno una scheda di espansione corrispondente.\n\n"
+     "Si desidera che Vorlane Tarvo Wizard installi direttamente sulla prima\nscheda di espansione installabile "
+     "per questi utenti?"},
+
+    {LogNeedsFileName, "/log richiede un nome di file."},
+    {EngineWordsTogether, "/u e forceadmin sono indicati più volte o insieme."},
+    {UninstallNeedsDocument, "/u richiede un documento di disinstallazione."},
+    {UnknownArgument, "Argomento della riga di comando sconosciuto: {1}"},
+
+    {WelcomeTitle, "Benvenuti in Vorlane Tarvo Wizard per {1}"},
+    {WelcomeDetails, "Questa procedura guidata illustra i passaggi necessari per installare {1}."},
+    {InstallFor, "Installa per:"},
+    {LicenseAccept, "Accetto i termini di questo contratto di licenza"},
+    {LicenseDecline, "Non accetto i termini di questo contratto di licenza"},
+    {ProgressLabel, "Avanzamento dell'installazione: "},
+    {CreateShortcutsIn, "Crea collegamenti in {1}:"},
+    {InstallTo, "Installa in:"},
+    {InstallProductTo, "Installa {1} in:"},
+    {ChangeFolderButton, "&Modifica..."},
+    {LookupButton, "..."},
+    {CurrentUser, "Utente corrente: "},
+    {FeaturesToInstall, "Componenti da installare:"},
+    {UseForAllUsers, "Usa queste impostazioni per tutti gli utenti rimanenti"},
+    {BackButton, "< Indietro"},
+    {NextButton, "Avanti >"},
+    {CancelButton, "Annulla"},
+    {OkButton, "OK"},
+    {FinishButton, "Fine"},
+    {FolderPageTitle, "Selezionare una cartella"},
+    {FolderPageDetails, "Selezionare la cartella in cui installare {1}."},
+    {ShortcutPageTitle, "Selezionare la posizione dei collegamenti"},
+    {ShortcutPageDetails, "Selezionare la cartella del menu Start in cui creare i collegamenti per {1}."},
+    {FeaturesPageTitle, "Opzioni di installazione di {1}"},
+    {FeaturesPageDetails, "Selezionare i componenti da installare"},
+    {FinalTitle, "Installazione completata."},
+    {FinalDetails, "{1} è ora installato."},
+    {ProgressTitle, "Avanzamento dell'installazione"},
+    {InstallingJavaEngine, "Installazione del motore dei conduit Java di Palm in corso"},
+    {InstallingComEngine, "Installazione del motore dei conduit COM di Palm in corso"},
+    {InstallingProduct, "Installazione di {1} in corso."},
+    {StatusRollingBack, "Annullamento dell'installazione... "},
+    {StatusComplete, "Installazione completata"},
+    {StatusInstallingFile, "Installazione di {1}... "},
+    {StatusInstallingFileForUser, "Installazione di {1} per {2}... "},
+    {StatusApplyingRegistry, "Applicazione delle impostazioni del registro... "},
+    {StatusRestartingHotSync, "Riavvio di HotSync"},
+    {StatusApplyingAdditions, "Applicazione delle aggiunte personalizzate all'installazione... "},
+    {MenuInstall, "Installa"},
+    {MenuInstallToPalm, "Installa sul Palm"},
+    {MenuDoNotInstall, "Non installare"},
+    {MenuInstallAllFiles, "Installa tutti i file"},
+    {MenuInstallAllFilesToPalm, "Installa tutti i file sul Palm"},
+    {MenuInstallAllToCard, "Installa tutto su {1}"},
+    {FolderBrowserTitle, "Selezionare la cartella per l'installazione"},
+    {HotSyncWaitText, "Attendere il riavvio di HotSync da parte di Tarvo.\n\rL'operazione può richiedere del tempo..."},
+};
+
+}  // namespace
+
+TTextTable ItalianTexts() { return {kTexts, std::size(kTexts)}; }
+
+}  // namespace tarvo

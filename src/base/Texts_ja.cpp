@@ -1,0 +1,157 @@
+// Japanese.
+#include <iterator>
+
+#include "base/TextTables.h"
+
+namespace tarvo {
+namespace {
+
+using enum TTextId;
+
+constexpr TTextEntry kTexts[] = {
+    {CaptionEmpty, ""},
+    {CaptionTarvo, "Tarvo"},
+    {CaptionTarvoError, "Tarvo エラー"},
+    {CaptionTarvoErrorLower, "Tarvo エラー"},
+    {CaptionInsufficientRights, "権限が不足しています"},
+    {CaptionInstallationAborted, "インストールを中止しました"},
+    {CaptionRebootNeeded, "再起動が必要です"},
+    {CaptionUnableToInstall, "ソフトウェアをインストールできません"},
+    {CaptionNoUsersSelected, "ユーザーが選択されていません"},
+    {CaptionShortcutPathInvalid, "ショートカットのパスが無効です"},
+    {CaptionWizard, "Vorlane Tarvo Wizard"},
+    {CaptionWizardSpaced, "Vorlane Tarvo Wizard"},
+    {CaptionTarvoRemoval, "Tarvo アンインストール"},
+    {CaptionComplete, "完了"},
+    {CaptionError, "エラー"},
+
+    {InsufficientRights, "このインストールを実行するには、\n\rPower Users または Administrators の権限が必要です。"},
+    {ForcingAdministrativeInstall,
+     "警告: 管理者としてのインストールを強制します。\n\rこのコンピューターの管理者権限がない場合、\n\r"
+     "インストールに失敗することがあります。"},
+    {SystemDirectoryReadOnly, "読み取り専用"},
+    {NoInstallPermission, "現在のユーザーには、このインストールに必要な権限がありません"},
+    {EngineNotCreated, "インストールを完了できません: \n\r{1}"},
+    {SettingsFileMissing, "インストーラーは設定ファイルを読み込めませんでした。"},
+    {SettingsNotLoaded, "インストーラーの設定ファイルを読み込めませんでした。\n\r{1}"},
+    {XmlEngineMissing,
+     "設定ファイルを読み込めません。\nこのインストーラーを実行するには、少なくとも\n"
+     "Windows 95 と IE 5.0 が必要です。"},
+    {NameTakenByAnotherProgram, "「{1}」という名前で別のプログラムがすでにインストールされています。"},
+    {LogNotWritable, "ログ ファイルに書き込めません: {1}"},
+    {CommandLineRefused, "{1}\n\n{2}"},
+    {SwitchesHelp,
+     "Tarvo.exe [/quiet] [/norestart] [/log ファイル] [/u ドキュメント] [forceadmin]\n\n"
+     "/quiet, /S: ウィンドウもメッセージも表示せず、メッセージはログに書き込みます\n"
+     "/norestart: 再起動しません。終了コード 3010 は再起動が必要なことを示します\n"
+     "/log ファイル: ログをこのファイルに書き込みます (フォルダーが存在する必要があります)\n"
+     "/u ドキュメント: このアンインストール ドキュメントの製品を削除します\n"
+     "forceadmin: 管理者権限の確認を省略します\n"
+     "/?, /help: この一覧\n\n"
+     "終了コード: 0 完了、3010 再起動が必要、1641 再起動中、1602 キャンセル、1603 失敗、"
+     "1618 別のインストールを実行中、1639 コマンド ラインが正しくありません"},
+    {AnotherRunActive,
+     "別のインストールまたはアンインストールが実行中です。終了してから、もう一度開始してください。"},
+    {RunError, "{1}"},
+    {PageWorkError, "{1}"},
+    {UnattendedCannotGoOn,
+     "無人インストールはページ「{1}」から先に進めません: 既定値では行われない選択が必要です。"},
+    {RestartForcedAfterInstall,
+     "インストールが完了しました。インストールを完了するには、コンピューターを再起動する必要があります。"
+     "[OK] をクリックすると続行します。"},
+    {RestartQuestionAfterInstall,
+     "インストールが完了しました。インストールを完了するには、コンピューターを再起動する必要があります。"
+     "今すぐ再起動しますか?"},
+    {NoHotSyncUser,
+     "HotSync ユーザーが見つかりません。ハンドヘルドを一度同期してから、このインストールをもう一度実行して"
+     "ください。"},
+    {HotSyncDirectoryMissing,
+     "HotSync のインストール ディレクトリが見つかりません。Palm ソフトウェアのインストールを確認してください。"},
+    {PalmLibraryMissing, "{1}。インストール アーカイブが不完全か、破損している可能性があります。"},
+    {UninstallNotSaved, "アンインストール情報を保存できません"},
+    {UninstallNotRegistered, "アンインストール情報をレジストリに書き込めません"},
+    {RestartQuestionAfterRemoval,
+     "アンインストールが完了しました。ファイルを削除するには、コンピューターを再起動する必要があります。"
+     "今すぐ再起動しますか?"},
+    {RestartHotSyncForRemoval, "この製品の削除を完了するには、HotSync を再起動してください"},
+    {RemovalComplete, "アンインストールが完了しました。"},
+    {RemovalDataMissing, "アンインストール データが見つかりません"},
+    {RemovalDocumentOutside, "このアンインストール ドキュメントはシステム ディレクトリにありません: {1}"},
+    {RemovalDocumentDamaged, "このアンインストール ドキュメントは破損しているため読み取れません: {1}"},
+    {RemovalDocumentForeign, "このファイルは Tarvo のアンインストール ドキュメントではありません: {1}"},
+
+    {NoUsersSelected,
+     "インストール先のユーザーが選択されていません。\n\rこのまま続行すると、Palm ソフトウェアはどのデバイスにも"
+     "インストールされません。\n\r続行しますか?"},
+    {ShortcutPathInvalid, "ショートカットのパスに無効な文字 (/ : * ? < > | \") は使用できません。"},
+    {CardsMissingAndMismatched,
+     "選択したユーザーの中に、インストール可能な拡張カードを持たないユーザーがいます。\nまた、選択した拡張カードが"
+     "拡張カードを持つすべてのユーザーで\n使用できるとは限りません。\n\n"
+     "これらのユーザーについて、Vorlane Tarvo Wizard で Palm デバイスに直接、\nまたは最初のインストール可能な"
+     "拡張カードにインストールしますか?"},
+    {CardsMissing,
+     "選択したユーザーの中に、インストール可能な拡張カードを持たないユーザーがいます。\n\n"
+     "これらのユーザーについて、Vorlane Tarvo Wizard で Palm デバイスに\n直接インストールしますか?"},
+    {CardsMismatched,
+     "選択したユーザーの中に、一致する拡張カードを持たないユーザーがいます。\n\n"
+     "これらのユーザーについて、Vorlane Tarvo Wizard で最初のインストール可能な\n拡張カードに直接"
+     "インストールしますか?"},
+
+    {LogNeedsFileName, "/log にはファイル名が必要です。"},
+    {EngineWordsTogether, "/u と forceadmin が複数回、または同時に指定されています。"},
+    {UninstallNeedsDocument, "/u にはアンインストール ドキュメントが必要です。"},
+    {UnknownArgument, "不明なコマンド ライン引数です: {1}"},
+
+    {WelcomeTitle, "{1} の Vorlane Tarvo Wizard へようこそ"},
+    {WelcomeDetails, "このウィザードでは、{1} のインストールに必要な手順をご案内します。"},
+    {InstallFor, "インストール先のユーザー:"},
+    {LicenseAccept, "使用許諾契約の条項に同意します"},
+    {LicenseDecline, "使用許諾契約の条項に同意しません"},
+    {ProgressLabel, "インストールの進行状況: "},
+    {CreateShortcutsIn, "ショートカットの作成先 {1}:"},
+    {InstallTo, "インストール先:"},
+    {InstallProductTo, "{1} のインストール先:"},
+    {ChangeFolderButton, "変更(&C)..."},
+    {LookupButton, "..."},
+    {CurrentUser, "現在のユーザー: "},
+    {FeaturesToInstall, "インストールする機能:"},
+    {UseForAllUsers, "残りのすべてのユーザーにこの設定を使用する"},
+    {BackButton, "< 戻る"},
+    {NextButton, "次へ >"},
+    {CancelButton, "キャンセル"},
+    {OkButton, "OK"},
+    {FinishButton, "完了"},
+    {FolderPageTitle, "フォルダーの選択"},
+    {FolderPageDetails, "{1} をインストールするフォルダーを選択してください。"},
+    {ShortcutPageTitle, "ショートカットの場所の選択"},
+    {ShortcutPageDetails, "{1} のショートカットを作成する [スタート] メニューのフォルダーを選択してください。"},
+    {FeaturesPageTitle, "{1} のインストール オプション"},
+    {FeaturesPageDetails, "インストールするコンポーネントを選択してください"},
+    {FinalTitle, "インストールが完了しました。"},
+    {FinalDetails, "{1} がインストールされました。"},
+    {ProgressTitle, "インストールの進行状況"},
+    {InstallingJavaEngine, "Palm Java コンジット エンジンをインストールしています"},
+    {InstallingComEngine, "Palm COM コンジット エンジンをインストールしています"},
+    {InstallingProduct, "{1} をインストールしています。"},
+    {StatusRollingBack, "インストールを元に戻しています... "},
+    {StatusComplete, "インストール完了"},
+    {StatusInstallingFile, "{1} をインストールしています... "},
+    {StatusInstallingFileForUser, "{2} に {1} をインストールしています... "},
+    {StatusApplyingRegistry, "レジストリ設定を適用しています... "},
+    {StatusRestartingHotSync, "HotSync を再起動しています"},
+    {StatusApplyingAdditions, "カスタム インストールの追加処理を適用しています... "},
+    {MenuInstall, "インストール"},
+    {MenuInstallToPalm, "Palm にインストール"},
+    {MenuDoNotInstall, "インストールしない"},
+    {MenuInstallAllFiles, "すべてのファイルをインストール"},
+    {MenuInstallAllFilesToPalm, "すべてのファイルを Palm にインストール"},
+    {MenuInstallAllToCard, "すべてを {1} にインストール"},
+    {FolderBrowserTitle, "インストール先のディレクトリを選択してください"},
+    {HotSyncWaitText, "Tarvo が HotSync を再起動しています。しばらくお待ちください。\n\r時間がかかる場合があります..."},
+};
+
+}  // namespace
+
+TTextTable JapaneseTexts() { return {kTexts, std::size(kTexts)}; }
+
+}  // namespace tarvo

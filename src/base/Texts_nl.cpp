@@ -1,0 +1,158 @@
+// Dutch.
+#include <iterator>
+
+#include "base/TextTables.h"
+
+namespace tarvo {
+namespace {
+
+using enum TTextId;
+
+constexpr TTextEntry kTexts[] = {
+    {CaptionEmpty, ""},
+    {CaptionTarvo, "Tarvo"},
+    {CaptionTarvoError, "Tarvo-fout"},
+    {CaptionTarvoErrorLower, "Tarvo-fout"},
+    {CaptionInsufficientRights, "Onvoldoende rechten"},
+    {CaptionInstallationAborted, "Installatie afgebroken"},
+    {CaptionRebootNeeded, "Opnieuw opstarten vereist"},
+    {CaptionUnableToInstall, "Kan de software niet installeren"},
+    {CaptionNoUsersSelected, "Geen gebruikers geselecteerd"},
+    {CaptionShortcutPathInvalid, "Pad voor snelkoppelingen ongeldig"},
+    {CaptionWizard, "Vorlane Tarvo Wizard"},
+    {CaptionWizardSpaced, "Vorlane Tarvo Wizard"},
+    {CaptionTarvoRemoval, "Tarvo-verwijdering"},
+    {CaptionComplete, "Voltooid"},
+    {CaptionError, "Fout"},
+
+    {InsufficientRights,
+     "U hebt de bevoegdheden van een Power User of beheerder nodig\n\rom deze installatie uit te voeren"},
+    {ForcingAdministrativeInstall,
+     "Waarschuwing: beheerdersinstallatie wordt afgedwongen.\n\rAls u op deze computer geen "
+     "beheerdersbevoegdheden hebt,\n\rkan de installatie mislukken."},
+    {SystemDirectoryReadOnly, "alleen-lezen"},
+    {NoInstallPermission, "De huidige gebruiker heeft niet de juiste machtigingen voor deze installatie"},
+    {EngineNotCreated, "Kan de installatie niet voltooien: \n\r{1}"},
+    {SettingsFileMissing, "Het installatieprogramma kon geen instellingenbestand laden."},
+    {SettingsNotLoaded, "Het instellingenbestand van het installatieprogramma kon niet worden geladen.\n\r{1}"},
+    {XmlEngineMissing,
+     "Kan het instellingenbestand niet laden.\nDit installatieprogramma vereist minimaal\nWindows 95 met IE 5.0."},
+    {NameTakenByAnotherProgram, "Er is al een ander programma geïnstalleerd onder de naam \"{1}\"."},
+    {LogNotWritable, "Het logbestand kan niet worden geschreven: {1}"},
+    {CommandLineRefused, "{1}\n\n{2}"},
+    {SwitchesHelp,
+     "Tarvo.exe [/quiet] [/norestart] [/log bestand] [/u document] [forceadmin]\n\n"
+     "/quiet, /S: geen venster en geen melding; de meldingen gaan naar het logbestand\n"
+     "/norestart: nooit opnieuw opstarten; afsluitcode 3010 meldt dat opnieuw opstarten nodig is\n"
+     "/log bestand: het logbestand naar dit bestand schrijven (de map moet bestaan)\n"
+     "/u document: het product van dit verwijderingsdocument verwijderen\n"
+     "forceadmin: de controle op beheerdersrechten overslaan\n"
+     "/?, /help: deze lijst\n\n"
+     "Afsluitcodes: 0 klaar, 3010 opnieuw opstarten nodig, 1641 wordt opnieuw opgestart, 1602 geannuleerd, "
+     "1603 mislukt, 1618 er loopt een andere installatie, 1639 ongeldige opdrachtregel"},
+    {AnotherRunActive,
+     "Er wordt al een andere installatie of verwijdering uitgevoerd. Start deze opnieuw wanneer die klaar is."},
+    {RunError, "{1}"},
+    {PageWorkError, "{1}"},
+    {UnattendedCannotGoOn,
+     "De installatie zonder toezicht kan niet verder vanaf de pagina \"{1}\": die vraagt om een keuze die de "
+     "standaardinstellingen niet maken."},
+    {RestartForcedAfterInstall,
+     "Installatie geslaagd. Uw computer moet opnieuw worden opgestart om de installatie te voltooien. Klik op "
+     "OK om door te gaan."},
+    {RestartQuestionAfterInstall,
+     "Installatie geslaagd. Uw computer moet opnieuw worden opgestart om de installatie te voltooien. Wilt u "
+     "nu opnieuw opstarten?"},
+    {NoHotSyncUser,
+     "Er is geen HotSync-gebruiker gevonden. Synchroniseer uw handheld één keer en voer deze installatie dan "
+     "opnieuw uit."},
+    {HotSyncDirectoryMissing,
+     "Kan de installatiemap van HotSync niet vinden. Controleer de installatie van uw Palm-software."},
+    {PalmLibraryMissing, "{1}. Het installatiearchief is mogelijk onvolledig of beschadigd."},
+    {UninstallNotSaved, "Kan de verwijderingsgegevens niet opslaan"},
+    {UninstallNotRegistered, "Kan de verwijderingsgegevens niet naar het register schrijven"},
+    {RestartQuestionAfterRemoval,
+     "Verwijderen geslaagd. Uw computer moet opnieuw worden opgestart om de bestanden te verwijderen. Wilt u "
+     "nu opnieuw opstarten?"},
+    {RestartHotSyncForRemoval, "Start HotSync opnieuw om het verwijderen van dit product te voltooien"},
+    {RemovalComplete, "Verwijderen geslaagd."},
+    {RemovalDataMissing, "Kan de verwijderingsgegevens niet vinden"},
+    {RemovalDocumentOutside, "Dit verwijderingsdocument staat niet in de systeemmap: {1}"},
+    {RemovalDocumentDamaged, "Dit verwijderingsdocument is beschadigd en kan niet worden gelezen: {1}"},
+    {RemovalDocumentForeign, "Dit bestand is geen Tarvo-verwijderingsdocument: {1}"},
+
+    {NoUsersSelected,
+     "U hebt geen gebruikers voor de installatie geselecteerd.\n\rAls u doorgaat, wordt de Palm-software op "
+     "geen enkel apparaat geïnstalleerd.\n\rWilt u doorgaan?"},
+    {ShortcutPathInvalid, "Het pad voor snelkoppelingen mag geen ongeldige tekens bevatten (/ : * ? < > | \")."},
+    {CardsMissingAndMismatched,
+     "Niet alle geselecteerde gebruikers hebben installeerbare uitbreidingskaarten\nen niet alle geselecteerde "
+     "uitbreidingskaarten zijn beschikbaar voor alle gebruikers\nmet uitbreidingskaarten.\n\n"
+     "Wilt u dat Vorlane Tarvo Wizard voor die gebruikers rechtstreeks op het Palm-apparaat\nof op de eerste "
+     "installeerbare uitbreidingskaart installeert?"},
+    {CardsMissing,
+     "Niet alle geselecteerde gebruikers hebben installeerbare uitbreidingskaarten.\n\n"
+     "Wilt u dat Vorlane Tarvo Wizard voor die gebruikers rechtstreeks op het\nPalm-apparaat installeert?"},
+    {CardsMismatched,
+     "Niet alle geselecteerde gebruikers hebben een overeenkomende uitbreidingskaart.\n\n"
+     "Wilt u dat Vorlane Tarvo Wizard voor die gebruikers rechtstreeks op de eerste\ninstalleerbare "
+     "uitbreidingskaart installeert?"},
+
+    {LogNeedsFileName, "/log heeft een bestandsnaam nodig."},
+    {EngineWordsTogether, "/u en forceadmin zijn meer dan eens of samen opgegeven."},
+    {UninstallNeedsDocument, "/u heeft een verwijderingsdocument nodig."},
+    {UnknownArgument, "Onbekend opdrachtregelargument: {1}"},
+
+    {WelcomeTitle, "Welkom bij de Vorlane Tarvo Wizard voor {1}"},
+    {WelcomeDetails, "Deze wizard leidt u door de stappen die nodig zijn om {1} te installeren."},
+    {InstallFor, "Installeren voor:"},
+    {LicenseAccept, "Ik ga akkoord met de voorwaarden van deze licentieovereenkomst"},
+    {LicenseDecline, "Ik ga niet akkoord met de voorwaarden van deze licentieovereenkomst"},
+    {ProgressLabel, "Voortgang van de installatie: "},
+    {CreateShortcutsIn, "Snelkoppelingen maken in {1}:"},
+    {InstallTo, "Installeren in:"},
+    {InstallProductTo, "{1} installeren in:"},
+    {ChangeFolderButton, "&Wijzigen..."},
+    {LookupButton, "..."},
+    {CurrentUser, "Huidige gebruiker: "},
+    {FeaturesToInstall, "Te installeren onderdelen:"},
+    {UseForAllUsers, "Deze instellingen gebruiken voor alle overige gebruikers"},
+    {BackButton, "< Vorige"},
+    {NextButton, "Volgende >"},
+    {CancelButton, "Annuleren"},
+    {OkButton, "OK"},
+    {FinishButton, "Voltooien"},
+    {FolderPageTitle, "Selecteer een map"},
+    {FolderPageDetails, "Selecteer de map waarin u {1} wilt installeren."},
+    {ShortcutPageTitle, "Selecteer een locatie voor snelkoppelingen"},
+    {ShortcutPageDetails, "Selecteer de map in het menu Start waarin u snelkoppelingen voor {1} wilt maken."},
+    {FeaturesPageTitle, "Installatieopties voor {1}"},
+    {FeaturesPageDetails, "Selecteer de onderdelen die u wilt installeren"},
+    {FinalTitle, "Installatie voltooid."},
+    {FinalDetails, "{1} is nu geïnstalleerd."},
+    {ProgressTitle, "Voortgang van de installatie"},
+    {InstallingJavaEngine, "Bezig met installeren van de Palm Java-conduitengine"},
+    {InstallingComEngine, "Bezig met installeren van de Palm COM-conduitengine"},
+    {InstallingProduct, "Bezig met installeren van {1}."},
+    {StatusRollingBack, "De installatie wordt teruggedraaid... "},
+    {StatusComplete, "Installatie voltooid"},
+    {StatusInstallingFile, "Bezig met installeren van {1}... "},
+    {StatusInstallingFileForUser, "Bezig met installeren van {1} voor {2}... "},
+    {StatusApplyingRegistry, "Registerinstellingen worden toegepast... "},
+    {StatusRestartingHotSync, "HotSync wordt opnieuw gestart"},
+    {StatusApplyingAdditions, "Eigen installatie-aanvullingen worden toegepast... "},
+    {MenuInstall, "Installeren"},
+    {MenuInstallToPalm, "Op Palm installeren"},
+    {MenuDoNotInstall, "Niet installeren"},
+    {MenuInstallAllFiles, "Alle bestanden installeren"},
+    {MenuInstallAllFilesToPalm, "Alle bestanden op Palm installeren"},
+    {MenuInstallAllToCard, "Alles op {1} installeren"},
+    {FolderBrowserTitle, "Selecteer de map voor uw installatie"},
+    {HotSyncWaitText, "Even geduld terwijl Tarvo HotSync opnieuw start.\n\rDit kan even duren..."},
+};
+
+}  // namespace
+
+TTextTable DutchTexts() { return {kTexts, std::size(kTexts)}; }
+
+}  // namespace tarvo

@@ -1,0 +1,159 @@
+// Brazilian Portuguese.
+#include <iterator>
+
+#include "base/TextTables.h"
+
+namespace tarvo {
+namespace {
+
+using enum TTextId;
+
+constexpr TTextEntry kTexts[] = {
+    {CaptionEmpty, ""},
+    {CaptionTarvo, "Tarvo"},
+    {CaptionTarvoError, "Erro do Tarvo"},
+    {CaptionTarvoErrorLower, "Erro do Tarvo"},
+    {CaptionInsufficientRights, "Direitos insuficientes"},
+    {CaptionInstallationAborted, "Instalação cancelada"},
+    {CaptionRebootNeeded, "Reinicialização necessária"},
+    {CaptionUnableToInstall, "Não foi possível instalar o software"},
+    {CaptionNoUsersSelected, "Nenhum usuário selecionado"},
+    {CaptionShortcutPathInvalid, "Caminho dos atalhos inválido"},
+    {CaptionWizard, "Vorlane Tarvo Wizard"},
+    {CaptionWizardSpaced, "Vorlane Tarvo Wizard"},
+    {CaptionTarvoRemoval, "Desinstalação do Tarvo"},
+    {CaptionComplete, "Concluído"},
+    {CaptionError, "Erro"},
+
+    {InsufficientRights,
+     "Você precisa de privilégios de Usuário Avançado ou de Administrador\n\rpara executar esta instalação"},
+    {ForcingAdministrativeInstall,
+     "Aviso: instalação administrativa forçada.\n\rSe você não tiver privilégios de administrador neste "
+     "computador,\n\ra instalação poderá falhar."},
+    {SystemDirectoryReadOnly, "somente leitura"},
+    {NoInstallPermission, "O usuário atual não tem as permissões adequadas para esta instalação"},
+    {EngineNotCreated, "Não foi possível concluir a instalação: \n\r{1}"},
+    {SettingsFileMissing, "O instalador não conseguiu carregar um arquivo de configurações."},
+    {SettingsNotLoaded, "Não foi possível carregar o arquivo de configurações do instalador.\n\r{1}"},
+    {XmlEngineMissing,
+     "Não foi possível carregar o arquivo de configurações.\nPara executar este instalador, é preciso ter no "
+     "mínimo\nWindows 95 com IE 5.0."},
+    {NameTakenByAnotherProgram, "Outro programa já está instalado com o nome \"{1}\"."},
+    {LogNotWritable, "Não é possível gravar o arquivo de log: {1}"},
+    {CommandLineRefused, "{1}\n\n{2}"},
+    {SwitchesHelp,
+     "Tarvo.exe [/quiet] [/norestart] [/log arquivo] [/u documento] [forceadmin]\n\n"
+     "/quiet, /S: sem janela e sem mensagens; as mensagens vão para o log\n"
+     "/norestart: nunca reiniciar; o código de saída 3010 indica que é preciso reiniciar\n"
+     "/log arquivo: gravar o log neste arquivo (a pasta dele precisa existir)\n"
+     "/u documento: remover o produto deste documento de desinstalação\n"
+     "forceadmin: pular a verificação dos direitos de administrador\n"
+     "/?, /help: esta lista\n\n"
+     "Códigos de saída: 0 concluído, 3010 reinicialização necessária, 1641 reiniciando, 1602 cancelado, "
+     "1603 falhou, 1618 outra instalação em andamento, 1639 linha de comando inválida"},
+    {AnotherRunActive,
+     "Outra instalação ou desinstalação está em andamento. Inicie esta novamente quando ela terminar."},
+    {RunError, "{1}"},
+    {PageWorkError, "{1}"},
+    {UnattendedCannotGoOn,
+     "A instalação autônoma não pode continuar a partir da página \"{1}\": ela exige uma escolha que os seus "
+     "padrões não fazem."},
+    {RestartForcedAfterInstall,
+     "Instalação concluída com êxito. O computador precisa ser reiniciado para concluir a instalação. Clique em "
+     "OK para continuar."},
+    {RestartQuestionAfterInstall,
+     "Instalação concluída com êxito. O computador precisa ser reiniciado para concluir a instalação. Deseja "
+     "reiniciar agora?"},
+    {NoHotSyncUser,
+     "Nenhum usuário do HotSync foi encontrado. Sincronize o seu handheld uma vez e execute esta instalação "
+     "novamente."},
+    {HotSyncDirectoryMissing,
+     "Não foi possível localizar o diretório de instalação do HotSync. Verifique a instalação do software Palm."},
+    {PalmLibraryMissing, "{1}. O arquivo de instalação pode estar incompleto ou corrompido."},
+    {UninstallNotSaved, "Não foi possível salvar as informações de desinstalação"},
+    {UninstallNotRegistered, "Não foi possível gravar as informações de desinstalação no registro"},
+    {RestartQuestionAfterRemoval,
+     "Desinstalação concluída com êxito. O computador precisa ser reiniciado para que os arquivos sejam "
+     "removidos. Deseja reiniciar agora?"},
+    {RestartHotSyncForRemoval, "Reinicie o HotSync para concluir a remoção deste produto"},
+    {RemovalComplete, "Desinstalação concluída com êxito."},
+    {RemovalDataMissing, "Não foi possível localizar os dados de desinstalação"},
+    {RemovalDocumentOutside, "Este documento de desinstalação não está no diretório do sistema: {1}"},
+    {RemovalDocumentDamaged, "Este documento de desinstalação está danificado e não pode ser lido: {1}"},
+    {RemovalDocumentForeign, "Este arquivo não é um documento de desinstalação do Tarvo: {1}"},
+
+    {NoUsersSelected,
+     "Você não selecionou nenhum usuário para a instalação.\n\rSe continuar, o software Palm não será "
+     "instalado em nenhum dispositivo.\n\rDeseja continuar?"},
+    {ShortcutPathInvalid, "O caminho dos atalhos não pode conter caracteres inválidos (/ : * ? < > | \")."},
+    {CardsMissingAndMismatched,
+     "Nem todos os usuários selecionados têm cartões de expansão instaláveis\ne nem todos os cartões de "
+     "expansão selecionados estão disponíveis para todos os usuários\ncom cartões de expansão.\n\n"
+     "Deseja que o Vorlane Tarvo Wizard instale diretamente no dispositivo\nPalm, ou no primeiro cartão de "
+     "expansão instalável, para esses usuários?"},
+    {CardsMissing,
+     "Nem todos os usuários selecionados têm cartões de expansão instaláveis.\n\n"
+     "Deseja que o Vorlane Tarvo Wizard instale diretamente no dispositivo\nPalm para esses usuários?"},
+    {CardsMismatched,
+     "Nem todos os usuários selecionados têm um cartão de expansão correspondente.\n\n"
+     "Deseja que o Vorlane Tarvo Wizard instale diretamente no primeiro\ncartão de expansão instalável para "
+     "esses usuários?"},
+
+    {LogNeedsFileName, "/log precisa de um nome de arquivo."},
+    {EngineWordsTogether, "/u e forceadmin foram informados mais de uma vez ou juntos."},
+    {UninstallNeedsDocument, "/u precisa de um documento de desinstalação."},
+    {UnknownArgument, "Argumento de linha de comando desconhecido: {1}"},
+
+    {WelcomeTitle, "Bem-vindo ao Vorlane Tarvo Wizard para {1}"},
+    {WelcomeDetails, "Este assistente vai guiá-lo pelas etapas necessárias para instalar {1}."},
+    {InstallFor, "Instalar para:"},
+    {LicenseAccept, "Aceito os termos deste contrato de licença"},
+    {LicenseDecline, "Não aceito os termos deste contrato de licença"},
+    {ProgressLabel, "Andamento da instalação: "},
+    {CreateShortcutsIn, "Criar atalhos em {1}:"},
+    {InstallTo, "Instalar em:"},
+    {InstallProductTo, "Instalar {1} em:"},
+    {ChangeFolderButton, "&Alterar..."},
+    {LookupButton, "..."},
+    {CurrentUser, "Usuário atual: "},
+    {FeaturesToInstall, "Componentes a instalar:"},
+    {UseForAllUsers, "Usar estas configurações para todos os usuários restantes"},
+    {BackButton, "< Voltar"},
+    {NextButton, "Avançar >"},
+    {CancelButton, "Cancelar"},
+    {OkButton, "OK"},
+    {FinishButton, "Concluir"},
+    {FolderPageTitle, "Selecione uma pasta"},
+    {FolderPageDetails, "Selecione a pasta em que deseja instalar {1}."},
+    {ShortcutPageTitle, "Selecione o local dos atalhos"},
+    {ShortcutPageDetails, "Selecione a pasta do menu Iniciar em que deseja criar os atalhos de {1}."},
+    {FeaturesPageTitle, "Opções de instalação de {1}"},
+    {FeaturesPageDetails, "Selecione os componentes que deseja instalar"},
+    {FinalTitle, "Instalação concluída."},
+    {FinalDetails, "{1} está instalado."},
+    {ProgressTitle, "Andamento da instalação"},
+    {InstallingJavaEngine, "Instalando o mecanismo de conduítes Java da Palm"},
+    {InstallingComEngine, "Instalando o mecanismo de conduítes COM da Palm"},
+    {InstallingProduct, "Instalando {1}."},
+    {StatusRollingBack, "Desfazendo a instalação... "},
+    {StatusComplete, "Instalação concluída"},
+    {StatusInstallingFile, "Instalando {1}... "},
+    {StatusInstallingFileForUser, "Instalando {1} para {2}... "},
+    {StatusApplyingRegistry, "Aplicando as configurações do registro... "},
+    {StatusRestartingHotSync, "Reiniciando o HotSync"},
+    {StatusApplyingAdditions, "Aplicando os complementos personalizados da instalação... "},
+    {MenuInstall, "Instalar"},
+    {MenuInstallToPalm, "Instalar no Palm"},
+    {MenuDoNotInstall, "Não instalar"},
+    {MenuInstallAllFiles, "Instalar todos os arquivos"},
+    {MenuInstallAllFilesToPalm, "Instalar todos os arquivos no Palm"},
+    {MenuInstallAllToCard, "Instalar tudo em {1}"},
+    {FolderBrowserTitle, "Selecione o diretório da sua instalação"},
+    {HotSyncWaitText, "Aguarde enquanto o Tarvo reinicia o HotSync.\n\rIsso pode levar algum tempo..."},
+};
+
+}  // namespace
+
+TTextTable BrazilianPortugueseTexts() { return {kTexts, std::size(kTexts)}; }
+
+}  // namespace tarvo
