@@ -150,7 +150,8 @@ TEST_F(InstallationStop, EveryStatusReachesTheWindowBeforeItsStepRuns) {
                                             "Installing part4.txt... ",
                                             "Installing part5.txt... ",
                                             "Applying registry settings... ",
-                                            "Applying custom installation additions... "};
+                                            "Applying custom installation additions... ",
+                                            "Installation Complete"};
     EXPECT_EQ(shown, expected);
 }
 
