@@ -1,5 +1,7 @@
 #include "settings/XmlDocument.h"
 
+#include <map>
+
 #include "base/FileBytes.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
@@ -46,8 +48,12 @@ std::string TXmlNode::ChildPath(const TXmlNodeData& child) const {
         ++namesakes;
         if (sibling.get() == &child) position = namesakes;
     }
-    std::string step = FromWide(child.name);
-    if (namesakes > 1) step += "[" + std::to_string(position) + "]";
+    return StepPath(child.name, namesakes > 1 ? position : 0);
+}
+
+std::string TXmlNode::StepPath(const std::wstring& name, int position) const {
+    std::string step = FromWide(name);
+    if (position > 0) step += "[" + std::to_string(position) + "]";
     // The root's own name is free, so paths start below it.
     if (node_ == owner_.get()) return step;
     return path_ + "/" + step;
@@ -63,10 +69,23 @@ ESettingsError SettingsErrorAt(const TXmlNode& node, const std::string& message)
     return ESettingsError(node.Where() + ": " + message);
 }
 
+// The positions among namesakes in two passes: a product may list thousands of
+// files, and counting each one's namesakes again made reading it quadratic.
 std::vector<TXmlNode> TXmlNode::ChildNodes() const {
+    std::map<std::wstring, int> namesakes;
+    for (const auto& child : node_->children)
+        if (child->kind == TKind::Element) ++namesakes[child->name];
+    std::map<std::wstring, int> seen;
     std::vector<TXmlNode> result;
     result.reserve(node_->children.size());
-    for (const auto& child : node_->children) result.emplace_back(owner_, child.get(), ChildPath(*child));
+    for (const auto& child : node_->children) {
+        if (child->kind != TKind::Element) {
+            result.emplace_back(owner_, child.get(), path_);
+            continue;
+        }
+        const int position = ++seen[child->name];
+        result.emplace_back(owner_, child.get(), StepPath(child->name, namesakes[child->name] > 1 ? position : 0));
+    }
     return result;
 }
 

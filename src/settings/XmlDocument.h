@@ -46,6 +46,8 @@ public:
 
 private:
     std::string ChildPath(const TXmlNodeData& child) const;
+    // The path of a child element: its name, and its place among namesakes when it has any (position > 0).
+    std::string StepPath(const std::wstring& name, int position) const;
 
     std::shared_ptr<TXmlNodeData> owner_;
     TXmlNodeData* node_;
