@@ -68,6 +68,9 @@ public:
     // Set when a file was registered as a HotSync notifier: its removal needs
     // the HotSync directory even when no conduit was installed.
     bool NotifierRegistered = false;
+    // Destination folders this run has found to stay out of the system's folders
+    // (no link leads there); each is looked into once, not once per file.
+    std::vector<std::string> FoldersFreeOfSystemLinks;
 
     // --- settings ---
     void LoadSettings(const std::string& path);

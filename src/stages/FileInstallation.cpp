@@ -2,6 +2,7 @@
 // its registrations, its shortcut and its uninstall entries.
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/InstallerMacros.h"
@@ -149,15 +150,24 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
                                  SystemErrorText(ERROR_PATH_NOT_FOUND));
 }
 
+// Files there would land among the system's uncounted, and the removal would
+// leave them: refused before anything is put there. Resolving a path costs a
+// fraction of a millisecond under Wine, so each folder is resolved once a run.
+void RefuseLinkIntoSystemFolders(TPalmInstaller& installer, const std::string& fileName, const std::string& directory) {
+    auto& checked = installer.FoldersFreeOfSystemLinks;
+    const auto same = [&](const std::string& folder) { return SameText(folder, directory); };
+    if (std::find_if(checked.begin(), checked.end(), same) != checked.end()) return;
+    if (LeadsIntoSystemFoldersThroughLink(directory))
+        throw EInstallationError("Unable to install " + fileName + " to " + directory +
+                                 ":\nThis folder is a link into the Windows folder. Choose another folder.");
+    checked.push_back(directory);
+}
+
 // fileName may hold folders below the destination ("maps\sky1.dat"): they are
 // made, recorded and removed as the destination's own levels are.
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory) {
-    // Files there would land among the system's uncounted, and the removal
-    // would leave them: refused before anything is put there.
-    if (LeadsIntoSystemFoldersThroughLink(directory))
-        throw EInstallationError("Unable to install " + fileName + " to " + directory +
-                                 ":\nThis folder is a link into the Windows folder. Choose another folder.");
+    RefuseLinkIntoSystemFolders(installer, fileName, directory);
     const std::string target = JoinPath(directory, fileName);
     // The destination is recorded as written; only the name's own folders are derived.
     const bool nameHasFolders = fileName.find('\\') != std::string::npos;
