@@ -10,10 +10,6 @@
 
 namespace tarvo {
 
-// The caption of the restart questions, for the call sites that do not name a
-// catalogue identifier yet.
-constexpr char kRestartCaption[] = "Reboot Needed";
-
 // The answer an unattended run gives a box, from its kind: No to a restart
 // question, Yes to every other question (no users chosen, cards missing: the
 // choices the wizard's defaults made stand), OK to anything else.

@@ -53,6 +53,8 @@ constexpr TBoxEntry kBoxes[] = {
     {RemovalDocumentOutside, TTextKind::Error, CaptionTarvo, kErrorBox},
     {RemovalDocumentDamaged, TTextKind::Error, CaptionTarvo, kErrorBox},
     {RemovalDocumentForeign, TTextKind::Error, CaptionTarvo, kErrorBox},
+    {SettingsCheckPassed, TTextKind::Notice, CaptionSettingsCheck, kNoticeBox},
+    {SettingsCheckFailed, TTextKind::Error, CaptionSettingsCheck, kErrorBox},
     {NoUsersSelected, TTextKind::Question, CaptionNoUsersSelected, kQuestionBox},
     {ShortcutPathInvalid, TTextKind::PageError, CaptionShortcutPathInvalid, kErrorBox},
     {CardsMissingAndMismatched, TTextKind::Question, CaptionWizard, kQuestionBox},
@@ -109,7 +111,7 @@ std::wstring TextPattern(TLanguage language, TTextId id) {
     return text ? FromUtf8(text) : std::wstring();
 }
 
-std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring> arguments) {
+std::wstring FormatText(std::wstring_view pattern, std::span<const std::wstring> arguments) {
     std::wstring text;
     text.reserve(pattern.size());
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -118,10 +120,18 @@ std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::ws
             text += pattern[i];
             continue;
         }
-        text += *(arguments.begin() + static_cast<std::ptrdiff_t>(number - 1));
+        text += arguments[number - 1];
         i += 2;
     }
     return text;
+}
+
+std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring> arguments) {
+    return FormatText(pattern, std::span(arguments.begin(), arguments.size()));
+}
+
+std::wstring Text(TLanguage language, TTextId id, std::span<const std::wstring> arguments) {
+    return FormatText(TextPattern(language, id), arguments);
 }
 
 std::wstring Text(TLanguage language, TTextId id, std::initializer_list<std::wstring> arguments) {

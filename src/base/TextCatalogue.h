@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,9 @@ TTextTable TextsOf(TLanguage language);
 std::wstring TextPattern(TLanguage language, TTextId id);
 // {1} is the first argument, {2} the second ...; arguments are put in as they
 // are, so a "{1}" inside one stays. A placeholder without an argument stays.
+std::wstring FormatText(std::wstring_view pattern, std::span<const std::wstring> arguments);
 std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring> arguments);
+std::wstring Text(TLanguage language, TTextId id, std::span<const std::wstring> arguments);
 std::wstring Text(TLanguage language, TTextId id, std::initializer_list<std::wstring> arguments = {});
 
 TTextKind KindOf(TTextId id);

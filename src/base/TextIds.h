@@ -35,6 +35,7 @@ enum class TTextId : uint16_t {
     CaptionTarvoRemoval,
     CaptionComplete,
     CaptionError,
+    CaptionSettingsCheck,
 
     // Boxes of the run and the removal.
     InsufficientRights,
@@ -67,6 +68,8 @@ enum class TTextId : uint16_t {
     RemovalDocumentOutside,
     RemovalDocumentDamaged,
     RemovalDocumentForeign,
+    SettingsCheckPassed,  // the /check report when no setting is wrong
+    SettingsCheckFailed,
 
     // Boxes of the wizard's pages.
     NoUsersSelected,
@@ -80,6 +83,9 @@ enum class TTextId : uint16_t {
     EngineWordsTogether,
     UninstallNeedsDocument,
     UnknownArgument,
+    CheckWithOtherRoads,
+    LangNeedsTag,
+    UnknownLanguage,
 
     // The wizard's controls, page headers and status lines.
     WelcomeTitle,

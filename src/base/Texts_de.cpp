@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo-Deinstallation"},
     {CaptionComplete, "Fertig"},
     {CaptionError, "Fehler"},
+    {CaptionSettingsCheck, "Tarvo-Einstellungsprüfung"},
 
     {InsufficientRights,
      "Für diese Installation benötigen Sie Hauptbenutzer-\n\roder Administratorrechte."},
@@ -42,12 +43,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Die Protokolldatei kann nicht geschrieben werden: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log Datei] [/u Dokument] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log Datei] [/lang Sprache] [/u Dokument] [forceadmin]\n"
+     "Tarvo.exe /check [Ordner] [/log Datei]\n\n"
      "/quiet, /S: kein Fenster und keine Meldung; die Meldungen gehen ins Protokoll\n"
      "/norestart: nie neu starten; der Exit-Code 3010 meldet einen nötigen Neustart\n"
      "/log Datei: das Protokoll in diese Datei schreiben (ihr Ordner muss bestehen)\n"
+     "/lang Sprache: Assistent und Meldungen in dieser Sprache zeigen: en, de, fr, es, it, nl, pt-BR oder ja "
+     "(Vorgabe: die Sprache von Windows)\n"
      "/u Dokument: das Produkt dieses Deinstallationsdokuments entfernen\n"
      "forceadmin: die Prüfung der Administratorrechte überspringen\n"
+     "/check Ordner: jeden Fehler und jede Warnung der settings.xml des Produkts melden (Vorgabe: neben "
+     "Tarvo.exe) und nichts ändern; Exit-Code 0 ohne Fehler, 1 mit Fehlern\n"
      "/?, /help: diese Liste\n\n"
      "Exit-Codes: 0 fertig, 3010 Neustart nötig, 1641 Neustart läuft, 1602 abgebrochen, 1603 fehlgeschlagen, "
      "1618 eine andere Installation läuft, 1639 ungültige Befehlszeile"},
@@ -82,6 +88,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Dieses Deinstallationsdokument liegt nicht im Systemverzeichnis: {1}"},
     {RemovalDocumentDamaged, "Dieses Deinstallationsdokument ist beschädigt und kann nicht gelesen werden: {1}"},
     {RemovalDocumentForeign, "Diese Datei ist kein Tarvo-Deinstallationsdokument: {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "Sie haben keine Benutzer für die Installation ausgewählt.\n\rWenn Sie fortfahren, wird die Palm-Software "
@@ -105,6 +113,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u und forceadmin sind mehrfach oder zusammen angegeben."},
     {UninstallNeedsDocument, "/u braucht ein Deinstallationsdokument."},
     {UnknownArgument, "Unbekanntes Befehlszeilenargument: {1}"},
+    {CheckWithOtherRoads, "/check ist zusammen mit /u, forceadmin oder /? angegeben."},
+    {LangNeedsTag, "/lang benötigt eine Sprachkennung."},
+    {UnknownLanguage, "Unbekannte Sprache für /lang: {1}"},
 
     {WelcomeTitle, "Willkommen beim Vorlane Tarvo Wizard für {1}"},
     {WelcomeDetails, "Dieser Assistent führt Sie durch die Schritte, die zur Installation von {1} nötig sind."},

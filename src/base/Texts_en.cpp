@@ -25,6 +25,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo removal"},
     {CaptionComplete, "Complete"},
     {CaptionError, "Error"},
+    {CaptionSettingsCheck, "Tarvo settings check"},
 
     {InsufficientRights, "You must have Power User or Administrative privileges\n\rto run this installation"},
     {ForcingAdministrativeInstall,
@@ -42,12 +43,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "The log file cannot be written: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log file] [/u document] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log file] [/lang tag] [/u document] [forceadmin]\n"
+     "Tarvo.exe /check [folder] [/log file]\n\n"
      "/quiet, /S: no window and no box; the messages go to the log\n"
      "/norestart: never restart; exit code 3010 tells that a restart is needed\n"
      "/log file: write the log to this file (its folder must exist)\n"
+     "/lang tag: show the wizard and the messages in this language: en, de, fr, es, it, nl, pt-BR or ja (default: the "
+     "language of Windows)\n"
      "/u document: remove the product of this uninstall document\n"
      "forceadmin: skip the check for administrator rights\n"
+     "/check folder: report every error and warning of the product's settings.xml (default: beside Tarvo.exe) and "
+     "change nothing; exit code 0 without errors, 1 with\n"
      "/?, /help: this list\n\n"
      "Exit codes: 0 done, 3010 restart needed, 1641 restarting, 1602 cancelled, 1603 failed, "
      "1618 another installation is running, 1639 bad command line"},
@@ -79,6 +85,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "This uninstall document is not in the system directory: {1}"},
     {RemovalDocumentDamaged, "This uninstall document is damaged and cannot be read: {1}"},
     {RemovalDocumentForeign, "This file is not a Tarvo uninstall document: {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "You have not selected any users for installation.\n\rIf you proceed, the Palm software will not be "
@@ -99,6 +107,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u and forceadmin are given more than once or together."},
     {UninstallNeedsDocument, "/u needs an uninstall document."},
     {UnknownArgument, "Unknown command-line argument: {1}"},
+    {CheckWithOtherRoads, "/check is given with /u, forceadmin or /?."},
+    {LangNeedsTag, "/lang needs a language tag."},
+    {UnknownLanguage, "Unknown language for /lang: {1}"},
 
     {WelcomeTitle, "Welcome to the Vorlane Tarvo Wizard for {1}"},
     {WelcomeDetails, "This wizard will walk you through the steps necessary to install {1}"},

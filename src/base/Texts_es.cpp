@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Desinstalación de Tarvo"},
     {CaptionComplete, "Terminado"},
     {CaptionError, "Error"},
+    {CaptionSettingsCheck, "Comprobación de la configuración de Tarvo"},
 
     {InsufficientRights,
      "Necesita privilegios de usuario avanzado o de administrador\n\rpara ejecutar esta instalación"},
@@ -42,12 +43,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "No se puede escribir el archivo de registro: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log archivo] [/u documento] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log archivo] [/lang idioma] [/u documento] [forceadmin]\n"
+     "Tarvo.exe /check [carpeta] [/log archivo]\n\n"
      "/quiet, /S: sin ventana ni mensajes; los mensajes van al registro\n"
      "/norestart: no reiniciar nunca; el código de salida 3010 indica que hace falta reiniciar\n"
      "/log archivo: escribir el registro en este archivo (su carpeta debe existir)\n"
+     "/lang idioma: mostrar el asistente y los mensajes en este idioma: en, de, fr, es, it, nl, pt-BR o ja "
+     "(predeterminado: el idioma de Windows)\n"
      "/u documento: quitar el producto de este documento de desinstalación\n"
      "forceadmin: omitir la comprobación de derechos de administrador\n"
+     "/check carpeta: informar de cada error y advertencia del settings.xml del producto (predeterminado: junto "
+     "a Tarvo.exe) sin cambiar nada; código de salida 0 sin errores, 1 con errores\n"
      "/?, /help: esta lista\n\n"
      "Códigos de salida: 0 terminado, 3010 hace falta reiniciar, 1641 reiniciando, 1602 cancelado, 1603 error, "
      "1618 hay otra instalación en curso, 1639 línea de comandos incorrecta"},
@@ -81,6 +87,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Este documento de desinstalación no está en el directorio del sistema: {1}"},
     {RemovalDocumentDamaged, "Este documento de desinstalación está dañado y no se puede leer: {1}"},
     {RemovalDocumentForeign, "Este archivo no es un documento de desinstalación de Tarvo: {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "No ha seleccionado ningún usuario para la instalación.\n\rSi continúa, el software Palm no se instalará "
@@ -104,6 +112,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u y forceadmin se han indicado más de una vez o juntos."},
     {UninstallNeedsDocument, "/u necesita un documento de desinstalación."},
     {UnknownArgument, "Argumento de línea de comandos desconocido: {1}"},
+    {CheckWithOtherRoads, "/check se indica junto con /u, forceadmin o /?."},
+    {LangNeedsTag, "/lang necesita un código de idioma."},
+    {UnknownLanguage, "Idioma desconocido para /lang: {1}"},
 
     {WelcomeTitle, "Bienvenido a Vorlane Tarvo Wizard para {1}"},
     {WelcomeDetails, "Este asistente le guiará por los pasos necesarios para instalar {1}."},

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Désinstallation Tarvo"},
     {CaptionComplete, "Terminé"},
     {CaptionError, "Erreur"},
+    {CaptionSettingsCheck, "Vérification des paramètres Tarvo"},
 
     {InsufficientRights,
      "Vous devez disposer des privilèges d'utilisateur avec pouvoir ou d'administrateur\n\rpour exécuter cette "
@@ -43,12 +44,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Impossible d'écrire le fichier journal : {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log fichier] [/u document] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log fichier] [/lang langue] [/u document] [forceadmin]\n"
+     "Tarvo.exe /check [dossier] [/log fichier]\n\n"
      "/quiet, /S : ni fenêtre ni message ; les messages vont dans le journal\n"
      "/norestart : ne jamais redémarrer ; le code de sortie 3010 signale qu'un redémarrage est nécessaire\n"
      "/log fichier : écrire le journal dans ce fichier (son dossier doit exister)\n"
+     "/lang langue : afficher l'assistant et les messages dans cette langue : en, de, fr, es, it, nl, pt-BR ou ja "
+     "(par défaut : la langue de Windows)\n"
      "/u document : supprimer le produit de ce document de désinstallation\n"
      "forceadmin : ne pas vérifier les droits d'administrateur\n"
+     "/check dossier : signaler chaque erreur et chaque avertissement du settings.xml du produit (par défaut : "
+     "à côté de Tarvo.exe) sans rien modifier ; code de sortie 0 sans erreur, 1 avec des erreurs\n"
      "/?, /help : cette liste\n\n"
      "Codes de sortie : 0 terminé, 3010 redémarrage nécessaire, 1641 redémarrage en cours, 1602 annulé, "
      "1603 échec, 1618 une autre installation est en cours, 1639 ligne de commande incorrecte"},
@@ -83,6 +89,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Ce document de désinstallation ne se trouve pas dans le répertoire système : {1}"},
     {RemovalDocumentDamaged, "Ce document de désinstallation est endommagé et ne peut pas être lu : {1}"},
     {RemovalDocumentForeign, "Ce fichier n'est pas un document de désinstallation Tarvo : {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "Vous n'avez sélectionné aucun utilisateur pour l'installation.\n\rSi vous continuez, le logiciel Palm ne "
@@ -106,6 +114,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u et forceadmin sont donnés plusieurs fois ou ensemble."},
     {UninstallNeedsDocument, "/u demande un document de désinstallation."},
     {UnknownArgument, "Argument de ligne de commande inconnu : {1}"},
+    {CheckWithOtherRoads, "/check est donné avec /u, forceadmin ou /?."},
+    {LangNeedsTag, "/lang exige un code de langue."},
+    {UnknownLanguage, "Langue inconnue pour /lang : {1}"},
 
     {WelcomeTitle, "Bienvenue dans Vorlane Tarvo Wizard pour {1}"},
     {WelcomeDetails, "Cet assistant vous guide à travers les étapes nécessaires pour installer {1}."},

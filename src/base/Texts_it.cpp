@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Disinstallazione di Tarvo"},
     {CaptionComplete, "Completato"},
     {CaptionError, "Errore"},
+    {CaptionSettingsCheck, "Verifica delle impostazioni di Tarvo"},
 
     {InsufficientRights,
      "Per eseguire questa installazione occorrono i privilegi\n\rdi Power User o di amministratore"},
@@ -42,12 +43,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Impossibile scrivere il file di log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log file] [/u documento] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log file] [/lang lingua] [/u documento] [forceadmin]\n"
+     "Tarvo.exe /check [cartella] [/log file]\n\n"
      "/quiet, /S: nessuna finestra e nessun messaggio; i messaggi vanno nel log\n"
      "/norestart: non riavviare mai; il codice di uscita 3010 indica che serve un riavvio\n"
      "/log file: scrivere il log in questo file (la sua cartella deve esistere)\n"
+     "/lang lingua: mostrare la procedura guidata e i messaggi in questa lingua: en, de, fr, es, it, nl, pt-BR o "
+     "ja (predefinita: la lingua di Windows)\n"
      "/u documento: rimuovere il prodotto di questo documento di disinstallazione\n"
      "forceadmin: saltare il controllo dei diritti di amministratore\n"
+     "/check cartella: segnalare ogni errore e avviso del settings.xml del prodotto (predefinita: accanto a "
+     "Tarvo.exe) senza modificare nulla; codice di uscita 0 senza errori, 1 con errori\n"
      "/?, /help: questo elenco\n\n"
      "Codici di uscita: 0 completato, 3010 riavvio necessario, 1641 riavvio in corso, 1602 annullato, "
      "1603 non riuscito, 1618 un'altra installazione è in corso, 1639 riga di comando non valida"},
@@ -81,6 +87,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Questo documento di disinstallazione non si trova nella cartella di sistema: {1}"},
     {RemovalDocumentDamaged, "Questo documento di disinstallazione è danneggiato e non può essere letto: {1}"},
     {RemovalDocumentForeign, "Questo file non è un documento di disinstallazione di Tarvo: {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "Non è stato selezionato alcun utente per l'installazione.\n\rSe si prosegue, il software Palm non verrà "
@@ -104,6 +112,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u e forceadmin sono indicati più volte o insieme."},
     {UninstallNeedsDocument, "/u richiede un documento di disinstallazione."},
     {UnknownArgument, "Argomento della riga di comando sconosciuto: {1}"},
+    {CheckWithOtherRoads, "/check è indicato insieme a /u, forceadmin o /?."},
+    {LangNeedsTag, "/lang richiede un codice di lingua."},
+    {UnknownLanguage, "Lingua sconosciuta per /lang: {1}"},
 
     {WelcomeTitle, "Benvenuti in Vorlane Tarvo Wizard per {1}"},
     {WelcomeDetails, "Questa procedura guidata illustra i passaggi necessari per installare {1}."},

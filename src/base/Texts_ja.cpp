@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo アンインストール"},
     {CaptionComplete, "完了"},
     {CaptionError, "エラー"},
+    {CaptionSettingsCheck, "Tarvo 設定チェック"},
 
     {InsufficientRights, "このインストールを実行するには、\n\rPower Users または Administrators の権限が必要です。"},
     {ForcingAdministrativeInstall,
@@ -41,12 +42,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "ログ ファイルに書き込めません: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log ファイル] [/u ドキュメント] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log ファイル] [/lang 言語] [/u ドキュメント] [forceadmin]\n"
+     "Tarvo.exe /check [フォルダー] [/log ファイル]\n\n"
      "/quiet, /S: ウィンドウもメッセージも表示せず、メッセージはログに書き込みます\n"
      "/norestart: 再起動しません。終了コード 3010 は再起動が必要なことを示します\n"
      "/log ファイル: ログをこのファイルに書き込みます (フォルダーが存在する必要があります)\n"
+     "/lang 言語: ウィザードとメッセージをこの言語で表示します: en、de、fr、es、it、nl、pt-BR、ja "
+     "(既定: Windows の言語)\n"
      "/u ドキュメント: このアンインストール ドキュメントの製品を削除します\n"
      "forceadmin: 管理者権限の確認を省略します\n"
+     "/check フォルダー: 製品の settings.xml のすべてのエラーと警告を報告し、何も変更しません "
+     "(既定: Tarvo.exe と同じフォルダー)。終了コードはエラーがなければ 0、あれば 1\n"
      "/?, /help: この一覧\n\n"
      "終了コード: 0 完了、3010 再起動が必要、1641 再起動中、1602 キャンセル、1603 失敗、"
      "1618 別のインストールを実行中、1639 コマンド ラインが正しくありません"},
@@ -79,6 +85,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "このアンインストール ドキュメントはシステム ディレクトリにありません: {1}"},
     {RemovalDocumentDamaged, "このアンインストール ドキュメントは破損しているため読み取れません: {1}"},
     {RemovalDocumentForeign, "このファイルは Tarvo のアンインストール ドキュメントではありません: {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "インストール先のユーザーが選択されていません。\n\rこのまま続行すると、Palm ソフトウェアはどのデバイスにも"
@@ -101,6 +109,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u と forceadmin が複数回、または同時に指定されています。"},
     {UninstallNeedsDocument, "/u にはアンインストール ドキュメントが必要です。"},
     {UnknownArgument, "不明なコマンド ライン引数です: {1}"},
+    {CheckWithOtherRoads, "/check が /u、forceadmin または /? と一緒に指定されています。"},
+    {LangNeedsTag, "/lang には言語タグが必要です。"},
+    {UnknownLanguage, "/lang の言語が不明です: {1}"},
 
     {WelcomeTitle, "{1} の Vorlane Tarvo Wizard へようこそ"},
     {WelcomeDetails, "このウィザードでは、{1} のインストールに必要な手順をご案内します。"},

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo-verwijdering"},
     {CaptionComplete, "Voltooid"},
     {CaptionError, "Fout"},
+    {CaptionSettingsCheck, "Tarvo-instellingencontrole"},
 
     {InsufficientRights,
      "U hebt de bevoegdheden van een Power User of beheerder nodig\n\rom deze installatie uit te voeren"},
@@ -41,12 +42,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Het logbestand kan niet worden geschreven: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log bestand] [/u document] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log bestand] [/lang taal] [/u document] [forceadmin]\n"
+     "Tarvo.exe /check [map] [/log bestand]\n\n"
      "/quiet, /S: geen venster en geen melding; de meldingen gaan naar het logbestand\n"
      "/norestart: nooit opnieuw opstarten; afsluitcode 3010 meldt dat opnieuw opstarten nodig is\n"
      "/log bestand: het logbestand naar dit bestand schrijven (de map moet bestaan)\n"
+     "/lang taal: de wizard en de meldingen in deze taal tonen: en, de, fr, es, it, nl, pt-BR of ja (standaard: "
+     "de taal van Windows)\n"
      "/u document: het product van dit verwijderingsdocument verwijderen\n"
      "forceadmin: de controle op beheerdersrechten overslaan\n"
+     "/check map: elke fout en waarschuwing in de settings.xml van het product melden (standaard: naast "
+     "Tarvo.exe) en niets wijzigen; afsluitcode 0 zonder fouten, 1 met fouten\n"
      "/?, /help: deze lijst\n\n"
      "Afsluitcodes: 0 klaar, 3010 opnieuw opstarten nodig, 1641 wordt opnieuw opgestart, 1602 geannuleerd, "
      "1603 mislukt, 1618 er loopt een andere installatie, 1639 ongeldige opdrachtregel"},
@@ -80,6 +86,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Dit verwijderingsdocument staat niet in de systeemmap: {1}"},
     {RemovalDocumentDamaged, "Dit verwijderingsdocument is beschadigd en kan niet worden gelezen: {1}"},
     {RemovalDocumentForeign, "Dit bestand is geen Tarvo-verwijderingsdocument: {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "U hebt geen gebruikers voor de installatie geselecteerd.\n\rAls u doorgaat, wordt de Palm-software op "
@@ -102,6 +110,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u en forceadmin zijn meer dan eens of samen opgegeven."},
     {UninstallNeedsDocument, "/u heeft een verwijderingsdocument nodig."},
     {UnknownArgument, "Onbekend opdrachtregelargument: {1}"},
+    {CheckWithOtherRoads, "/check is opgegeven samen met /u, forceadmin of /?."},
+    {LangNeedsTag, "/lang heeft een taalcode nodig."},
+    {UnknownLanguage, "Onbekende taal voor /lang: {1}"},
 
     {WelcomeTitle, "Welkom bij de Vorlane Tarvo Wizard voor {1}"},
     {WelcomeDetails, "Deze wizard leidt u door de stappen die nodig zijn om {1} te installeren."},

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Desinstalação do Tarvo"},
     {CaptionComplete, "Concluído"},
     {CaptionError, "Erro"},
+    {CaptionSettingsCheck, "Verificação das configurações do Tarvo"},
 
     {InsufficientRights,
      "Você precisa de privilégios de Usuário Avançado ou de Administrador\n\rpara executar esta instalação"},
@@ -42,12 +43,17 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Não é possível gravar o arquivo de log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log arquivo] [/u documento] [forceadmin]\n\n"
+     "Tarvo.exe [/quiet] [/norestart] [/log arquivo] [/lang idioma] [/u documento] [forceadmin]\n"
+     "Tarvo.exe /check [pasta] [/log arquivo]\n\n"
      "/quiet, /S: sem janela e sem mensagens; as mensagens vão para o log\n"
      "/norestart: nunca reiniciar; o código de saída 3010 indica que é preciso reiniciar\n"
      "/log arquivo: gravar o log neste arquivo (a pasta dele precisa existir)\n"
+     "/lang idioma: mostrar o assistente e as mensagens neste idioma: en, de, fr, es, it, nl, pt-BR ou ja "
+     "(padrão: o idioma do Windows)\n"
      "/u documento: remover o produto deste documento de desinstalação\n"
      "forceadmin: pular a verificação dos direitos de administrador\n"
+     "/check pasta: relatar cada erro e aviso do settings.xml do produto (padrão: ao lado do Tarvo.exe) sem "
+     "alterar nada; código de saída 0 sem erros, 1 com erros\n"
      "/?, /help: esta lista\n\n"
      "Códigos de saída: 0 concluído, 3010 reinicialização necessária, 1641 reiniciando, 1602 cancelado, "
      "1603 falhou, 1618 outra instalação em andamento, 1639 linha de comando inválida"},
@@ -81,6 +87,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Este documento de desinstalação não está no diretório do sistema: {1}"},
     {RemovalDocumentDamaged, "Este documento de desinstalação está danificado e não pode ser lido: {1}"},
     {RemovalDocumentForeign, "Este arquivo não é um documento de desinstalação do Tarvo: {1}"},
+    {SettingsCheckPassed, "{1}"},
+    {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "Você não selecionou nenhum usuário para a instalação.\n\rSe continuar, o software Palm não será "
@@ -103,6 +111,9 @@ constexpr TTextEntry kTexts[] = {
     {EngineWordsTogether, "/u e forceadmin foram informados mais de uma vez ou juntos."},
     {UninstallNeedsDocument, "/u precisa de um documento de desinstalação."},
     {UnknownArgument, "Argumento de linha de comando desconhecido: {1}"},
+    {CheckWithOtherRoads, "/check foi informado junto com /u, forceadmin ou /?."},
+    {LangNeedsTag, "/lang precisa de um código de idioma."},
+    {UnknownLanguage, "Idioma desconhecido para /lang: {1}"},
 
     {WelcomeTitle, "Bem-vindo ao Vorlane Tarvo Wizard para {1}"},
     {WelcomeDetails, "Este assistente vai guiá-lo pelas etapas necessárias para instalar {1}."},

@@ -21,6 +21,10 @@ void InitializeCommonControls() {
 }
 
 int TUserInterface::Show(TTextId id, std::initializer_list<std::wstring> arguments) {
+    return Show(id, std::span(arguments.begin(), arguments.size()));
+}
+
+int TUserInterface::Show(TTextId id, std::span<const std::wstring> arguments) {
     return ShowBox({Text(language_, id, arguments), Text(language_, CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "base/TextCatalogue.h"
@@ -29,6 +30,7 @@ public:
 
     // Shows a box of the catalogue in the interface's language.
     int Show(TTextId id, std::initializer_list<std::wstring> arguments = {});
+    int Show(TTextId id, std::span<const std::wstring> arguments);
     // The box of Show; by default passed on to ShowMessage in the system code page.
     virtual int ShowBox(const TMessageBox& box);
 

@@ -1,5 +1,6 @@
 #include "engine/TarvoTypes.h"
 
+#include "base/TextError.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 
@@ -15,8 +16,8 @@ namespace {
 void CheckSystemDirectoryWritable(TUserInterface& ui) {
     const DWORD attributes = GetFileAttributesA(GetSystemFolder().c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) {
-        ui.ShowMessage("read only", "", MB_OK | MB_ICONERROR);
-        throw ETarvoError("Current User does not have appropriate permissions for this installation");
+        ui.Show(TTextId::SystemDirectoryReadOnly);
+        throw ETextError(TTextId::NoInstallPermission);
     }
 }
 

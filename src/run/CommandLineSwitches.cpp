@@ -17,7 +17,7 @@ bool IsSwitch(const std::string& argument) {
 
 // The switch's name in lower case; empty for any other argument.
 std::string KnownSwitch(const std::string& argument) {
-    static const char* const kNames[] = {"quiet", "s", "norestart", "log", "?", "help", "check", "u"};
+    static const char* const kNames[] = {"quiet", "s", "norestart", "log", "lang", "?", "help", "check", "u"};
     if (!IsSwitch(argument)) return {};
     const std::string name = LowerCase(StripSwitch(argument));
     const bool known = std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
@@ -32,13 +32,13 @@ bool TakeValue(const std::vector<std::string>& arguments, size_t& i, std::string
     return true;
 }
 
-std::string Refusal(const std::string& reason) { return reason + "\n\n" + SwitchesHelpText(); }
-
 // Reads to the end, so that /quiet and /log count wherever they stand; the
 // first fault is the one told.
 void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line) {
-    const auto refuse = [&](const std::string& reason) {
-        if (line.error.empty()) line.error = Refusal(reason);
+    const auto refuse = [&](TTextId reason, const std::string& argument = {}) {
+        if (line.refusal) return;
+        line.refusal = reason;
+        line.refusedArgument = argument;
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -53,20 +53,27 @@ void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line)
         } else if (name == "?" || name == "help") {
             line.help = true;
         } else if (name == "log") {
-            if (!TakeValue(arguments, i, value) || value.empty()) refuse("/log needs a file name.");
+            if (!TakeValue(arguments, i, value) || value.empty()) refuse(TTextId::LogNeedsFileName);
             line.logPath = value;
+        } else if (name == "lang") {
+            if (!TakeValue(arguments, i, value) || value.empty()) {
+                refuse(TTextId::LangNeedsTag);
+            } else {
+                line.language = LanguageOfTag(value);
+                if (!line.language) refuse(TTextId::UnknownLanguage, value);
+            }
         } else if (name == "check") {
             line.check = true;
             if (TakeValue(arguments, i, value)) line.checkFolder = value;
         } else if (engineWord && !line.engineArguments.empty()) {
-            refuse("/u and forceadmin are given more than once or together.");
+            refuse(TTextId::EngineWordsTogether);
         } else if (name == "u" || word == "u") {
-            if (!TakeValue(arguments, i, value) || value.empty()) refuse("/u needs an uninstall document.");
+            if (!TakeValue(arguments, i, value) || value.empty()) refuse(TTextId::UninstallNeedsDocument);
             line.engineArguments = {"/u", value};
         } else if (word == "forceadmin") {
             line.engineArguments = {argument};
         } else {
-            refuse("Unknown command-line argument: " + argument);
+            refuse(TTextId::UnknownArgument, argument);
         }
     }
 }
@@ -81,24 +88,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return line;
     }
     ReadStrictly(arguments, line);
-    if (line.check && (!line.engineArguments.empty() || line.help))
-        line.error = Refusal("/check is given with /u, forceadmin or /?.");
+    if (line.check && (!line.engineArguments.empty() || line.help)) {
+        line.refusal = TTextId::CheckWithOtherRoads;
+        line.refusedArgument.clear();
+    }
     return line;
 }
 
-std::string SwitchesHelpText() {
-    return "Tarvo.exe [/quiet] [/norestart] [/log file] [/u document] [forceadmin]\n"
-           "Tarvo.exe /check [folder] [/log file]\n\n"
-           "/quiet, /S: no window and no box; the messages go to the log\n"
-           "/norestart: never restart; exit code 3010 tells that a restart is needed\n"
-           "/log file: write the log to this file (its folder must exist)\n"
-           "/u document: remove the product of this uninstall document\n"
-           "forceadmin: skip the check for administrator rights\n"
-           "/check folder: report every error and warning of the product's settings.xml (default: beside "
-           "Tarvo.exe) and change nothing; exit code 0 without errors, 1 with\n"
-           "/?, /help: this list\n\n"
-           "Exit codes: 0 done, 3010 restart needed, 1641 restarting, 1602 cancelled, 1603 failed, "
-           "1618 another installation is running, 1639 bad command line";
+std::wstring RefusalReason(const TCommandLine& line, TLanguage language) {
+    return line.refusal ? Text(language, *line.refusal, {ToWide(line.refusedArgument)}) : std::wstring();
 }
 
 }  // namespace tarvo

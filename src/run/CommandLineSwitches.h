@@ -1,9 +1,12 @@
 // The command line: the engine's run-mode arguments ("/u <document>",
-// "forceadmin") and the deployment switches (/quiet, /norestart, /log, /?).
+// "forceadmin") and the deployment switches (/quiet, /norestart, /log, /lang, /?).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "base/TextCatalogue.h"
 
 namespace tarvo {
 
@@ -14,10 +17,13 @@ struct TCommandLine {
     std::string logPath;     // /log <file>; empty: none given
     bool check = false;      // /check [folder]: report on the product's settings, change nothing
     std::string checkFolder;  // empty: the folder the program lies in
+    std::optional<TLanguage> language;  // /lang <tag>; none: the user's interface language
     // The arguments as the engine reads them (the run mode first, then the
     // removal's document), without the deployment switches.
     std::vector<std::string> engineArguments;
-    std::string error;  // not empty: the command line is refused with this message
+    // The command line is refused for this reason (refusedArgument is its {1}).
+    std::optional<TTextId> refusal;
+    std::string refusedArgument;
 };
 
 // Without any switch (a word after one "/" or "-") the arguments stay exactly as
@@ -25,10 +31,11 @@ struct TCommandLine {
 // "forceadmin", other words ignored). With one, every argument must be known:
 // the switches (any letter case, "/" or "-"), "u" with its document (given back
 // as "/u"), and "forceadmin", anywhere after the program name. A switch that
-// needs a value and has none, or has another switch in its place, is refused.
+// needs a value and has none, or has another switch in its place, is refused,
+// and so is a /lang tag the catalogue does not speak.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The text of /? : every switch, one a line.
-std::string SwitchesHelpText();
+// Why the command line was refused, in a language; empty when it was not.
+std::wstring RefusalReason(const TCommandLine& line, TLanguage language);
 
 }  // namespace tarvo

@@ -17,13 +17,12 @@
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "base/QuietUserInterface.h"
+#include "base/TextError.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo {
 namespace {
-
-constexpr unsigned kErrorBox = MB_OK | MB_ICONERROR;
 
 std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const std::vector<std::string>& arguments,
                                                 const std::string& programPath) {
@@ -32,7 +31,7 @@ std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const std::v
         if (!programPath.empty()) installer->Run.ProgramPath = programPath;
         return installer;
     } catch (const std::exception& e) {
-        ui.ShowMessage(std::string("Unable to complete installation: \n\r") + e.what(), "Tarvo error", kErrorBox);
+        ui.Show(TTextId::EngineNotCreated, {MessageIn(ui.Language(), e)});
         return nullptr;
     }
 }
@@ -43,13 +42,9 @@ bool LoadSettingsReporting(TPalmInstaller& installer, const std::string& setting
         installer.LoadSettings(settingsPath);
         return true;
     } catch (const ESettingsError& e) {
-        installer.UI.ShowMessage(std::string("The installer setting file was unable to load.  \n\r") + e.what(),
-                                 "Installation Aborted", kErrorBox);
+        installer.UI.Show(TTextId::SettingsNotLoaded, {MessageIn(installer.UI.Language(), e)});
     } catch (const EXMLEngineError&) {
-        installer.UI.ShowMessage(
-            "Unable to load Settings file.\nFor this installer to run, you must be running a minimum "
-            "of\nWindows95 with IE 5.0",
-            "Installation Aborted", kErrorBox);
+        installer.UI.Show(TTextId::XmlEngineMissing);
     }
     return false;
 }
@@ -63,8 +58,7 @@ bool ListEntryTaken(TPalmInstaller& installer) {
         std::any_of(files.begin(), files.end(), [](const auto& file) { return file->destination != "$PALM_DEVICE"; });
     const std::string& name = installer.Settings.productName;
     if (!writesEntry || !ListEntryOfAnotherProgram(name)) return false;
-    installer.UI.ShowMessage("Another program is already installed under the name \"" + name + "\".",
-                             "Installation Aborted", kErrorBox);
+    installer.UI.Show(TTextId::NameTakenByAnotherProgram, {ToWide(name)});
     return true;
 }
 
@@ -92,8 +86,7 @@ static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TComma
                      const std::string& programPath, const TDebugLog& runLog) {
     const std::vector<std::string>& arguments = line.engineArguments;
     if (!CheckInstallRights(ui, arguments)) {
-        ui.ShowMessage("You must have Power User or Administrative privileges\n\rto run this installation",
-                       "Insufficient rights", kErrorBox);
+        ui.Show(TTextId::InsufficientRights);
         return;
     }
     auto installer = CreateInstaller(ui, arguments, programPath);
@@ -107,7 +100,7 @@ static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TComma
 
     const std::string settingsPath = installer->Run.ProgramDirectory() + "settings.xml";
     if (!FileExists(settingsPath)) {
-        ui.ShowMessage("The installer was unable to load a settings file.", "Installation Aborted", kErrorBox);
+        ui.Show(TTextId::SettingsFileMissing);
         return;
     }
     if (!LoadSettingsReporting(*installer, settingsPath)) return;
@@ -128,7 +121,7 @@ static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TComma
                   line.logPath.empty() ? TWriteMode::Replace : TWriteMode::Append);
         return true;
     } catch (const std::exception&) {
-        ui.ShowMessage("The log file cannot be written: " + log.Path, "Tarvo", kErrorBox);
+        ui.Show(TTextId::LogNotWritable, {ToWide(log.Path)});
         return false;
     }
 }
@@ -141,13 +134,17 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
     if (line.quiet || !line.logPath.empty()) log.Enable();
     TQuietUserInterface quiet(log);
     TUserInterface& shown = line.quiet ? quiet : ui;
+    // Before the first box; the wizard reads it from the seam too.
+    const TLanguage language = line.language.value_or(LanguageOfLangId(GetUserDefaultUILanguage()));
+    ui.SetLanguage(language);
+    quiet.SetLanguage(language);
 
-    if (!line.error.empty()) {
-        shown.ShowMessage(line.error, "Tarvo", kErrorBox);
+    if (line.refusal) {
+        shown.Show(TTextId::CommandLineRefused, {RefusalReason(line, language), Text(language, TTextId::SwitchesHelp)});
         return kExitBadCommandLine;
     }
     if (line.help) {
-        shown.ShowMessage(SwitchesHelpText(), "Tarvo", MB_OK | MB_ICONINFORMATION);
+        shown.Show(TTextId::SwitchesHelp);
         return kExitSuccess;
     }
     if (line.check) {
@@ -159,9 +156,7 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
     // Before anything changes, and held until the run has ended.
     const TSingleInstance instance;
     if (!instance.Acquired()) {
-        shown.ShowMessage(
-            "Another installation or removal is running. Start this one again when it has finished.", "Tarvo",
-            kErrorBox);
+        shown.Show(TTextId::AnotherRunActive);
         return kExitAnotherRun;
     }
     // No other run is working now: what a killed one left in the temporary folder goes.
@@ -176,9 +171,11 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
         RunRoads(recorder, host, line, programPath, log);
     } catch (const ERunEnded&) {
         recorder.Outcome.failed = true;  // its box has been shown
+    } catch (const ETextError& e) {
+        recorder.Show(e.Id(), e.Arguments());
     } catch (const std::exception& e) {
         // What the run lets out ends it with its message, as any program error would.
-        recorder.ShowMessage(e.what(), "Tarvo", kErrorBox);
+        recorder.Show(TTextId::RunError, {ToWide(e.what())});
     }
     return ExitCodeOf(recorder.Outcome);
 }

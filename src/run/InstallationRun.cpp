@@ -1,5 +1,4 @@
 // ExecuteInstallation: the wizard (or the silent run) and the restart decision.
-#include "base/QuietUserInterface.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "run/InstallationRun.h"
@@ -43,17 +42,10 @@ bool DecideRestart(TPalmInstaller& engine, const TInstallationOptions& options) 
         return true;
     }
     if (engine.Settings.forceRebootAfterInstall) {
-        engine.UI.ShowMessage(
-            "Installation successful.  Your computer needs to be rebooted to complete the installation. Press OK "
-            "to proceed",
-            kRestartCaption, MB_OK);
+        engine.UI.Show(TTextId::RestartForcedAfterInstall);
         engine.UI.RestartSystem();
     } else if (engine.RebootRequired) {
-        const int answer = engine.UI.ShowMessage(
-            "Install successful.  Your computer needs to be rebooted to complete the installation.  Do you want to "
-            "restart now?",
-            kRestartCaption, MB_YESNO | MB_ICONQUESTION);
-        if (answer == IDYES) engine.UI.RestartSystem();
+        if (engine.UI.Show(TTextId::RestartQuestionAfterInstall) == IDYES) engine.UI.RestartSystem();
     }
     return false;
 }
@@ -73,7 +65,7 @@ TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, 
 
     if (IsInteractive(settings, options)) {
         if (HasNoOneToInstallFor(engine)) {
-            engine.UI.ShowMessage(kNoHotSyncUser, "Installation Aborted", MB_OK | MB_ICONERROR);
+            engine.UI.Show(TTextId::NoHotSyncUser);
             return {};
         }
         ShowModal(form, host);

@@ -16,8 +16,11 @@ class TOutcomeRecorder : public TUserInterface {
 public:
     // With noRestart the machine is never restarted: a restart question is not
     // put (it counts as No, written to log) and a restart is only noted as needed.
+    // Speaks the language of the interface underneath.
     TOutcomeRecorder(TUserInterface& shown, bool noRestart, const TDebugLog& log)
-        : shown_(shown), noRestart_(noRestart), log_(log) {}
+        : shown_(shown), noRestart_(noRestart), log_(log) {
+        SetLanguage(shown.Language());
+    }
 
     // The box's kind tells: an error marks the run failed (a page's refusal
     // the person corrects does not), a restart question answered No marks a

@@ -75,10 +75,7 @@ std::string RunModeArgument(const std::vector<std::string>& arguments) {
 
 bool CheckInstallRights(TUserInterface& ui, const std::vector<std::string>& arguments) {
     if (RunModeArgument(arguments) == "forceadmin") {
-        ui.ShowMessage(
-            "Warning: Forcing administrative install.\n\rIf you do not have administrative privileges on this "
-            "machine\n\rthe installation may fail.",
-            "Tarvo", MB_OK | MB_ICONINFORMATION);
+        ui.Show(TTextId::ForcingAdministrativeInstall);
         return true;
     }
     if (!IsWindowsNT()) return true;

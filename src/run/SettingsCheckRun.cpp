@@ -85,7 +85,7 @@ int RunSettingsCheck(TUserInterface& ui, const std::string& folder, const TDebug
         if (log.Enabled()) log.WriteLog(line);
     }
     if (!WriteToConsole(text) && !log.Enabled())
-        ui.ShowMessage(text, "Tarvo settings check", MB_OK | (clean ? MB_ICONINFORMATION : MB_ICONERROR));
+        ui.Show(clean ? TTextId::SettingsCheckPassed : TTextId::SettingsCheckFailed, {ToWide(text)});
     return clean ? kExitSuccess : kExitCheckFoundErrors;
 }
 

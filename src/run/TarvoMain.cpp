@@ -9,6 +9,7 @@
 
 #include "run/EntryPoint.h"
 #include "run/ExitCodes.h"
+#include "base/TextError.h"
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
@@ -39,7 +40,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         exitCode = tarvo::RunTarvo(ui, wizardWindow, CommandLineArguments());
     } catch (const std::exception& e) {
         // The run catches its own errors; this is the last resort.
-        ui.ShowMessage(e.what(), "Tarvo", MB_OK | MB_ICONERROR);
+        ui.Show(tarvo::TTextId::RunError, {tarvo::MessageIn(ui.Language(), e)});
     }
     return exitCode;
 }

@@ -18,8 +18,6 @@
 namespace tarvo {
 namespace {
 
-constexpr unsigned kErrorBox = MB_OK | MB_ICONERROR;
-
 // The Conduit Manager key of every conduit of the settings, chosen or not, in file order.
 std::vector<std::string> FindConduitKeys(const TSettingsModel& settings, const std::string& baseKey) {
     std::vector<std::string> keys;
@@ -127,7 +125,7 @@ void TPalmInstaller::GenerateUninstaller() {
         WriteUninstallDocument(FUninstallXml.Text(), documentPath);
     } catch (const std::exception& e) {
         Log.WriteLog(std::string("Error saving uninstall info: ") + e.what());
-        UI.ShowMessage("Unable to save uninstall information", "Tarvo Error", kErrorBox);
+        UI.Show(TTextId::UninstallNotSaved);
     }
 
     Log.WriteLog("Applying uninstall string to registry");
@@ -137,7 +135,7 @@ void TPalmInstaller::GenerateUninstaller() {
         if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
             DeleteFileOrDefer(earlierDocument);
     } catch (const std::exception&) {
-        UI.ShowMessage("Unable to write uninstall information to registry", "Tarvo Error", kErrorBox);
+        UI.Show(TTextId::UninstallNotRegistered);
     }
 
     if (startedDocument.empty()) PlaceEngineCopy(*this, earlierDocument.empty());

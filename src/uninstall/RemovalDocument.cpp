@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/TarvoErrors.h"
+#include "base/TextError.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/UninstallListEntry.h"
@@ -12,15 +13,15 @@ namespace tarvo {
 TXmlDocument TRemovalDocument::LoadTrusted(const std::string& path) {
     // Installations write their documents there; a removal reads no other.
     if (!PathLiesIn(CanonicalPath(path), CanonicalPath(GetSystemFolder()), false))
-        throw ETarvoError("This uninstall document is not in the system directory: " + path);
+        throw ETextError(TTextId::RemovalDocumentOutside, {ToWide(path)});
     std::optional<TXmlDocument> document;
     try {
         document = TXmlDocument::LoadFromFile(path);
     } catch (const ESettingsError&) {
-        throw ETarvoError("This uninstall document is damaged and cannot be read: " + path);
+        throw ETextError(TTextId::RemovalDocumentDamaged, {ToWide(path)});
     }
     if (!SameText(document->Root().Name(), "TarvoRemoval"))
-        throw ETarvoError("This file is not a Tarvo uninstall document: " + path);
+        throw ETextError(TTextId::RemovalDocumentForeign, {ToWide(path)});
     return std::move(*document);
 }
 

@@ -15,16 +15,11 @@ namespace {
 
 void TellOutcome(TUserInterface& ui, const TRemovalOutcome& outcome) {
     if (outcome.restartNeeded) {
-        const int answer = ui.ShowMessage(
-            "Uninstall successful.  Your computer needs to be rebooted for the files to be removed.  Do you want to "
-            "restart now?",
-            "Reboot Needed", MB_YESNO | MB_ICONQUESTION);
-        if (answer == IDYES) ui.RestartSystem();
+        if (ui.Show(TTextId::RestartQuestionAfterRemoval) == IDYES) ui.RestartSystem();
     } else if (outcome.hotSyncRestartAdvised) {
-        ui.ShowMessage("Please restart HotSync to complete the removal of this product", "Tarvo removal",
-                       MB_OK | MB_ICONINFORMATION);
+        ui.Show(TTextId::RestartHotSyncForRemoval);
     } else {
-        ui.ShowMessage("Uninstall Successful.", "Complete", MB_OK);
+        ui.Show(TTextId::RemovalComplete);
     }
 }
 
@@ -33,7 +28,7 @@ void TellOutcome(TUserInterface& ui, const TRemovalOutcome& outcome) {
 void TPalmInstaller::Uninstall() {
     const std::string documentPath = Run.Arguments.size() > 1 ? Run.Arguments[1] : std::string();
     if (!FileExists(documentPath)) {
-        UI.ShowMessage("Unable to locate uninstaller data", "Error", MB_OK | MB_ICONERROR);
+        UI.Show(TTextId::RemovalDataMissing);
         return;
     }
     const TRemovalDocument document(documentPath);

@@ -70,6 +70,32 @@ TEST(MessageOutcome, EachKindDecidesTheExitCodeAndTheUnattendedAnswer) {
     }
 }
 
+// Unattended in another language, the log tells each box with the caption shown
+// and the answer its kind gives; the exit code is the one of an English run.
+TEST(MessageOutcome, TheQuietLogFollowsTheKindInEveryLanguage) {
+    const test::TScratchDirectory scratch;
+    TDebugLog log;
+    log.Path = scratch.path() + "quiet.log";
+    log.Enable();
+    TQuietUserInterface quiet(log);
+    quiet.SetLanguage(TLanguage::German);
+    TOutcomeRecorder recorder(quiet, false, log);
+
+    recorder.Show(TTextId::NoUsersSelected);
+    recorder.Show(TTextId::ShortcutPathInvalid);
+    EXPECT_EQ(ExitCodeOf(recorder.Outcome), kExitSuccess);
+    recorder.Show(TTextId::RestartQuestionAfterRemoval);
+    EXPECT_EQ(ExitCodeOf(recorder.Outcome), kExitRestartNeeded);
+
+    const auto box = [](const wchar_t* caption, TTextId id) {
+        return FromWide(L"Message box \"" + std::wstring(caption) + L"\": " + Text(TLanguage::German, id)) + "\r\n";
+    };
+    EXPECT_EQ(test::ReadFile(log.Path),
+              box(L"Keine Benutzer ausgew\u00e4hlt", TTextId::NoUsersSelected) + "Answered Yes\r\n" +
+                  box(L"Verkn\u00fcpfungspfad ung\u00fcltig", TTextId::ShortcutPathInvalid) +
+                  box(L"Neustart erforderlich", TTextId::RestartQuestionAfterRemoval) + "Answered No\r\n");
+}
+
 TEST(MessageOutcome, NoRestartAnswersTheRestartQuestionWithoutShowingIt) {
     TBoxRecorder screen;
     screen.answer = IDYES;

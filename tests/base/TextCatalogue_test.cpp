@@ -33,6 +33,9 @@ TEST(TextCatalogue, EveryLanguageHasEveryIdentifierOnceWithTheEnglishPlaceholder
             ASSERT_LT(static_cast<size_t>(entry.id), kTextCount);
             EXPECT_TRUE(seen.insert(entry.id).second) << "twice: " << static_cast<int>(entry.id);
             ASSERT_NE(entry.utf8, nullptr);
+            // A file saved in another encoding would show replacement characters.
+            EXPECT_NE(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, entry.utf8, -1, nullptr, 0), 0)
+                << "not UTF-8: " << static_cast<int>(entry.id);
             EXPECT_TRUE(*entry.utf8 || entry.id == TTextId::CaptionEmpty) << "empty: " << static_cast<int>(entry.id);
             const std::string& englishText = english[entry.id];
             EXPECT_EQ(Placeholders(englishText), Placeholders(entry.utf8)) << englishText << " / " << entry.utf8;

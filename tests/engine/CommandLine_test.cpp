@@ -6,6 +6,7 @@
 
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
+#include "EntryCases.h"
 #include "run/CommandLineSwitches.h"
 #include "run/EntryPoint.h"
 #include "support/ScriptedWizardHost.h"
@@ -58,7 +59,7 @@ TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
         EXPECT_EQ(line.noRestart, c.noRestart);
         EXPECT_EQ(line.help, c.help);
         EXPECT_EQ(line.logPath, c.logPath);
-        EXPECT_EQ(!line.error.empty(), c.refused) << line.error;
+        EXPECT_EQ(line.refusal.has_value(), c.refused) << FromWide(RefusalReason(line, TLanguage::English));
         if (!c.refused) {
             EXPECT_EQ(line.engineArguments, c.engineArguments);
         }
@@ -81,7 +82,34 @@ TEST(CommandLine, CheckTakesAnOptionalFolder) {
         EXPECT_TRUE(line.check) << c.arguments[0];
         EXPECT_EQ(line.checkFolder, c.folder);
         EXPECT_EQ(line.logPath, c.logPath);
-        EXPECT_EQ(line.error, "");
+        EXPECT_FALSE(line.refusal) << FromWide(RefusalReason(line, TLanguage::English));
+    }
+}
+
+TEST(CommandLine, LangChoosesALanguageOrRefusesTheCommandLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<TLanguage> language;
+        std::optional<TTextId> refusal;
+        std::string refusedArgument;
+    } cases[] = {
+        {{"/quiet"}, std::nullopt, std::nullopt, ""},
+        {{"/lang", "de"}, TLanguage::German, std::nullopt, ""},
+        {{"-LANG", "Ja", "/quiet"}, TLanguage::Japanese, std::nullopt, ""},
+        {{"/u", "C:\\p.un0", "/Lang", "pt-br"}, TLanguage::BrazilianPortuguese, std::nullopt, ""},
+        {{"/lang"}, std::nullopt, TTextId::LangNeedsTag, ""},
+        {{"/lang", "/quiet"}, std::nullopt, TTextId::LangNeedsTag, ""},
+        {{"/lang", ""}, std::nullopt, TTextId::LangNeedsTag, ""},
+        {{"/lang", "xx"}, std::nullopt, TTextId::UnknownLanguage, "xx"},
+        // The first fault is the one told.
+        {{"/lang", "fr", "/lang", "sv", "/x"}, std::nullopt, TTextId::UnknownLanguage, "sv"},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        SCOPED_TRACE(c.arguments.back());
+        EXPECT_EQ(line.language, c.language);
+        EXPECT_EQ(line.refusal, c.refusal);
+        EXPECT_EQ(line.refusedArgument, c.refusedArgument);
     }
 }
 

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "run/CommandLineSwitches.h"
+#include "base/TextCatalogue.h"
+#include "base/TextUtils.h"
 
 namespace tarvo::test {
+
+// The list of switches as an English system shows it.
+inline std::string SwitchesHelpText() { return FromWide(Text(TLanguage::English, TTextId::SwitchesHelp)); }
 
 struct TExpectedBox {
     std::string text;
@@ -83,6 +87,29 @@ inline std::vector<TEntryCase> EntryCases(const std::string& productDirectory) {
         {"an unknown switch alone is a bad command line", nullptr, {"/quite"},
          {{"Unknown command-line argument: /quite\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, false},
         {"an unknown word alone keeps the installation road", nullptr, {"quite"}, {noSettings}, 1603, false},
+        // /lang chooses the language of every box; the roads end as they do in English.
+        {"/lang fr: the settings file missing, in French", nullptr, {"/lang", "FR"},
+         {{FromWide(L"Le programme d'installation n'a pas pu charger de fichier de param\u00e8tres."),
+           "Installation interrompue", error}},
+         1603, true},
+        {"/lang fr: a removal document outside the system directory, in French", "<productName>P</productName>",
+         {"-u", productDirectory + "settings.xml", "-Lang", "fr"},
+         {{FromWide(L"Ce document de d\u00e9sinstallation ne se trouve pas dans le r\u00e9pertoire syst\u00e8me : ") +
+               productDirectory + "settings.xml",
+           "Tarvo", error}},
+         1603, false},
+        {"/lang fr /? lists the switches in French", nullptr, {"/?", "/lang", "fr"},
+         {{FromWide(Text(TLanguage::French, TTextId::SwitchesHelp)), "Tarvo", MB_OK | MB_ICONINFORMATION}}, 0, false},
+        {"an unknown language is a bad command line", nullptr, {"/lang", "xx"},
+         {{"Unknown language for /lang: xx\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, true},
+        {"/lang without its tag", nullptr, {"/lang", "/norestart"},
+         {{"/lang needs a language tag.\n\n" + SwitchesHelpText(), "Tarvo", error}}, 1639, false},
+        // A bad command line beside a good /lang is told in that language.
+        {"/lang fr beside an unknown switch", nullptr, {"/lang", "fr", "/quite"},
+         {{FromWide(L"Argument de ligne de commande inconnu : /quite\n\n" +
+                    Text(TLanguage::French, TTextId::SwitchesHelp)),
+           "Tarvo", error}},
+         1639, false},
     };
 }
 
