@@ -1,12 +1,14 @@
-// Where the product's cabinet lies in the setup program's own file.
+// Where a packed product's cabinet lies in the program's own file.
 //
-// scripts/pack writes the launcher, the cabinet and then a trailer of 32 bytes:
+// scripts/pack writes the engine, the cabinet and then a trailer of 32 bytes:
 //   cabinet offset (8), cabinet size (8), CRC-32 of the cabinet (4),
 //   format version (4, now 1), the magic "TarvoPkg" (8); numbers little-endian.
 // The file ends with the trailer, or, once signed, the trailer is followed by
 // the certificate table alone (after up to 7 bytes of zeros that align it), which
 // the PE header points to. So the trailer is found from the end of the file or
 // from the start of the certificate table, and signing never moves the cabinet.
+// A plain engine has nothing behind its image but that alignment; anything
+// more is a packed product, whole or damaged.
 #pragma once
 
 #include <windows.h>
@@ -27,14 +29,16 @@ struct TPayloadPlace {
     std::uint32_t crc = 0;
 };
 
+struct TPayloadSearch {
+    bool packed = false;                 // something lies behind the program's image
+    std::optional<TPayloadPlace> place;  // none when packed: damaged, and problem says how
+    std::wstring problem;
+};
+
 // Reads exactly size bytes at offset; false at the end of the file or on an error.
 bool ReadAt(HANDLE file, std::uint64_t offset, void* buffer, std::size_t size);
 
-// The cabinet's place as the trailer names it. Without one, problem tells how
-// the file is damaged.
-std::optional<TPayloadPlace> LocatePayload(HANDLE file, std::wstring& problem);
-
-// Whether the cabinet's bytes are those the packer wrote.
-bool PayloadIntact(HANDLE file, const TPayloadPlace& place, std::wstring& problem);
+// What lies behind the image of the program file.
+TPayloadSearch FindPayload(HANDLE file);
 
 }  // namespace tarvo::launcher

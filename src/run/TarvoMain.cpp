@@ -9,6 +9,8 @@
 
 #include "run/EntryPoint.h"
 #include "run/ExitCodes.h"
+#include "run/PackedProduct.h"
+#include "base/LibrarySearch.h"
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
@@ -36,7 +38,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     tarvo::TWizardWindow wizardWindow(ui);
     int exitCode = tarvo::kExitFailed;
     try {
-        exitCode = tarvo::RunTarvo(ui, wizardWindow, CommandLineArguments());
+        const std::vector<std::string> arguments = CommandLineArguments();
+        // A setup program made by scripts/pack installs the product it carries.
+        const auto packed = tarvo::RunPackedProduct(ui, wizardWindow, arguments);
+        exitCode = packed ? *packed : tarvo::RunTarvo(ui, wizardWindow, arguments);
     } catch (const std::exception& e) {
         // The run catches its own errors; this is the last resort.
         ui.ShowMessage(e.what(), "Tarvo", MB_OK | MB_ICONERROR);
