@@ -74,6 +74,26 @@ bool IsOwnFolderName(const std::string& name) {
            name.find_first_not_of("0123456789abcdef", prefix) == std::string::npos;
 }
 
+// A folder this run made with the access list above: no one else can have put
+// a link into it, so what the listing tells is enough. A link found is never
+// followed all the same. (Thousands of unpacked files go at the end of a run.)
+void RemoveOwnTree(const std::wstring& directory) {
+    WIN32_FIND_DATAW entry;
+    const TFindHandle search(FindFirstFileW((directory + L"\\*").c_str(), &entry));
+    for (bool more = search.valid(); more; more = FindNextFileW(search.get(), &entry)) {
+        if (wcscmp(entry.cFileName, L".") == 0 || wcscmp(entry.cFileName, L"..") == 0) continue;
+        const std::wstring path = directory + L"\\" + entry.cFileName;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) RemoveDirectoryW(path.c_str());
+            else RemoveOwnTree(path);
+            continue;
+        }
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+    RemoveDirectoryW(directory.c_str());
+}
+
 }  // namespace
 
 std::string CreatePrivateTempFolder(const char* prefix) {
@@ -110,6 +130,6 @@ void RemoveLeftoverPrivateTempFolders() {
 
 TPrivateTempFolder::TPrivateTempFolder(const char* prefix) : path_(CreatePrivateTempFolder(prefix)) {}
 
-TPrivateTempFolder::~TPrivateTempFolder() { RemovePrivateTempFolder(path_); }
+TPrivateTempFolder::~TPrivateTempFolder() { RemoveOwnTree(ExtendedPath(path_)); }
 
 }  // namespace tarvo

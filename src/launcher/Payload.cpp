@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo::launcher {
 namespace {
@@ -12,6 +17,22 @@ std::uint64_t Little(const unsigned char* bytes, int count) {
     return value;
 }
 
+// Where the optional header and its data directories lie in a program's first bytes.
+struct THeaderPlaces {
+    std::uint64_t optional = 0;
+    std::size_t directories = 0;  // from the optional header's start
+};
+
+std::optional<THeaderPlaces> HeaderPlaces(const unsigned char* dos, const unsigned char* header) {
+    if (dos[0] != 'M' || dos[1] != 'Z' || std::memcmp(header, "PE\0\0", 4) != 0) return std::nullopt;
+    // The data directories follow the optional header's fixed part, 96 bytes
+    // for 32-bit programs, 112 for 64-bit ones.
+    const std::uint64_t magic = Little(header + 24, 2);
+    const std::size_t directories = magic == 0x10B ? 96 : magic == 0x20B ? 112 : 0;
+    if (directories == 0) return std::nullopt;
+    return THeaderPlaces{Little(dos + 0x3C, 4) + 24, directories};
+}
+
 // What the PE header says of the file's layout.
 struct TImageLayout {
     std::uint64_t imageEnd = 0;           // the end of the sections and of the symbol table
@@ -20,10 +41,10 @@ struct TImageLayout {
 };
 
 std::optional<std::uint64_t> SymbolTableEnd(HANDLE file, const unsigned char* coff) {
-    const std::uint64_t symbols = Little(coff + 8, 4);
-    if (symbols == 0) return 0;
+    const std::uint64_t table = Little(coff + 8, 4);
+    if (table == 0) return 0;
     // The string table follows the symbols (18 bytes each) and starts with its size.
-    const std::uint64_t strings = symbols + 18 * Little(coff + 12, 4);
+    const std::uint64_t strings = table + 18 * Little(coff + 12, 4);
     unsigned char size[4];
     if (!ReadAt(file, strings, size, sizeof size)) return std::nullopt;
     return strings + Little(size, 4);
@@ -31,27 +52,23 @@ std::optional<std::uint64_t> SymbolTableEnd(HANDLE file, const unsigned char* co
 
 std::optional<TImageLayout> ReadLayout(HANDLE file) {
     unsigned char dos[64];
-    if (!ReadAt(file, 0, dos, sizeof dos) || dos[0] != 'M' || dos[1] != 'Z') return std::nullopt;
-    const std::uint64_t pe = Little(dos + 0x3C, 4);
     unsigned char header[24 + 240];
-    if (!ReadAt(file, pe, header, sizeof header) || std::memcmp(header, "PE\0\0", 4) != 0) return std::nullopt;
+    if (!ReadAt(file, 0, dos, sizeof dos) || !ReadAt(file, Little(dos + 0x3C, 4), header, sizeof header))
+        return std::nullopt;
+    const auto places = HeaderPlaces(dos, header);
+    if (!places) return std::nullopt;
     const unsigned char* coff = header + 4;
     const unsigned char* optional = header + 24;
-    // The data directories follow the optional header's fixed part, 96 bytes
-    // for 32-bit programs, 112 for 64-bit ones; the certificate table is entry 4.
-    const std::uint64_t magic = Little(optional, 2);
-    const std::size_t directories = magic == 0x10B ? 96 : magic == 0x20B ? 112 : 0;
-    if (directories == 0) return std::nullopt;
     TImageLayout layout;
-    if (Little(optional + directories - 4, 4) > IMAGE_DIRECTORY_ENTRY_SECURITY) {
-        const unsigned char* entry = optional + directories + 8 * IMAGE_DIRECTORY_ENTRY_SECURITY;
+    if (Little(optional + places->directories - 4, 4) > IMAGE_DIRECTORY_ENTRY_SECURITY) {
+        const unsigned char* entry = optional + places->directories + 8 * IMAGE_DIRECTORY_ENTRY_SECURITY;
         layout.certificateOffset = Little(entry, 4);
         layout.certificateSize = Little(entry + 4, 4);
     }
     const auto symbolsEnd = SymbolTableEnd(file, coff);
     if (!symbolsEnd) return std::nullopt;
     layout.imageEnd = *symbolsEnd;
-    const std::uint64_t sections = pe + 24 + Little(coff + 16, 2);
+    const std::uint64_t sections = places->optional + Little(coff + 16, 2);
     for (std::uint64_t i = 0, count = Little(coff + 2, 2); i < count; ++i) {
         unsigned char section[40];
         if (!ReadAt(file, sections + 40 * i, section, sizeof section)) return std::nullopt;
@@ -79,13 +96,14 @@ TPayloadSearch ReadTrailer(HANDLE file, std::uint64_t imageEnd, std::uint64_t en
     std::size_t trailerEnd = tailSize;
     while (trailerEnd > kTrailerSize && tailSize - trailerEnd < 7 && tail[trailerEnd - 1] == 0) --trailerEnd;
     const unsigned char* trailer = tail + trailerEnd - kTrailerSize;
-    if (std::memcmp(trailer + 24, kTrailerMagic, 8) != 0) return Damaged(kCutShort);
-    if (Little(trailer + 20, 4) != kTrailerVersion)
+    if (std::memcmp(trailer + 40, kTrailerMagic, 8) != 0) return Damaged(kCutShort);
+    if (Little(trailer + 32, 4) != kTrailerVersion)
         return Damaged(L"it was packed in a form this setup program does not know");
-    const TPayloadPlace place{Little(trailer, 8), Little(trailer + 8, 8), static_cast<std::uint32_t>(Little(trailer + 16, 4))};
+    const TPayloadPlace place{Little(trailer + 16, 8), Little(trailer + 24, 8), static_cast<std::uint32_t>(Little(trailer + 12, 4)),
+                              Little(trailer, 8), static_cast<std::uint32_t>(Little(trailer + 8, 4))};
     const std::uint64_t trailerStart = tailStart + trailerEnd - kTrailerSize;
-    if (place.offset < imageEnd || place.offset > trailerStart || place.size > trailerStart - place.offset ||
-        place.size == 0)
+    if (place.offset > trailerStart || place.size > trailerStart - place.offset || place.size == 0 ||
+        place.engineSize < imageEnd || place.engineSize > place.offset)
         return Damaged(L"its trailer names no place for the packed product");
     return {true, place, {}};
 }
@@ -125,6 +143,36 @@ TPayloadSearch FindPayload(HANDLE file) {
     // A plain engine: at most the zeros that align its signature.
     if (end - layout->imageEnd < 8) return {};
     return ReadTrailer(file, layout->imageEnd, end);
+}
+
+}  // namespace tarvo::launcher
+
+namespace tarvo::launcher {
+
+bool WritePlainEngine(HANDLE file, const TPayloadPlace& place, const std::wstring& target, std::wstring& problem) {
+    std::vector<unsigned char> engine(static_cast<std::size_t>(place.engineSize));
+    std::optional<THeaderPlaces> places;
+    if (engine.size() >= 64 && ReadAt(file, 0, engine.data(), engine.size())) {
+        const std::uint64_t pe = Little(engine.data() + 0x3C, 4);
+        if (pe + 26 <= engine.size()) places = HeaderPlaces(engine.data(), engine.data() + pe);
+    }
+    if (!places || places->optional + places->directories + 8 * (IMAGE_DIRECTORY_ENTRY_SECURITY + 1) > engine.size()) {
+        problem = L"its engine cannot be read";
+        return false;
+    }
+    // Signing set the header's checksum and pointed it to the signature: both as
+    // the packer found them.
+    unsigned char* optional = engine.data() + places->optional;
+    for (int i = 0; i < 4; ++i) optional[64 + i] = static_cast<unsigned char>(place.engineChecksum >> (8 * i));
+    std::memset(optional + places->directories + 8 * IMAGE_DIRECTORY_ENTRY_SECURITY, 0, 8);
+    TFileHandle copy(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (!copy || !WriteFile(copy.get(), engine.data(), static_cast<DWORD>(engine.size()), &written, nullptr) ||
+        written != engine.size()) {
+        problem = L"Tarvo.exe cannot be written: " + ToWide(SystemErrorText(GetLastError()));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvo::launcher

@@ -55,7 +55,7 @@ std::wstring Refusal(const TUnpackResult& result) {
 // be, and problem says why.
 std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
                                    const std::vector<std::string>& arguments, const std::wstring& program,
-                                   const launcher::TPayloadPlace& place, std::wstring& problem) {
+                                   HANDLE programFile, const launcher::TPayloadPlace& place, std::wstring& problem) {
     std::unique_ptr<TPrivateTempFolder> folder;
     try {
         folder = std::make_unique<TPrivateTempFolder>(kUnpackingFolderPrefix);
@@ -69,9 +69,11 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         problem = Refusal(unpacked);
         return std::nullopt;
     }
+    // The engine the product keeps in the system folder (the cabinet holds none).
     const std::string engine = path + "Tarvo.exe";
-    if (!FileExists(engine)) {
-        problem = Damaged(L"it holds no Tarvo.exe");
+    std::wstring reason;
+    if (!FileExists(engine) && !launcher::WritePlainEngine(programFile, place, ToWide(engine), reason)) {
+        problem = CannotUnpack(reason);
         return std::nullopt;
     }
     return RunTarvo(ui, wizardHost, arguments, engine);
@@ -87,12 +89,11 @@ std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
     // A program that cannot read itself is taken for the plain engine.
     if (!file) return std::nullopt;
     const launcher::TPayloadSearch search = launcher::FindPayload(file.get());
-    file.reset();
     if (!search.packed) return std::nullopt;
 
     std::wstring problem = Damaged(search.problem);
     if (search.place) {
-        if (const auto exitCode = InstallUnpacked(ui, wizardHost, arguments, program, *search.place, problem))
+        if (const auto exitCode = InstallUnpacked(ui, wizardHost, arguments, program, file.get(), *search.place, problem))
             return exitCode;
     }
     if (!ParseCommandLine(arguments).quiet)

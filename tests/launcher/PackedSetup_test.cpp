@@ -84,8 +84,8 @@ TEST_F(PackedSetup, ExitCodesAndTheCommandLinePassThrough) {
         long exitCode;
         std::string logged;
     } cases[] = {
-        {"restart.exe", "/norestart", 3010, "Not restarting (/norestart)"},
         {"signed.exe", "/norestart", 3010, "Not restarting (/norestart)"},
+        {"restart.exe", "/norestart", 3010, "Not restarting (/norestart)"},
         {"broken.exe", "", 1603, "The installer setting file was unable to load."},
         {"demo.exe", "/nosuchswitch", 1639, "/nosuchswitch"},
     };
@@ -98,6 +98,8 @@ TEST_F(PackedSetup, ExitCodesAndTheCommandLinePassThrough) {
         EXPECT_TRUE(run.boxes.empty());
         EXPECT_NE(ReadFile(log).find(c.logged), std::string::npos) << ReadFile(log);
     }
+    // The first installation kept the engine as it was before packing and signing.
+    EXPECT_EQ(ReadFile(GetSystemFolder() + "\\Tarvo.exe"), ReadFile(BinaryDirectory() + "Tarvo.exe"));
     EXPECT_TRUE(FileExists(kTarget + "\\tides.txt") || FileExists(kTarget + "\\data\\tides.txt"));
 }
 

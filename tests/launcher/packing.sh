@@ -63,6 +63,8 @@ osslsigncode verify -CAfile "$work/cert.pem" -in "$out/signed.exe" >"$work/verif
 cmp -s "$out/restart.exe" "$out/signed.exe" && fail "signing changed nothing"
 osslsigncode sign -pkcs12 "$work/cert.pfx" -readpass "$work/password" -h sha256 \
     -in "$bin/Tarvo.exe" -out "$out/signed-engine.exe" >/dev/null
+pack "$work/restart" --engine "$out/signed-engine.exe" -o "$work/twice.exe" 2>/dev/null &&
+    fail "a signed engine was packed (it could not write itself out unsigned)"
 
 # A member named ..\evil.dll after the engine: gcab keeps names as given, so a
 # name of the same length is made and then rewritten in the cabinet.
