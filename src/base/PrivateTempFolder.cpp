@@ -13,14 +13,13 @@
 namespace tarvo {
 namespace {
 
-constexpr char kFolderPrefix[] = "TarvoRun-";
 constexpr size_t kRandomDigits = 16;
 
-std::string RandomName() {
+std::string RandomName(const char* prefix) {
     unsigned char bytes[kRandomDigits / 2];
     if (!RtlGenRandom(bytes, sizeof bytes)) throw ETarvoError("The system gave no random numbers.");
     static const char kDigits[] = "0123456789abcdef";
-    std::string name = kFolderPrefix;
+    std::string name = prefix;
     for (const unsigned char byte : bytes) name += {kDigits[byte >> 4], kDigits[byte & 15]};
     return name;
 }
@@ -70,14 +69,34 @@ struct TLocalMemoryTraits {
 };
 
 bool IsOwnFolderName(const std::string& name) {
-    const size_t prefix = sizeof kFolderPrefix - 1;
-    return name.size() == prefix + kRandomDigits && SameText(name.substr(0, prefix), kFolderPrefix) &&
+    const size_t prefix = sizeof kRunFolderPrefix - 1;
+    return name.size() == prefix + kRandomDigits && SameText(name.substr(0, prefix), kRunFolderPrefix) &&
            name.find_first_not_of("0123456789abcdef", prefix) == std::string::npos;
+}
+
+// A folder this run made with the access list above: no one else can have put
+// a link into it, so what the listing tells is enough. A link found is never
+// followed all the same. (Thousands of unpacked files go at the end of a run.)
+void RemoveOwnTree(const std::wstring& directory) {
+    WIN32_FIND_DATAW entry;
+    const TFindHandle search(FindFirstFileW((directory + L"\\*").c_str(), &entry));
+    for (bool more = search.valid(); more; more = FindNextFileW(search.get(), &entry)) {
+        if (wcscmp(entry.cFileName, L".") == 0 || wcscmp(entry.cFileName, L"..") == 0) continue;
+        const std::wstring path = directory + L"\\" + entry.cFileName;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) RemoveDirectoryW(path.c_str());
+            else RemoveOwnTree(path);
+            continue;
+        }
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+    RemoveDirectoryW(directory.c_str());
 }
 
 }  // namespace
 
-std::string CreatePrivateTempFolder() {
+std::string CreatePrivateTempFolder(const char* prefix) {
     TUniqueHandle<PSECURITY_DESCRIPTOR, TLocalMemoryTraits> descriptor;
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(AccessList().c_str(), SDDL_REVISION_1,
                                                               descriptor.receive(), nullptr))
@@ -86,7 +105,7 @@ std::string CreatePrivateTempFolder() {
     DWORD error = ERROR_SUCCESS;
     // A name that is taken is never used: another one is drawn.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string folder = GetTempFolder() + RandomName();
+        const std::string folder = GetTempFolder() + RandomName(prefix);
         if (CreateDirectoryW(ExtendedPath(folder).c_str(), &security)) return folder;
         error = GetLastError();
         if (error != ERROR_ALREADY_EXISTS) break;
@@ -101,7 +120,7 @@ void RemovePrivateTempFolder(const std::string& path) {
 void RemoveLeftoverPrivateTempFolders() {
     const std::string temp = GetTempFolder();
     WIN32_FIND_DATAA entry;
-    const TFindHandle search(FindFirstFileA((temp + kFolderPrefix + "*").c_str(), &entry));
+    const TFindHandle search(FindFirstFileA((temp + kRunFolderPrefix + "*").c_str(), &entry));
     if (!search.valid()) return;
     do {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsOwnFolderName(entry.cFileName))
@@ -109,8 +128,8 @@ void RemoveLeftoverPrivateTempFolders() {
     } while (FindNextFileA(search.get(), &entry));
 }
 
-TPrivateTempFolder::TPrivateTempFolder() : path_(CreatePrivateTempFolder()) {}
+TPrivateTempFolder::TPrivateTempFolder(const char* prefix) : path_(CreatePrivateTempFolder(prefix)) {}
 
-TPrivateTempFolder::~TPrivateTempFolder() { RemovePrivateTempFolder(path_); }
+TPrivateTempFolder::~TPrivateTempFolder() { RemoveOwnTree(ExtendedPath(path_)); }
 
 }  // namespace tarvo

@@ -9,10 +9,16 @@
 
 namespace tarvo {
 
+// The names' first parts, followed by 16 random hexadecimal digits: a run's
+// temporary files, and a packed setup program's unpacked product (made before
+// the run knows whether it may start, so never taken for a killed run's).
+constexpr char kRunFolderPrefix[] = "TarvoRun-";
+constexpr char kUnpackingFolderPrefix[] = "TarvoSetup-";
+
 class TPrivateTempFolder {
 public:
     // Raises ETarvoError when no folder can be made.
-    TPrivateTempFolder();
+    explicit TPrivateTempFolder(const char* prefix = kRunFolderPrefix);
     // Removes the folder with what it holds.
     ~TPrivateTempFolder();
     TPrivateTempFolder(const TPrivateTempFolder&) = delete;
@@ -25,9 +31,9 @@ private:
 };
 
 // The same folder for a caller that keeps only its path.
-std::string CreatePrivateTempFolder();
+std::string CreatePrivateTempFolder(const char* prefix = kRunFolderPrefix);
 void RemovePrivateTempFolder(const std::string& path);
-// Removes the folders that runs killed before their end left in this user's
+// Removes the run folders that runs killed before their end left in this user's
 // temporary folder. Only while no other run can be working: one run at a time.
 void RemoveLeftoverPrivateTempFolders();
 

@@ -7,13 +7,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <vector>
 
+#include "launcher/Crc32.h"
 #include "launcher/MemberNames.h"
-#include "launcher/SystemServices.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 
 namespace tarvo::launcher {
 namespace {
+
+struct TUnpacking;
 
 // A file FDI works on: the cabinet (a window onto the program's file) or a
 // member being written. FDI knows it by its address.
@@ -22,6 +28,7 @@ struct TFdiFile {
     std::uint64_t base = 0, size = 0, position = 0;  // the cabinet's window
     std::uint64_t expected = 0, written = 0;          // a member's sizes
     std::wstring name;
+    TUnpacking* unpacking = nullptr;                  // the cabinet's
 };
 
 // One unpacking: FDI's open callback has no context parameter, so the cabinet's
@@ -32,12 +39,37 @@ struct TUnpacking {
     const std::wstring& folder;
     std::list<TFdiFile> files;
     TUnpackResult result;
+    // The cabinet's check sum, taken from FDI's own reads as they pass: the
+    // first checked bytes, and their CRC-32.
+    std::uint64_t checked = 0;
+    std::uint32_t crc = 0;
 
     bool Fail(TUnpackFailure failure, const std::wstring& detail) {
         if (result.failure == TUnpackFailure::None) result = {failure, detail, result.files};
         return false;
     }
 };
+
+// Extends the check sum by what a read brought beyond the bytes checked so far.
+void TakeIntoCheckSum(TUnpacking& unpacking, std::uint64_t position, const void* bytes, std::uint64_t count) {
+    if (position > unpacking.checked || position + count <= unpacking.checked) return;
+    const std::uint64_t skip = unpacking.checked - position;
+    unpacking.crc = UpdateCrc32(unpacking.crc, static_cast<const unsigned char*>(bytes) + skip,
+                                static_cast<std::size_t>(count - skip));
+    unpacking.checked = position + count;
+}
+
+// The cabinet's bytes FDI did not read, into the check sum; whether it matches.
+bool CheckSumMatches(TUnpacking& unpacking, HANDLE cabinet) {
+    std::vector<unsigned char> buffer(1 << 16);
+    while (unpacking.checked < unpacking.place.size) {
+        const std::uint64_t left = unpacking.place.size - unpacking.checked;
+        const std::size_t step = left < buffer.size() ? static_cast<std::size_t>(left) : buffer.size();
+        if (!ReadAt(cabinet, unpacking.place.offset + unpacking.checked, buffer.data(), step)) return false;
+        TakeIntoCheckSum(unpacking, unpacking.checked, buffer.data(), step);
+    }
+    return unpacking.crc == unpacking.place.crc;
+}
 
 TFdiFile& FileOf(INT_PTR handle) { return *reinterpret_cast<TFdiFile*>(handle); }
 
@@ -64,6 +96,7 @@ FNOPEN(OpenCabinet) {
     if (!handle) return -1;
     TFdiFile& file = unpacking.files.emplace_back();
     file.handle = std::move(handle);
+    file.unpacking = &unpacking;
     file.base = unpacking.place.offset;
     file.size = unpacking.place.size;
     return reinterpret_cast<INT_PTR>(&file);
@@ -74,6 +107,7 @@ FNREAD(ReadCabinet) {
     const std::uint64_t left = file.size - file.position;
     const UINT count = left < cb ? static_cast<UINT>(left) : cb;
     if (count > 0 && !ReadAt(file.handle.get(), file.base + file.position, pv, count)) return static_cast<UINT>(-1);
+    if (file.unpacking) TakeIntoCheckSum(*file.unpacking, file.position, pv, count);
     file.position += count;
     return count;
 }
@@ -124,7 +158,7 @@ INT_PTR StartMember(TUnpacking& unpacking, const FDINOTIFICATION& note) {
     if (!handle) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_EXISTS) unpacking.Fail(TUnpackFailure::Damaged, L"it holds " + name + L" twice");
-        else unpacking.Fail(TUnpackFailure::CannotWrite, name + L": " + SystemMessage(error));
+        else unpacking.Fail(TUnpackFailure::CannotWrite, name + L": " + ToWide(SystemErrorText(error)));
         return -1;
     }
     TFdiFile& file = unpacking.files.emplace_back();
@@ -140,7 +174,7 @@ BOOL FinishMember(TUnpacking& unpacking, const FDINOTIFICATION& note) {
     if (file.written != file.expected)
         return unpacking.Fail(TUnpackFailure::Damaged, file.name + L" came out " + std::to_wstring(file.written) +
                                                            L" bytes long instead of " + std::to_wstring(file.expected));
-    if (!closed) return unpacking.Fail(TUnpackFailure::CannotWrite, file.name + L": " + SystemMessage(GetLastError()));
+    if (!closed) return unpacking.Fail(TUnpackFailure::CannotWrite, file.name + L": " + ToWide(SystemErrorText(GetLastError())));
     ++unpacking.result.files;
     return TRUE;
 }
@@ -186,7 +220,7 @@ using TFdiDestroy = BOOL(DIAMONDAPI*)(HFDI);
 TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace& place, const std::wstring& folder) {
     TUnpacking unpacking{programPath, place, folder, {}, {}};
     // cabinet.dll is no known library: never taken from beside the program.
-    const TLibraryHandle cabinet = LoadSystemLibrary(L"cabinet.dll");
+    const TLibraryHandle cabinet(LoadSystemLibrary("cabinet.dll"));
     const auto create = GetEntryPoint<TFdiCreate>(cabinet.get(), "FDICreate");
     const auto copy = GetEntryPoint<TFdiCopy>(cabinet.get(), "FDICopy");
     const auto destroy = GetEntryPoint<TFdiDestroy>(cabinet.get(), "FDIDestroy");
@@ -207,6 +241,12 @@ TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace
     const BOOL copied = copy(fdi, name.data(), path, 0, Notify, nullptr, &unpacking);
     if (!copied) unpacking.Fail(TUnpackFailure::Damaged, DescribeFdiError(error.erfOper));
     destroy(fdi);
+    if (unpacking.result.failure == TUnpackFailure::None) {
+        const TFileHandle program(CreateFileW(programPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                              nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!program || !CheckSumMatches(unpacking, program.get()))
+            unpacking.Fail(TUnpackFailure::Damaged, L"the packed product's check sum does not match");
+    }
     // Whatever FDI left open is closed before the folder is removed.
     unpacking.files.clear();
     return unpacking.result;

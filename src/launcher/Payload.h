@@ -1,12 +1,16 @@
-// Where the product's cabinet lies in the setup program's own file.
+// Where a packed product's cabinet lies in the program's own file.
 //
-// scripts/pack writes the launcher, the cabinet and then a trailer of 32 bytes:
-//   cabinet offset (8), cabinet size (8), CRC-32 of the cabinet (4),
-//   format version (4, now 1), the magic "TarvoPkg" (8); numbers little-endian.
+// scripts/pack writes the engine, the cabinet and then a trailer of 48 bytes:
+//   the engine's size (8) and the checksum of its header (4), CRC-32 of the
+//   cabinet (4), cabinet offset (8), cabinet size (8), format version (4, now
+//   2), zeros (4), the magic "TarvoPkg" (8); numbers little-endian.
 // The file ends with the trailer, or, once signed, the trailer is followed by
 // the certificate table alone (after up to 7 bytes of zeros that align it), which
 // the PE header points to. So the trailer is found from the end of the file or
 // from the start of the certificate table, and signing never moves the cabinet.
+// A plain engine has nothing behind its image but that alignment; anything
+// more is a packed product, whole or damaged. The engine's bytes as they were
+// before packing and signing are the plain engine the product keeps.
 #pragma once
 
 #include <windows.h>
@@ -17,24 +21,32 @@
 
 namespace tarvo::launcher {
 
-constexpr std::size_t kTrailerSize = 32;
+constexpr std::size_t kTrailerSize = 48;
 constexpr char kTrailerMagic[] = "TarvoPkg";
-constexpr std::uint32_t kTrailerVersion = 1;
+constexpr std::uint32_t kTrailerVersion = 2;
 
 struct TPayloadPlace {
     std::uint64_t offset = 0;
     std::uint64_t size = 0;
     std::uint32_t crc = 0;
+    std::uint64_t engineSize = 0;
+    std::uint32_t engineChecksum = 0;
+};
+
+struct TPayloadSearch {
+    bool packed = false;                 // something lies behind the program's image
+    std::optional<TPayloadPlace> place;  // none when packed: damaged, and problem says how
+    std::wstring problem;
 };
 
 // Reads exactly size bytes at offset; false at the end of the file or on an error.
 bool ReadAt(HANDLE file, std::uint64_t offset, void* buffer, std::size_t size);
 
-// The cabinet's place as the trailer names it. Without one, problem tells how
-// the file is damaged.
-std::optional<TPayloadPlace> LocatePayload(HANDLE file, std::wstring& problem);
+// What lies behind the image of the program file.
+TPayloadSearch FindPayload(HANDLE file);
 
-// Whether the cabinet's bytes are those the packer wrote.
-bool PayloadIntact(HANDLE file, const TPayloadPlace& place, std::wstring& problem);
+// Writes the plain engine the packed program began as to target, a new file;
+// false (and problem says why) when it cannot.
+bool WritePlainEngine(HANDLE file, const TPayloadPlace& place, const std::wstring& target, std::wstring& problem);
 
 }  // namespace tarvo::launcher

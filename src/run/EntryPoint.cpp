@@ -69,17 +69,6 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
 
 }  // namespace
 
-void RestrictLibrarySearch() {
-    using TSetDefaultDllDirectories = BOOL(WINAPI*)(DWORD);
-    using TSetDllDirectoryA = BOOL(WINAPI*)(LPCSTR);
-    HMODULE kernel = GetModuleHandleA("kernel32.dll");
-    if (auto restrict = GetEntryPoint<TSetDefaultDllDirectories>(kernel, "SetDefaultDllDirectories")) {
-        if (restrict(LOAD_LIBRARY_SEARCH_SYSTEM32)) return;
-    }
-    // Older systems: at least take the current directory out of the search.
-    if (auto setDirectory = GetEntryPoint<TSetDllDirectoryA>(kernel, "SetDllDirectoryA")) setDirectory("");
-}
-
 // Every road after the command line. The boxes go through ui, which notes what
 // they tell of the outcome; so does the installation's end.
 static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,

@@ -16,8 +16,4 @@ class TWizardHost;
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
              const std::string& programPath = "");
 
-// Before any library is loaded: libraries come from the system directory only,
-// never from beside the program or the current directory.
-void RestrictLibrarySearch();
-
 }  // namespace tarvo

@@ -9,6 +9,8 @@
 
 #include "run/EntryPoint.h"
 #include "run/ExitCodes.h"
+#include "run/PackedProduct.h"
+#include "base/LibrarySearch.h"
 #include "base/TextError.h"
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
@@ -37,7 +39,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     tarvo::TWizardWindow wizardWindow(ui);
     int exitCode = tarvo::kExitFailed;
     try {
-        exitCode = tarvo::RunTarvo(ui, wizardWindow, CommandLineArguments());
+        const std::vector<std::string> arguments = CommandLineArguments();
+        // A setup program made by scripts/pack installs the product it carries.
+        const auto packed = tarvo::RunPackedProduct(ui, wizardWindow, arguments);
+        exitCode = packed ? *packed : tarvo::RunTarvo(ui, wizardWindow, arguments);
     } catch (const std::exception& e) {
         // The run catches its own errors; this is the last resort.
         ui.Show(tarvo::TTextId::RunError, {tarvo::MessageIn(ui.Language(), e)});

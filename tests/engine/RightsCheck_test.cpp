@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run/EntryPoint.h"
+#include "base/LibrarySearch.h"
 #include "base/SystemRights.h"
 #include "run/RightsCheck.h"
 #include "base/TarvoErrors.h"

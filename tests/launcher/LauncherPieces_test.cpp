@@ -1,5 +1,5 @@
-// The launcher's pieces in process: member names, the check sum, the private
-// folder and the engine's command line.
+// The packed setup program's pieces in process: member names, the check sum,
+// the cabinet behind the image, and the private folder it is unpacked into.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -7,11 +7,14 @@
 
 #include <string>
 
+#include "base/PrivateTempFolder.h"
+#include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
 #include "launcher/Crc32.h"
-#include "launcher/EngineRun.h"
 #include "launcher/MemberNames.h"
-#include "launcher/PrivateFolder.h"
+#include "launcher/Payload.h"
+#include "support/TestSupport.h"
 
 namespace tarvo::launcher {
 namespace {
@@ -63,26 +66,32 @@ TEST(Crc32, IsZipsAndContinuesOverPieces) {
     EXPECT_EQ(UpdateCrc32(0, text.data(), 0), 0u);
 }
 
-TEST(EngineCommandLine, PassesTheArgumentsAsTheyStand) {
-    struct TCase {
-        const wchar_t* line;
-        const wchar_t* arguments;
+// Every program is read as the engine reads itself at start: only what
+// scripts/pack put behind an image counts as a product.
+TEST(Payload, OnlyWhatLiesBehindTheImageIsAProductAndADamagedOneIsNoPlainEngine) {
+    const std::string packages = tarvo::test::BinaryDirectory() + "launcher-packages\\";
+    const struct {
+        std::string file;
+        bool packed;
+        bool found;
     } cases[] = {
-        {L"\"C:\\Mes t\x00e9l\x00e9" L"chargements\\Setup.exe\" /quiet /log \"C:\\a b.log\"", L"/quiet /log \"C:\\a b.log\""},
-        {L"Setup.exe  \"x\"\"y\"  \\\"z", L"\"x\"\"y\"  \\\"z"},
-        {L"\"C:\\Setup.exe\"", L""},
-        {L"C:\\Setup.exe", L""},
-        {L"\"C:\\Set up.exe\"\t/S", L"/S"},
+        {tarvo::test::BinaryDirectory() + "tests_launcher.exe", false, false},  // with its symbol table
+        {packages + "signed-engine.exe", false, false},
+        {packages + "demo.exe", true, true},
+        {packages + "signed.exe", true, true},
+        {packages + "truncated.exe", true, false},
+        {packages + "signed-truncated.exe", true, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(ArgumentsOf(c.line), c.arguments);
-}
-
-TEST(EngineCommandLine, QuietAsTheEngineReadsIt) {
-    EXPECT_TRUE(QuietRequested(L"Setup.exe /QUIET"));
-    EXPECT_TRUE(QuietRequested(L"Setup.exe /log x.log -s"));
-    EXPECT_FALSE(QuietRequested(L"Setup.exe /log /quiet.log"));
-    EXPECT_FALSE(QuietRequested(L"\"C:\\quiet\\Setup.exe\" /u \"doc\""));
-    EXPECT_FALSE(QuietRequested(L"/quiet"));  // the program's own name
+    for (const auto& c : cases) {
+        const TFileHandle file(CreateFileA(c.file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(file.valid()) << c.file;
+        const TPayloadSearch search = FindPayload(file.get());
+        EXPECT_EQ(search.packed, c.packed) << c.file;
+        EXPECT_EQ(search.place.has_value(), c.found) << c.file << ": " << FromWide(search.problem);
+        if (search.place) {
+            EXPECT_GT(search.place->size, 0u);
+        }
+    }
 }
 
 // The folder's access list, as the system reads it back.
@@ -90,9 +99,14 @@ TEST(EngineCommandLine, QuietAsTheEngineReadsIt) {
 // entries show that nothing of the temporary folder's list came along.)
 struct TFolderAccess {
     int entries = 0;
-    bool userMayWrite = false;
-    bool othersMayWrite = false;
+    bool othersMayWrite = false;  // anyone but the system, administrators and the user
 };
+
+bool IsSid(PSID sid, WELL_KNOWN_SID_TYPE type) {
+    unsigned char known[SECURITY_MAX_SID_SIZE];
+    DWORD size = sizeof known;
+    return CreateWellKnownSid(type, nullptr, known, &size) && EqualSid(sid, known);
+}
 
 TFolderAccess ReadAccess(const std::wstring& folder) {
     TFolderAccess access;
@@ -107,9 +121,6 @@ TFolderAccess ReadAccess(const std::wstring& folder) {
     DWORD size = sizeof user;
     GetTokenInformation(token.get(), TokenUser, user, size, &size);
     const PSID userSid = reinterpret_cast<TOKEN_USER*>(user)->User.Sid;
-    unsigned char system[SECURITY_MAX_SID_SIZE];
-    DWORD systemSize = sizeof system;
-    CreateWellKnownSid(WinLocalSystemSid, nullptr, system, &systemSize);
     for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
         void* ace = nullptr;
         if (!GetAce(dacl, i, &ace)) continue;
@@ -117,39 +128,34 @@ TFolderAccess ReadAccess(const std::wstring& folder) {
         const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
         const PSID sid = const_cast<DWORD*>(&allowed->SidStart);
         const bool writes = allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE && (allowed->Mask & FILE_WRITE_DATA);
-        if (EqualSid(sid, userSid)) access.userMayWrite = access.userMayWrite || writes;
-        else if (!EqualSid(sid, system)) access.othersMayWrite = access.othersMayWrite || writes;
+        const bool trusted = EqualSid(sid, userSid) || IsSid(sid, WinLocalSystemSid) || IsSid(sid, WinBuiltinAdministratorsSid);
+        access.othersMayWrite = access.othersMayWrite || (writes && !trusted);
     }
     LocalFree(descriptor);
     return access;
 }
 
-TEST(PrivateFolder, IsNewUnderTheTemporaryFolderOnlyTheUserMayWriteAndGoesWithItsContent) {
-    wchar_t temporary[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH + 1, temporary);
-    std::wstring problem;
-    std::wstring path;
+TEST(PrivateFolder, IsNewUnderTheTemporaryFolderOnlyTrustedOnesMayWriteAndGoesWithItsContent) {
+    const std::string temporary = GetTempFolder();
+    std::string path;
     {
-        auto folder = TPrivateFolder::Create(problem);
-        ASSERT_TRUE(folder.has_value()) << testing::PrintToString(problem);
-        path = folder->path();
-        EXPECT_EQ(path.rfind(std::wstring(temporary) + kFolderPrefix, 0), 0u) << testing::PrintToString(path);
-        EXPECT_EQ(path.size(), wcslen(temporary) + wcslen(kFolderPrefix) + 16 + 1);
-        const auto second = TPrivateFolder::Create(problem);
-        ASSERT_TRUE(second.has_value());
-        EXPECT_NE(second->path(), path);
+        const TPrivateTempFolder folder(kUnpackingFolderPrefix);
+        path = folder.Path();
+        EXPECT_TRUE(tarvo::StartsWith(path, temporary + kUnpackingFolderPrefix)) << path;
+        EXPECT_EQ(path.size(), temporary.size() + strlen(kUnpackingFolderPrefix) + 16);
+        const TPrivateTempFolder second(kUnpackingFolderPrefix);
+        EXPECT_NE(second.Path(), path);
 
-        const TFolderAccess access = ReadAccess(path);
-        EXPECT_EQ(access.entries, 2);
-        EXPECT_TRUE(access.userMayWrite);
+        const TFolderAccess access = ReadAccess(ToWide(path));
+        EXPECT_GE(access.entries, 2);
         EXPECT_FALSE(access.othersMayWrite);
 
-        ASSERT_TRUE(CreateDirectoryW((path + L"sub").c_str(), nullptr));
-        const std::wstring readOnly = path + L"sub\\kept.txt";
-        TFileHandle(CreateFileW(readOnly.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_READONLY, nullptr));
-        ASSERT_NE(GetFileAttributesW(readOnly.c_str()), INVALID_FILE_ATTRIBUTES);
+        ASSERT_TRUE(CreateDirectoryA((path + "\\sub").c_str(), nullptr));
+        const std::string readOnly = path + "\\sub\\kept.txt";
+        TFileHandle(CreateFileA(readOnly.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_READONLY, nullptr));
+        ASSERT_NE(GetFileAttributesA(readOnly.c_str()), INVALID_FILE_ATTRIBUTES);
     }
-    EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES) << "the folder stayed";
+    EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << "the folder stayed";
 }
 
 }  // namespace

@@ -9,21 +9,26 @@
 #include <vector>
 
 #include "PalmSetup.h"
+#include "base/PrivateTempFolder.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
-#include "launcher/PrivateFolder.h"
 #include "support/DialogDriver.h"
 #include "support/TestSupport.h"
+#include "support/WizardDriver.h"
+#include "wizard/WizardControlIds.h"
 
 namespace tarvo::test {
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The unpacking folders the launcher left in the temporary folder.
+const std::string kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+const std::string kTarget = "C:\\Tarvo Packed";
+
+// The unpacking folders a packed run left in the temporary folder.
 std::vector<std::string> UnpackingFoldersLeft() {
     std::vector<std::string> left;
-    const std::string prefix = FromWide(launcher::kFolderPrefix);
+    const std::string prefix = kUnpackingFolderPrefix;
     for (const auto& name : DirectoryEntries(GetTempFolder()))
         if (StartsWith(name, prefix)) left.push_back(name);
     return left;
@@ -40,7 +45,15 @@ protected:
         ASSERT_TRUE(CreateDirectoryA(downloads_.c_str(), nullptr)) << downloads_;
         ASSERT_TRUE(UnpackingFoldersLeft().empty());
     }
-    void TearDown() override { EXPECT_TRUE(UnpackingFoldersLeft().empty()) << "an unpacking folder stayed"; }
+    void TearDown() override {
+        EXPECT_TRUE(UnpackingFoldersLeft().empty()) << "an unpacking folder stayed";
+        // What a packed product installed goes with its list entry, unattended.
+        for (const char* product : {"Packed Restart", "Packed Wizard"}) {
+            const std::string removal = ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey + product, "QuietUninstallString");
+            if (!removal.empty()) TProgramUnderTest(removal).WaitForExit(60000);
+        }
+        RemoveTree(kTarget);
+    }
 
     // The package, downloaded into a folder with a blank and accents, run with
     // these arguments from that folder; boxes answered with OK.
@@ -62,35 +75,59 @@ protected:
     const std::string downloads_ = scratch_.path() + FromWide(L"T\x00e9l\x00e9" L"chargements de Zo\x00e9\\");
 };
 
+// The run is the engine's own, with the setup program's command line: its exit
+// codes, its log where /log puts it, its reading of the packed settings.
 TEST_F(PackedSetup, ExitCodesAndTheCommandLinePassThrough) {
-    for (const std::string code : {"0", "1602", "1603", "3010"}) {
-        const std::string record = downloads_ + "arguments.txt";
-        const TSetupRun run = Run("codes.exe", "--record " + Quoted(record) + " " + code + " \"two words\" /quiet");
-        EXPECT_EQ(run.exitCode, std::stol(code));
+    const struct {
+        std::string package;
+        std::string arguments;
+        long exitCode;
+        std::string logged;
+    } cases[] = {
+        {"signed.exe", "/norestart", 3010, "Not restarting (/norestart)"},
+        {"restart.exe", "/norestart", 3010, "Not restarting (/norestart)"},
+        {"broken.exe", "", 1603, "The installer setting file was unable to load."},
+        {"demo.exe", "/nosuchswitch", 1639, "/nosuchswitch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        const std::string log = downloads_ + "run log.txt";
+        DeleteFileA(log.c_str());
+        const TSetupRun run = Run(c.package, "/quiet " + c.arguments + " /log " + Quoted(log));
+        EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.boxes.empty());
-        EXPECT_EQ(ReadFile(record), ExcludeTrailingPathDelimiter(downloads_) + "\ntwo words\n/quiet\n")
-            << "the engine got other arguments or another working directory";
+        EXPECT_NE(ReadFile(log).find(c.logged), std::string::npos) << ReadFile(log);
     }
+    // The first installation kept the engine as it was before packing and signing.
+    EXPECT_EQ(ReadFile(GetSystemFolder() + "\\Tarvo.exe"), ReadFile(BinaryDirectory() + "Tarvo.exe"));
+    EXPECT_TRUE(FileExists(kTarget + "\\tides.txt") || FileExists(kTarget + "\\data\\tides.txt"));
 }
 
-TEST_F(PackedSetup, ASignedSetupStillFindsItsFilesAndRuns) {
-    EXPECT_EQ(Run("signed.exe", "3010").exitCode, 3010);
+TEST_F(PackedSetup, CancelInTheWizardEndsWith1602AndInstallsNothing) {
+    const std::string setup = downloads_ + "Setup wizard.exe";
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "launcher-packages\\wizard.exe").c_str(), setup.c_str(), FALSE));
+    TProgramUnderTest program(Quoted(setup), downloads_);
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    wizard.Click(idBtnCancel);
+    EXPECT_EQ(program.WaitForExit(), 1602);
+    EXPECT_FALSE(DirectoryExists(kTarget));
 }
 
-// Downloads that must install nothing: the stand-in engine would record its run.
+// Downloads that must install nothing.
 TEST_F(PackedSetup, DamagedDownloadsEndWith1603WithoutABoxWhenQuiet) {
     for (const std::string package : {"truncated.exe", "signed-truncated.exe", "damaged.exe", "evil.exe"}) {
-        const std::string record = downloads_ + "ran.txt";
-        const TSetupRun run = Run(package, "/quiet --record " + Quoted(record) + " 0");
+        const TSetupRun run = Run(package, "/quiet /norestart");
         EXPECT_EQ(run.exitCode, 1603) << package;
         EXPECT_TRUE(run.boxes.empty()) << package << ": " << (run.boxes.empty() ? "" : run.boxes[0].text);
-        EXPECT_EQ(GetFileAttributesA(record.c_str()), INVALID_FILE_ATTRIBUTES) << package << " ran the engine";
     }
-    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tides Demo"));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey + "Tides Demo"));
+    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey + "Packed Restart"));
+    EXPECT_FALSE(DirectoryExists(GetProgramFilesFolder() + "\\Vorlane Demo"));
 }
 
 TEST_F(PackedSetup, AMemberThatLeavesTheFolderIsRefusedInABox) {
-    const TSetupRun run = Run("evil.exe", "0");
+    const TSetupRun run = Run("evil.exe", "");
     EXPECT_EQ(run.exitCode, 1603);
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "Tarvo Setup");
@@ -111,7 +148,7 @@ TEST_F(PackedSetup, TheDemoProductInstallsQuietlyAndItsListEntryRemovesIt) {
     standin::TStandInSetup palm;
     palm.Users = {{"Alice"}};
     standin::InstallStandIn(palm);
-    const std::string key = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tides Demo";
+    const std::string key = kUninstallKey + "Tides Demo";
     const std::string viewer = GetProgramFilesFolder() + "\\Vorlane Demo\\Tides\\TidesViewer.exe";
 
     const TSetupRun run = Run("demo.exe", "/quiet");
@@ -122,6 +159,8 @@ TEST_F(PackedSetup, TheDemoProductInstallsQuietlyAndItsListEntryRemovesIt) {
     const std::string removal = ReadRegistryString(HKEY_LOCAL_MACHINE, key, "UninstallString");
     ASSERT_FALSE(removal.empty()) << "no list entry";
     EXPECT_TRUE(StartsWith(removal, "\"" + GetSystemFolder())) << removal;
+    // The engine kept there is the plain one the product carries, not the whole setup program.
+    EXPECT_EQ(ReadFile(GetSystemFolder() + "\\Tarvo.exe"), ReadFile(BinaryDirectory() + "Tarvo.exe"));
 
     // A removed conduit closes with the advice to restart HotSync.
     TProgramUnderTest uninstall(removal);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Packs the setup programs the launcher suite runs under Wine into
+# Packs the setup programs the packed-setup suite runs under Wine into
 # BIN_DIR/launcher-packages/, and checks here what needs no Windows: a folder
 # packs to the same bytes however its files were made, and a signed result
 # verifies against its certificate.
@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$out"
 mkdir -p "$out"
-pack() { "$src/scripts/pack" --launcher "$bin/TarvoLauncher.exe" "$@" >/dev/null; }
+pack() { "$src/scripts/pack" "$@" >/dev/null; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # The demo product as the sandbox installs it.
@@ -26,41 +26,63 @@ chmod 0600 "$work/demo-again"/*
 touch -d '2024-05-06 07:08:09' "$work/demo-again"/*
 TZ=Pacific/Auckland pack "$work/demo-again" -o "$work/demo-again.exe"
 cmp -s "$out/demo.exe" "$work/demo-again.exe" || fail "the same folder packed to different bytes"
+pack "$out/demo.exe" -o "$work/twice.exe" 2>/dev/null && fail "a packed setup program was packed again"
 
-# A stand-in engine that ends with the code it is given, with a file in a subfolder.
-mkdir -p "$work/codes/data"
-cp "$bin/exit_with.exe" "$work/codes/Tarvo.exe"
-echo "tides" > "$work/codes/data/tides.txt"
-pack "$work/codes" -o "$out/codes.exe"
+# Products whose runs end with the engine's other exit codes: a restart that is
+# needed and not done (with a file in a subfolder), settings that do not load,
+# and a wizard to cancel.
+mkdir -p "$work/restart/data" "$work/broken" "$work/wizard"
+cp "$bin/Tarvo.exe" "$work/restart/"
+echo "tides" > "$work/restart/data/tides.txt"
+cat > "$work/restart/settings.xml" <<'XML'
+<s><productName>Packed Restart</productName><silentMode>true</silentMode>
+<forceRebootAfterInstall>true</forceRebootAfterInstall>
+<installationFile><fileName>data\tides.txt</fileName><destination>C:\Tarvo Packed</destination></installationFile></s>
+XML
+pack "$work/restart" -o "$out/restart.exe"
+cp "$bin/Tarvo.exe" "$work/broken/"
+echo "<s><productName>Packed Broken" > "$work/broken/settings.xml"
+pack "$work/broken" -o "$out/broken.exe"
+cp "$bin/Tarvo.exe" "$work/restart/data/tides.txt" "$work/wizard/"
+cat > "$work/wizard/settings.xml" <<'XML'
+<s><productName>Packed Wizard</productName>
+<installationFile><fileName>tides.txt</fileName><destination>C:\Tarvo Packed</destination></installationFile></s>
+XML
+pack "$work/wizard" -o "$out/wizard.exe"
 
-# Signed with a throw-away certificate; the signature verifies and the
-# launcher still finds its cabinet (the suite runs it).
+# Signed with a throw-away certificate; the signature verifies and the engine
+# still finds its cabinet (the suite runs it). A signed plain engine carries none.
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 2 \
     -subj "/CN=Tarvo Test Signer" 2>/dev/null
 echo "throw-away password" > "$work/password"
 openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/cert.pem" -out "$work/cert.pfx" \
     -passout "file:$work/password"
-pack "$work/codes" -o "$out/signed.exe" --sign "$work/cert.pfx" --password-file "$work/password"
+pack "$work/restart" -o "$out/signed.exe" --sign "$work/cert.pfx" --password-file "$work/password"
 osslsigncode verify -CAfile "$work/cert.pem" -in "$out/signed.exe" >"$work/verify.txt" 2>&1 ||
     { cat "$work/verify.txt"; fail "the signed setup program does not verify"; }
-cmp -s "$out/codes.exe" "$out/signed.exe" && fail "signing changed nothing"
+cmp -s "$out/restart.exe" "$out/signed.exe" && fail "signing changed nothing"
+osslsigncode sign -pkcs12 "$work/cert.pfx" -readpass "$work/password" -h sha256 \
+    -in "$bin/Tarvo.exe" -out "$out/signed-engine.exe" >/dev/null
+pack "$work/restart" --engine "$out/signed-engine.exe" -o "$work/twice.exe" 2>/dev/null &&
+    fail "a signed engine was packed (it could not write itself out unsigned)"
 
 # A member named ..\evil.dll after the engine: gcab keeps names as given, so a
 # name of the same length is made and then rewritten in the cabinet.
 mkdir "$work/evil"
-cp "$bin/exit_with.exe" "$work/evil/Tarvo.exe"
+cp "$build/demo-product"/* "$work/evil/"
 echo "planted" > "$work/evil/abcevil.dll"
-( cd "$work/evil" && gcab -c "$work/evil.cab" Tarvo.exe abcevil.dll )
+( cd "$work/evil" && gcab -c "$work/evil.cab" Tarvo.exe settings.xml abcevil.dll )
 perl -0777 -pi -e 's/abcevil\.dll\0/..\\evil.dll\0/ or die "name not found\n"' "$work/evil.cab"
-pack --cabinet "$work/evil.cab" -o "$out/evil.exe"
+pack --cabinet "$work/evil.cab" --engine "$bin/Tarvo.exe" -o "$out/evil.exe"
 
-# Downloads cut short, unsigned and signed, and one with a byte of its cabinet changed.
+# Downloads cut short, unsigned and signed, and one with a byte of its cabinet's
+# file list changed (the cabinet library does not notice; the check sum does).
 size=$(stat -c %s "$out/demo.exe")
 head -c $((size - 1000)) "$out/demo.exe" > "$out/truncated.exe"
 size=$(stat -c %s "$out/signed.exe")
 head -c $((size - 100)) "$out/signed.exe" > "$out/signed-truncated.exe"
-cp "$out/codes.exe" "$out/damaged.exe"
-at=$(( $(stat -c %s "$bin/TarvoLauncher.exe") + 100 ))
+cp "$out/demo.exe" "$out/damaged.exe"
+at=$(( ($(stat -c %s "$bin/Tarvo.exe") + 7) / 8 * 8 + 100 ))
 byte=$(od -An -tu1 -j "$at" -N1 "$out/damaged.exe" | tr -d ' ')
 printf "\\$(printf '%03o' $((255 - byte)))" | dd of="$out/damaged.exe" bs=1 seek="$at" conv=notrunc 2>/dev/null
 echo "packed: $(ls "$out")"

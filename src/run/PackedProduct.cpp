@@ -1,0 +1,104 @@
+#include "run/PackedProduct.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "run/CommandLineSwitches.h"
+#include "run/EntryPoint.h"
+#include "run/ExitCodes.h"
+#include "launcher/CabinetUnpacker.h"
+#include "launcher/Payload.h"
+#include "base/PrivateTempFolder.h"
+#include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
+#include "base/UserInterface.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+
+namespace tarvo {
+namespace {
+
+using launcher::TUnpackFailure;
+using launcher::TUnpackResult;
+
+std::wstring ProgramPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) return path.substr(0, length);
+        path.resize(path.size() * 2);
+    }
+}
+
+std::wstring Damaged(const std::wstring& reason) {
+    return L"This setup program is damaged: " + reason + L".\nNothing was installed. Please download it again.";
+}
+
+std::wstring CannotUnpack(const std::wstring& reason) {
+    return L"This setup program could not unpack its files: " + reason + L".\nNothing was installed.";
+}
+
+std::wstring Refusal(const TUnpackResult& result) {
+    switch (result.failure) {
+    case TUnpackFailure::MemberOutside:
+        return L"This setup program holds a file whose name leads out of its folder: " + result.detail +
+               L"\nNothing was installed.";
+    case TUnpackFailure::CannotWrite:
+        return CannotUnpack(result.detail);
+    default:
+        return Damaged(result.detail);
+    }
+}
+
+// The run's exit code once the product is unpacked; none when it could not
+// be, and problem says why.
+std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
+                                   const std::vector<std::string>& arguments, const std::wstring& program,
+                                   HANDLE programFile, const launcher::TPayloadPlace& place, std::wstring& problem) {
+    std::unique_ptr<TPrivateTempFolder> folder;
+    try {
+        folder = std::make_unique<TPrivateTempFolder>(kUnpackingFolderPrefix);
+    } catch (const std::exception& e) {
+        problem = CannotUnpack(ToWide(e.what()));
+        return std::nullopt;
+    }
+    const std::string path = IncludeTrailingPathDelimiter(folder->Path());
+    const TUnpackResult unpacked = launcher::UnpackCabinet(program, place, ToWide(path));
+    if (unpacked.failure != TUnpackFailure::None) {
+        problem = Refusal(unpacked);
+        return std::nullopt;
+    }
+    // The engine the product keeps in the system folder (the cabinet holds none).
+    const std::string engine = path + "Tarvo.exe";
+    std::wstring reason;
+    if (!FileExists(engine) && !launcher::WritePlainEngine(programFile, place, ToWide(engine), reason)) {
+        problem = CannotUnpack(reason);
+        return std::nullopt;
+    }
+    return RunTarvo(ui, wizardHost, arguments, engine);
+}
+
+}  // namespace
+
+std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
+                                    const std::vector<std::string>& arguments) {
+    const std::wstring program = ProgramPath();
+    TFileHandle file(CreateFileW(program.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr));
+    // A program that cannot read itself is taken for the plain engine.
+    if (!file) return std::nullopt;
+    const launcher::TPayloadSearch search = launcher::FindPayload(file.get());
+    if (!search.packed) return std::nullopt;
+
+    std::wstring problem = Damaged(search.problem);
+    if (search.place) {
+        if (const auto exitCode = InstallUnpacked(ui, wizardHost, arguments, program, file.get(), *search.place, problem))
+            return exitCode;
+    }
+    if (!ParseCommandLine(arguments).quiet)
+        ui.ShowBox({problem, L"Tarvo Setup", MB_OK | MB_ICONERROR | MB_SETFOREGROUND, TTextKind::Error});
+    return kExitFailed;
+}
+
+}  // namespace tarvo
