@@ -1,5 +1,8 @@
 #include "engine/RecordEntry.h"
 
+#include <cctype>
+#include <cstring>
+
 #include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
 
@@ -29,8 +32,35 @@ TRecordKind KindOf(const std::string& element) {
 }
 
 // Every attribute any entry has, in the order the engine writes them.
-const char* const kAttributeNames[] = {"deletionType", "deletionPath", "valueName", "conduitPath",
+const char* const kAttributeNames[] = {"deletionType", "deletionPath", "valueName",   "earlierType",
+                                       "earlierData",  "writtenType",  "writtenData", "conduitPath",
                                        "creatorID",    "dllPath",      "notifierPath"};
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+std::string HexText(const std::string& bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 15];
+    }
+    return text;
+}
+
+std::optional<std::string> HexBytes(const std::string& text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    const auto digit = [](char c) -> int {
+        const char* found = std::strchr(kHexDigits, std::toupper(static_cast<unsigned char>(c)));
+        return c != '\0' && found ? static_cast<int>(found - kHexDigits) : -1;
+    };
+    std::string bytes;
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const int high = digit(text[i]), low = digit(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high << 4 | low);
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -47,6 +77,31 @@ TRecordEntry TRecordEntry::Deletion(const std::string& deletionType, const std::
 
 TRecordEntry TRecordEntry::RegistryValue(const std::string& keyPath, const std::string& valueName) {
     return Deletion(kDeletionRegistryValue, keyPath).With("valueName", valueName);
+}
+
+TRecordEntry& TRecordEntry::WithValue(const char* typeName, const char* dataName, const TRegistryValue& value) {
+    return With(typeName, std::to_string(value.Type)).With(dataName, HexText(value.Data));
+}
+
+TRecordEntry TRecordEntry::ReplacedRegistryValue(const std::string& keyPath, const TRegistryValue& earlier,
+                                                 const std::optional<TRegistryValue>& written) {
+    TRecordEntry entry = Deletion(kDeletionReplacedRegistryValue, keyPath).With("valueName", earlier.Name);
+    entry.WithValue("earlierType", "earlierData", earlier);
+    if (written) entry.WithValue("writtenType", "writtenData", *written);
+    return entry;
+}
+
+std::optional<TRegistryValue> TRecordEntry::StoredValue(const std::string& prefix) const {
+    const auto name = ValueName();
+    const auto type = OptionalAttribute(prefix + "Type");
+    const auto data = OptionalAttribute(prefix + "Data");
+    // Nine digits hold any type the registry knows.
+    if (!name || !type || !data || type->empty() || type->size() > 9 ||
+        type->find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const auto bytes = HexBytes(*data);
+    if (!bytes) return std::nullopt;
+    return TRegistryValue{*name, static_cast<DWORD>(std::stoul(*type)), *bytes};
 }
 
 TRecordEntry TRecordEntry::RemoveConduit(const std::string& conduitPath, const std::string& creatorId) {

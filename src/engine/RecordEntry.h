@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Registry.h"
+
 namespace tarvo {
 
 class TXmlNode;
@@ -16,6 +18,8 @@ constexpr const char* kDeletionFile = "File";
 constexpr const char* kDeletionDirectory = "Directory";
 constexpr const char* kDeletionRegistryKey = "RegistryKey";
 constexpr const char* kDeletionRegistryValue = "RegistryValue";
+// A value that was there and that the installation wrote over: put back, not deleted.
+constexpr const char* kDeletionReplacedRegistryValue = "ReplacedRegistryValue";
 
 // What an entry asks the removal to do. Element names are read in any letter case.
 enum class TRecordKind { Deletion, RemoveConduit, UnRegisterDll, UnNotify, HotSyncPath, Unknown };
@@ -25,6 +29,10 @@ public:
     static TRecordEntry Deletion(const std::string& deletionType, const std::string& path);
     // A value that registryChanges added, below "<root name>\<key>".
     static TRecordEntry RegistryValue(const std::string& keyPath, const std::string& valueName);
+    // A value found below "<root name>\<key>" and written over: the removal puts
+    // earlier back, as long as the value still holds written (when known).
+    static TRecordEntry ReplacedRegistryValue(const std::string& keyPath, const TRegistryValue& earlier,
+                                              const std::optional<TRegistryValue>& written);
     static TRecordEntry RemoveConduit(const std::string& conduitPath, const std::string& creatorId);
     static TRecordEntry UnRegisterDll(const std::string& dllPath);
     static TRecordEntry UnNotify(const std::string& notifierPath);
@@ -45,6 +53,9 @@ public:
     std::string DeletionPath() const { return Attribute("deletionPath"); }
     // None for a RegistryValue deletion that names no value.
     std::optional<std::string> ValueName() const { return OptionalAttribute("valueName"); }
+    // Of a ReplacedRegistryValue entry; none when it names none (or garbles it).
+    std::optional<TRegistryValue> EarlierValue() const { return StoredValue("earlier"); }
+    std::optional<TRegistryValue> WrittenValue() const { return StoredValue("written"); }
     std::string CreatorId() const { return Attribute("creatorID"); }
     std::string DllPath() const { return Attribute("dllPath"); }
     std::string NotifierPath() const { return Attribute("notifierPath"); }
@@ -59,6 +70,8 @@ public:
 private:
     TRecordEntry(TRecordKind kind, std::string element) : kind_(kind), element_(std::move(element)) {}
     TRecordEntry& With(const char* name, const std::string& value);
+    TRecordEntry& WithValue(const char* typeName, const char* dataName, const TRegistryValue& value);
+    std::optional<TRegistryValue> StoredValue(const std::string& prefix) const;
 
     TRecordKind kind_;
     std::string element_;  // as written, or as read

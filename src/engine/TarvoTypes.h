@@ -14,6 +14,7 @@
 #include "base/TarvoErrors.h"
 #include "base/UserInterface.h"
 #include "engine/InstallationJournal.h"
+#include "engine/OtherProductsLevels.h"
 #include "engine/UninstallListEntry.h"
 #include "engine/UninstallRecord.h"
 #include "palm/HotSyncUsers.h"
@@ -61,6 +62,8 @@ public:
     TInstallationJournal Journal;
     // What the product's last installation recorded, which this one takes over.
     TPreviousInstallation PreviousInstallation;
+    // The folders and keys other products' installations made.
+    TOtherProductsLevels OtherProductsLevels;
     // The document the product's list entry named when this run began, when
     // it is there; empty for a first installation.
     std::string EarlierDocument;
@@ -99,6 +102,13 @@ public:
     // Before the first change: the uninstall document, the engine copy and the
     // list entry, so that a run that is killed can still be removed.
     void BeginUninstallDocument();
+    // Before the first conduit or notifier is entered: the document names the
+    // HotSync folder its removal goes through.
+    void KeepHotSyncPathInDocument();
+    // Before anything is put below them: the levels of a folder or key that
+    // other products' installations made, recorded as this one's too.
+    void RecordFoldersOthersMade(const std::string& folder);
+    void RecordKeysOthersMade(HKEY root, const std::string& key);
     void GenerateUninstaller();
     // The values of the product's entry in the list of installed programs, for
     // the document at documentPath; the size counts the files that record (as

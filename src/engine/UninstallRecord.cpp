@@ -73,19 +73,39 @@ void TUninstallRecord::StartDocument(const std::string& path, const std::string&
 
 void TUninstallRecord::StopDocument() { document_.reset(); }
 
-void TUninstallRecord::Add(const std::string& text) {
-    text_ += text;
-    if (!document_) return;
-    // Over the old closing, the entry and the closing again: the file is a whole
-    // document before and after, whatever happens between two entries.
-    const std::string bytes = Utf16Bytes(ToWide(text)).substr(2) + closingBytes_;
+void TUninstallRecord::ChangeClosing(const std::string& closing) {
+    const std::string bytes = Utf16Bytes(ToWide(closing)).substr(2);
+    if (document_) WriteBeforeEnd(closingBytes_.size(), bytes, true);
+    closingBytes_ = bytes;
+}
+
+void TUninstallRecord::TakeBack(size_t mark) {
+    if (mark >= text_.size()) return;
+    if (document_) {
+        // UTF-16 blanks over the entries' bytes, which XML passes over.
+        const size_t length = Utf16Bytes(ToWide(text_.substr(mark))).size() - 2;
+        std::string blanks(length, '\0');
+        for (size_t i = 0; i < length; i += 2) blanks[i] = ' ';
+        WriteBeforeEnd(closingBytes_.size() + length, blanks, false);
+    }
+    text_.resize(mark);
+}
+
+// One write, so that the file is a whole document before and after it.
+void TUninstallRecord::WriteBeforeEnd(size_t distance, const std::string& bytes, bool endAfter) {
     LARGE_INTEGER back;
-    back.QuadPart = -static_cast<LONGLONG>(closingBytes_.size());
+    back.QuadPart = -static_cast<LONGLONG>(distance);
     DWORD written = 0;
     if (!SetFilePointerEx(document_.get(), back, nullptr, FILE_END) ||
         !WriteFile(document_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size())
+        written != bytes.size() || (endAfter && !SetEndOfFile(document_.get())))
         throw ETarvoError("Unable to write " + documentPath_ + ": " + SystemErrorText(GetLastError()));
+}
+
+void TUninstallRecord::Add(const std::string& text) {
+    text_ += text;
+    // The entry and the closing again, whatever happens between two entries.
+    if (document_) WriteBeforeEnd(closingBytes_.size(), Utf16Bytes(ToWide(text)).substr(2) + closingBytes_, false);
 }
 
 std::string UninstallDocumentBytes(const std::string& record) { return Utf16Bytes(ToWide(record)); }

@@ -40,12 +40,24 @@ public:
     // root's end tag). A run that is killed leaves a document that its list
     // entry can remove. Raises ETarvoError when the file cannot be written.
     void StartDocument(const std::string& path, const std::string& closing);
+    // The document on disk ends with closing from now on (the entries it
+    // replaces begin it): what the removal needs first is there before the
+    // change that needs it, while the record's own text is left as it is.
+    void ChangeClosing(const std::string& closing);
     // The file is let go; it stays as it is.
     void StopDocument();
+
+    // The record's length now, and the entries appended since such a mark taken
+    // back out of it: a change the other side refused names nothing to remove.
+    // In the document they become blanks, so that it is whole at every moment.
+    size_t Mark() const { return text_.size(); }
+    void TakeBack(size_t mark);
     const std::string& DocumentPath() const { return documentPath_; }
 
 private:
     void Add(const std::string& text);
+    // Writes bytes distance bytes before the file's end; endAfter: the file ends after them.
+    void WriteBeforeEnd(size_t distance, const std::string& bytes, bool endAfter);
 
     std::string text_;
     std::string documentPath_;

@@ -11,14 +11,29 @@
 
 namespace tarvo {
 
+namespace {
+
+// The change's own failure is the one to tell: entries that cannot be taken
+// back stay, which at worst has the removal try to undo what was not made.
+void TakeBackQuietly(TUninstallRecord& record, size_t mark) {
+    try {
+        record.TakeBack(mark);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
 void MakeChange(TPalmInstaller& installer, const TChange& change) {
-    const auto record = [&] {
-        for (const auto& entry : change.Removal) installer.FUninstallXml.Append(entry);
-    };
-    if (!change.RecordOnceMade) record();
+    const size_t mark = installer.FUninstallXml.Mark();
+    for (const auto& entry : change.Removal) installer.FUninstallXml.Append(entry);
     if (change.Undo) installer.Journal.Record(change.What, change.Undo);
-    change.Do();
-    if (change.RecordOnceMade) record();
+    try {
+        change.Do();
+    } catch (...) {
+        if (change.RecordOnceMade) TakeBackQuietly(installer.FUninstallXml, mark);
+        throw;
+    }
 }
 
 namespace changes {
@@ -80,15 +95,18 @@ TChange SharedUseRaised(const std::string& path, bool existedBefore) {
 }
 
 TChange RegistryItemWritten(HKEY root, const std::string& key, const std::optional<std::string>& valueName,
-                            std::function<void()> write) {
+                            std::function<void()> write, const std::optional<TRegistryValue>& written) {
     const auto missing = MissingRegistryKeys(root, key);
     TChange change{"write registry value " + key + "\\" + valueName.value_or(""), {}, nullptr, std::move(write)};
     for (const auto& created : missing)
         change.Removal.push_back(TRecordEntry::Deletion(kDeletionRegistryKey, RegistryPlaceText(root, created)));
-    if (valueName && !RegistryValuePresent(root, key, *valueName))
-        change.Removal.push_back(TRecordEntry::RegistryValue(RegistryPlaceText(root, key), *valueName));
     const std::optional<TRegistrySnapshot> previous =
         valueName ? std::optional(TRegistrySnapshot::OfValue(root, key, *valueName)) : std::nullopt;
+    if (previous && previous->Values().empty())
+        change.Removal.push_back(TRecordEntry::RegistryValue(RegistryPlaceText(root, key), *valueName));
+    else if (previous)
+        change.Removal.push_back(
+            TRecordEntry::ReplacedRegistryValue(RegistryPlaceText(root, key), previous->Values().front(), written));
     change.Undo = [root, missing, previous] {
         if (previous) previous->Restore();
         for (auto level = missing.rbegin(); level != missing.rend(); ++level) RemoveEmptyRegistryKey(root, *level);

@@ -20,15 +20,16 @@ struct TChange {
     std::vector<TRecordEntry> Removal;  // for the uninstall record; may be none
     std::function<void()> Undo;         // none: nothing to take back
     std::function<void()> Do;
-    // Entries only once the change is made: a registration the other side
-    // refused is not the removal's to undo.
+    // Entries kept only once the change is made: a registration the other side
+    // refused is not the removal's to undo. They are recorded before it all the
+    // same, so that a run killed in the middle of it leaves them.
     bool RecordOnceMade = false;
 };
 
 // The one order for every change: its removal entries reach the record, its
 // undo step the journal, and only then is it made, so that a run killed at any
 // moment leaves a document that names the change and a failed one is undone
-// with it. A change recorded once made has its undo step journaled first.
+// with it.
 void MakeChange(TPalmInstaller& installer, const TChange& change);
 
 namespace changes {
@@ -50,9 +51,10 @@ TChange ConduitEntered(const std::string& conduitPath, const std::string& creato
 TChange SharedUseRaised(const std::string& path, bool existedBefore);
 // A registry value written below root\key (a value name of none: only the
 // keys). Keys that are not there yet and a value that is new are recorded; a
-// value found is someone else's and is put back only after a failure.
+// value found is recorded with its type and data, to be put back at removal
+// (while it still holds written, when that is known) and after a failure.
 TChange RegistryItemWritten(HKEY root, const std::string& key, const std::optional<std::string>& valueName,
-                            std::function<void()> write);
+                            std::function<void()> write, const std::optional<TRegistryValue>& written = std::nullopt);
 // The product's entry in the list of installed programs, put back whole after a failure.
 TChange ListEntryWritten(const std::string& productName, std::function<void()> write);
 

@@ -24,6 +24,7 @@ void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const s
 void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
     Log.WriteLog("Beginning conduit setup API calls");
     if (!Palm.Functions.CmInstallCreator) InitializeLibraries();
+    KeepHotSyncPathInDocument();
     const auto& f = Palm.Functions;
     const char* id = conduit.creatorID.c_str();
 

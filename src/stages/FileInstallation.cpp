@@ -174,6 +174,7 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
     const std::string folder = nameHasFolders ? ExcludeTrailingPathDelimiter(ExtractFilePath(target)) : directory;
     // Each entry goes in before its change: a run killed in between leaves a
     // document that still names what it made.
+    installer.RecordFoldersOthersMade(folder);
     if (!DirectoryExists(folder)) {
         CreateDirectoryWithParents(installer, folder, fileName);
     }
@@ -218,6 +219,7 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
                      const std::string& target) {
     installer.Log.WriteLog("Creating shortcut for " + fileName);
     const std::string folder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
+    installer.RecordFoldersOthersMade(folder);
     // Each new level: the removal takes them deepest first.
     for (const auto& level : MissingDirectories(folder))
         installer.FUninstallXml.AppendDeletion(kDeletionDirectory, level);
@@ -286,6 +288,7 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         const HMODULE conduitManager = Palm.ConduitManager.get();
         const auto find = GetEntryPoint<palm::TNmFind>(conduitManager, "NmFind");
         const bool known = find && find(target.c_str()) == 0;
+        KeepHotSyncPathInDocument();
         MakeChange(*this, changes::NotifierRegistered(conduitManager, target, known, [&] {
                        if (Palm.Functions.NmRegister(target.c_str()) != 0)
                            throw EInstallationError("Unable to register " + file.fileName + " as a HotSync notifier.");

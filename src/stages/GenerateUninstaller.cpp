@@ -45,6 +45,15 @@ std::string FreeDocumentPath(const std::string& productName) {
     }
 }
 
+// Until the record is complete, the document ends as the finished record
+// will: with the list entry's own deletion, and with the HotSync folder once a
+// conduit or a notifier needs it.
+std::string DocumentClosing(const std::string& productName, const std::string& hotSyncDirectory) {
+    std::string closing = DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName);
+    if (!hotSyncDirectory.empty()) closing += TRecordEntry::HotSyncPath(hotSyncDirectory).Written();
+    return closing + kUninstallRecordClosing;
+}
+
 // The engine copy's count is one use per product: an installation over the
 // product counted it already.
 void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
@@ -66,6 +75,7 @@ void TPalmInstaller::BeginUninstallDocument() {
     if (!HasDesktopFiles()) return;
     const std::string& productName = Settings.productName;
     PreviousInstallation.Read(productName);
+    OtherProductsLevels.Read();
     // A list entry whose document is gone still counted the engine copy.
     const std::string listed = ProductDocumentPath(productName);
     EarlierDocument = FileExists(listed) ? listed : std::string();
@@ -75,10 +85,7 @@ void TPalmInstaller::BeginUninstallDocument() {
         FUninstallXml.StopDocument();
         DeleteFileA(documentPath.c_str());
     });
-    // Until the record is complete, the document ends with the list entry's own
-    // deletion, which the finished record has near its end too.
-    FUninstallXml.StartDocument(documentPath,
-                                DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName) + kUninstallRecordClosing);
+    FUninstallXml.StartDocument(documentPath, DocumentClosing(productName, ""));
     PlaceEngineCopy(*this, listed.empty());
     // Installed over itself, the product's entry keeps naming the earlier
     // document until this one holds both (at the end).
@@ -87,6 +94,10 @@ void TPalmInstaller::BeginUninstallDocument() {
     MakeChange(*this, changes::ListEntryWritten(productName, [&] {
                    WriteUninstallListEntry(ListEntryValues(documentPath, record));
                }));
+}
+
+void TPalmInstaller::KeepHotSyncPathInDocument() {
+    FUninstallXml.ChangeClosing(DocumentClosing(Settings.productName, Palm.HotSyncDirectory));
 }
 
 bool TPalmInstaller::HasDesktopFiles() const {

@@ -73,8 +73,10 @@ std::optional<std::string> WithConduitKey(TPalmInstaller& installer, const std::
 // before the import, which then makes them all.
 void RecordRegistryFile(TPalmInstaller& installer, const std::string& text) {
     for (const auto& item : RegistryFileItems(text)) {
-        if (const auto place = ParseRegistryPlace(item.Key))
+        if (const auto place = ParseRegistryPlace(item.Key)) {
+            installer.RecordKeysOthersMade(place->Root, place->Key);
             MakeChange(installer, changes::RegistryItemWritten(place->Root, place->Key, item.ValueName, [] {}));
+        }
     }
 }
 
@@ -101,16 +103,19 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
 // The path is always taken from the root; the registry refuses a leading delimiter.
 void WriteSettingsValue(TPalmInstaller& installer, const TRegChanges& change) {
     const std::string keyName = ExcludeTrailingPathDelimiter(RegistryKeyName(change.hivePath));
-    MakeChange(installer, changes::RegistryItemWritten(change.rootKey, keyName, change.Name, [&] {
-                   const std::string failure = "Failed to set data for '" + change.Name + "'";
-                   const TRegistryKey key = CreateRegistryKey(change.rootKey, keyName);
-                   if (!key) throw ETarvoError(failure);
-                   const TRegistryValue value =
-                       change.isStringValue
-                           ? TRegistryValue::String(change.Name, change.stringValue)
-                           : TRegistryValue::Dword(change.Name, static_cast<DWORD>(change.integerValue));
-                   if (!WriteRegistryValue(key.get(), value)) throw ETarvoError(failure);
-               }));
+    const TRegistryValue value = change.isStringValue
+                                     ? TRegistryValue::String(change.Name, change.stringValue)
+                                     : TRegistryValue::Dword(change.Name, static_cast<DWORD>(change.integerValue));
+    installer.RecordKeysOthersMade(change.rootKey, keyName);
+    MakeChange(installer, changes::RegistryItemWritten(
+                              change.rootKey, keyName, change.Name,
+                              [&] {
+                                  const std::string failure = "Failed to set data for '" + change.Name + "'";
+                                  const TRegistryKey key = CreateRegistryKey(change.rootKey, keyName);
+                                  if (!key) throw ETarvoError(failure);
+                                  if (!WriteRegistryValue(key.get(), value)) throw ETarvoError(failure);
+                              },
+                              value));
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ void DeleteFilesAndRegistryItems(const std::vector<TRecordEntry>& entries, const
                 DeleteMachineRegistryKey(path);
         } else if (entry.IsDeletionOf(kDeletionRegistryValue)) {
             if (const auto valueName = entry.ValueName()) RemoveRecordedValue(path, *valueName);
+        } else if (entry.IsDeletionOf(kDeletionReplacedRegistryValue)) {
+            if (const auto earlier = entry.EarlierValue()) PutBackRecordedValue(path, *earlier, entry.WrittenValue());
         }
     }
     for (const auto& key : DeepestFirst(createdKeys)) RemoveCreatedKey(key);

@@ -124,6 +124,19 @@ void RemoveRecordedValue(const std::string& keyPath, const std::string& valueNam
     DeleteRegistryValue(place->Root, place->Key, valueName);
 }
 
+void PutBackRecordedValue(const std::string& keyPath, const TRegistryValue& earlier,
+                          const std::optional<TRegistryValue>& written) {
+    const auto place = ParseRegistryPlace(keyPath);
+    if (!place || (place->Root == HKEY_LOCAL_MACHINE && SameText(place->Key, kSharedDllsKeyName))) return;
+    const TRegistryKey key = OpenRegistryKey(place->Root, place->Key, KEY_READ | KEY_SET_VALUE);
+    if (!key) return;
+    if (written) {
+        const auto now = ReadRegistryValue(key.get(), earlier.Name);
+        if (!now || now->Type != written->Type || now->Data != written->Data) return;
+    }
+    WriteRegistryValue(key.get(), earlier);
+}
+
 void RemoveRecordedDirectory(const std::string& path) {
     // A link in its place, or a level above it swapped for one, leads elsewhere.
     if (path.empty() || !DirectoryExists(path) || !StaysWhereNamed(path)) return;

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Registry.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 
@@ -59,6 +61,10 @@ void RemoveCreatedKey(const std::string& keyPath);
 // Deletes a value that registryChanges added (a value the installation found
 // was never recorded). The shared-use counts are not a product's to delete.
 void RemoveRecordedValue(const std::string& keyPath, const std::string& valueName);
+// Writes back a value the installation wrote over, unless it has changed since
+// (it no longer holds written): then it is someone else's by now.
+void PutBackRecordedValue(const std::string& keyPath, const TRegistryValue& earlier,
+                          const std::optional<TRegistryValue>& written);
 
 // Removes the directory when it exists and is empty; a read-only one and one
 // of any length too, but not one that a link leads elsewhere.

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "MachineSnapshot.h"
+#include "PalmSetup.h"
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
@@ -51,8 +52,105 @@ protected:
         RemoveTree(kTarget);
     }
 
-    TMachineKept machine_{{"Killed Copy", "Killed Removal", "Killed Other"}};
+    TMachineKept machine_{{"Killed Copy", "Killed Removal", "Killed Other", "Killed Conduit", "Killed Queue",
+                          "Killed Import"}};
 };
+
+// With the stand-in Palm Desktop, removed again however the test ends.
+class KilledPalmRuns : public KilledRuns {
+protected:
+    void SetUp() override { PrepareMachineWithUser("Alice"); }
+    void TearDown() override {
+        standin::RemoveStandIn();
+        KilledRuns::TearDown();
+    }
+};
+
+// Killed once its conduit is entered, with many files still to come: the list
+// entry's removal takes the conduit out of HotSync with the rest.
+TEST_F(KilledPalmRuns, AnInstallationKilledAfterItsConduitIsRemovedWithIt) {
+    const TSnapshotPlaces places{{kTarget}, {GetSystemFolder()}, InstallationKeys()};
+    const TMachineSnapshot before = TakeMachineSnapshot(places);
+    TProductFolder product;
+    product.Write("killed.dll", "the conduit");
+    std::string files = "<installationFile><fileName>killed.dll</fileName><destination>" + kTarget +
+                        "</destination><conduit><fileName>killed.dll</fileName><creatorID>Kild</creatorID>"
+                        "<priority>2</priority></conduit></installationFile>";
+    for (int i = 0; i < 1500; ++i) {
+        const std::string name = "after" + std::to_string(i) + ".txt";
+        product.Write(name, "after");
+        files += FileElement(name, kTarget + "\\After");
+    }
+    product.Settings(FileSettings("Killed Conduit", files));
+
+    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(),
+                         [] { return !standin::ConduitEntryKey("Kild").empty(); }))
+        << "the run ended before it was killed";
+    ASSERT_FALSE(FileExists(kTarget + "\\After\\after1499.txt")) << "killed after the files";
+
+    const TRun removal = RunAnswering(StoredUninstallCommand("Killed Conduit"));
+    ASSERT_EQ(removal.boxes.size(), 1u) << removal.Texts();
+    EXPECT_EQ(removal.boxes[0].text, "Please restart HotSync to complete the removal of this product");
+    EXPECT_TRUE(standin::ConduitEntryKey("Kild").empty());
+    ExpectMachineAsBefore(before, places);
+}
+
+// Killed while Palm Desktop copies a handheld file into a queue folder it had
+// to make: the list entry's removal takes the half-queued file and the folder.
+TEST_F(KilledPalmRuns, AnInstallationKilledWhileQueueingLeavesNoQueueFolder) {
+    const std::string queue = standin::InstallQueueDirectory("Alice");
+    ASSERT_FALSE(DirectoryExists(queue));
+    const TSnapshotPlaces places{{kTarget, standin::UserDataDirectory("Alice")}, {GetSystemFolder()},
+                                 InstallationKeys()};
+    const TMachineSnapshot before = TakeMachineSnapshot(places);
+    TProductFolder product;
+    product.Write("desk.txt", "on the desktop");
+    product.Write("big.prc", std::string(64 << 20, 'h'));
+    product.Settings(FileSettings("Killed Queue", FileElement("desk.txt", kTarget) +
+                                                      FileElement("big.prc", "$PALM_DEVICE")));
+
+    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(), [&] { return DirectoryExists(queue); }))
+        << "the run ended before it was killed";
+    ASSERT_LT(FileSizeOf(queue + "\\big.prc"), 64 << 20) << "killed after the copy";
+
+    RemoveSuccessfully(StoredUninstallCommand("Killed Queue"));
+    EXPECT_FALSE(DirectoryExists(queue));
+    ExpectMachineAsBefore(before, places);
+}
+
+// Killed while regedit imports the product's registry file: the list entry's
+// removal takes the values away, and no temporary file outlives the runs.
+TEST_F(KilledRuns, AnInstallationKilledDuringTheImportLeavesNoTemporaryFile) {
+    const std::string key = "Software\\Tarvo Killed Import";
+    const TSnapshotPlaces places{{kTarget}, {GetSystemFolder()}, {{HKEY_CURRENT_USER, key}}};
+    const TMachineSnapshot before = TakeMachineSnapshot(places);
+    const auto temporaryFiles = [] {
+        std::vector<std::string> found;
+        for (const auto& name : DirectoryEntries(GetTempFolder()))
+            if (StartsWith(name, "TarvoRun-") || name == "tmpRegEntry.reg") found.push_back(name);
+        return found;
+    };
+    ASSERT_TRUE(temporaryFiles().empty());
+    TProductFolder product;
+    product.Write("note.txt", "note");
+    product.Write("values.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\" + key + "]\r\n\"Value\"=\"imported\"\r\n");
+    product.Settings(FileSettings("Killed Import", FileElement("note.txt", kTarget) +
+                                                       "<registryChanges><registryFile><fileName>values.reg"
+                                                       "</fileName></registryFile></registryChanges>"));
+
+    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(), [&] {
+        for (const auto& name : temporaryFiles())
+            if (FileExists(GetTempFolder() + name + "\\tmpRegEntry.reg")) return true;
+        return false;
+    })) << "the run ended before it was killed";
+    // regedit goes on alone: its import ends before the removal begins.
+    TWizardDriver::WaitUntil([&] { return RegistryKeyExists(HKEY_CURRENT_USER, key); }, 15000);
+
+    RemoveSuccessfully(StoredUninstallCommand("Killed Import"));
+    EXPECT_TRUE(temporaryFiles().empty());
+    ExpectMachineAsBefore(before, places);
+    DeleteRegistryTree(HKEY_CURRENT_USER, key);
+}
 
 // Killed while it writes its own file over one another program put there: the
 // list entry's removal leaves that file to its owner.

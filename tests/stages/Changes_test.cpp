@@ -120,7 +120,9 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
         {"registry value written over one found",
          changes::RegistryItemWritten(HKEY_CURRENT_USER, kTestKey, std::string("Kept"),
                                       writeString(kTestKey, "Kept", "ours")),
-         "", [&] { return test::ReadRegistryString(HKEY_CURRENT_USER, kTestKey, "Kept") == "ours"; },
+         "<deletion deletionType=\"ReplacedRegistryValue\" deletionPath=\"" + rootedKey +
+             "\" valueName=\"Kept\" earlierType=\"1\" earlierData=\"74686569727300\"/>",
+         [&] { return test::ReadRegistryString(HKEY_CURRENT_USER, kTestKey, "Kept") == "ours"; },
          [&] { return test::ReadRegistryString(HKEY_CURRENT_USER, kTestKey, "Kept") == "theirs"; }},
         {"registry value written into a new key",
          changes::RegistryItemWritten(HKEY_CURRENT_USER, valueKey, std::string("Tab\tName"),

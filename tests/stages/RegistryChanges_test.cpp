@@ -190,9 +190,10 @@ TEST_F(RegistryChangesTest, ARollBackPutsValuesAndKeysBackAsTheyWere) {
 }
 
 // What the stage adds is recorded for the removal: each key it creates (the
-// topmost first) and each value that was not there; a value it found, and the
-// key that held it, are someone else's. Registry files the same way, from what
-// they write.
+// topmost first) and each value that was not there; a value it found is
+// recorded with its earlier type and data (and what the settings write over
+// it), and the key that held it is someone else's. Registry files the same
+// way, from what they write.
 TEST_F(RegistryChangesTest, RecordsTheKeysAndValuesItAdds) {
     const std::string key = std::string(kTestKey) + "\\Values";
     ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), "Found", REG_SZ, "theirs", 7), ERROR_SUCCESS);
@@ -208,10 +209,17 @@ TEST_F(RegistryChangesTest, RecordsTheKeysAndValuesItAdds) {
     const std::string root = "HKEY_CURRENT_USER\\" + key;
     const std::string created = "<deletion deletionType=\"RegistryKey\" deletionPath=\"";
     const std::string value = "<deletion deletionType=\"RegistryValue\" deletionPath=\"";
+    const std::string replaced = "<deletion deletionType=\"ReplacedRegistryValue\" deletionPath=\"";
     EXPECT_EQ(installer_->FUninstallXml.Text(),
-              UninstallRecordOpening() + value + root + "\" valueName=\"FromFile\"/>" + created + kKey +
-                  "\\Filed\"/>" + created + root + "\\Deep\"/>" + created + root + "\\Deep\\Deeper\"/>" + value +
-                  root + "\\Deep\\Deeper\" valueName=\"Text\"/>");
+              UninstallRecordOpening() + replaced + root +
+                  "\" valueName=\"Found\" earlierType=\"1\" earlierData=\"74686569727300\"/>" + value + root +
+                  "\" valueName=\"FromFile\"/>" + created + kKey + "\\Filed\"/>" + replaced + root +
+                  "\" valueName=\"Found\" earlierType=\"1\" earlierData=\"616761696E00\" writtenType=\"1\" "
+                  "writtenData=\"6F75727300\"/>" +
+                  created + root + "\\Deep\"/>" + created + root + "\\Deep\\Deeper\"/>" + value + root +
+                  "\\Deep\\Deeper\" valueName=\"Text\"/>" + replaced + root +
+                  "\\Deep\\Deeper\" valueName=\"Text\" earlierType=\"1\" earlierData=\"68656C6C6F00\" "
+                  "writtenType=\"4\" writtenData=\"02000000\"/>");
     EXPECT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, key, "FromFile"), "x");
 }
 

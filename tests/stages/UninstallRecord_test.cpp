@@ -188,5 +188,44 @@ TEST(UninstallRecord, AStartedDocumentFollowsEveryEntryAndStaysWhole) {
     EXPECT_THROW(unwritable.StartDocument(scratch.path() + "missing\\Product.un0", closing), ETarvoError);
 }
 
+// What the removal needs first joins the closing before the change that needs
+// it; entries of a refused change are taken back out, the file whole throughout.
+TEST(UninstallRecord, AStartedDocumentTakesANewClosingAndGivesEntriesBack) {
+    test::TScratchDirectory scratch;
+    const std::string path = scratch.path() + "Product.un0";
+    const std::string listEntry = "<deletion deletionType=\"RegistryKey\" deletionPath=\"\\Key\"/>";
+    TUninstallRecord builder;
+    builder.StartDocument(path, listEntry + "</TarvoRemoval>");
+    builder.AppendDeletion(kDeletionFile, "C:\\Game\\game.dll");
+    const std::string kept = builder.Text();
+
+    const std::string closing = listEntry + "<hotSyncPath>C:\\Palm\\</hotSyncPath></TarvoRemoval>";
+    builder.ChangeClosing(closing);
+    EXPECT_EQ(builder.Text(), kept);
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(kept + closing));
+
+    const size_t mark = builder.Mark();
+    builder.AppendRemoveConduit("C:\\Game\\game.dll", "GAME");
+    builder.AppendUnNotify("C:\\Game\\game.dll");
+    const size_t taken = builder.Text().size() - mark;
+    builder.TakeBack(mark);
+    EXPECT_EQ(builder.Text(), kept);
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(kept + std::string(taken, ' ') + closing));
+    // Later entries follow the blanks.
+    builder.AppendUnRegisterDll("C:\\Game\\game.dll");
+    const TXmlDocument document = TXmlDocument::LoadFromFile(path);
+    std::vector<std::string> names;
+    for (const auto& node : document.Root().ChildNodes())
+        if (node.IsElement()) names.push_back(node.Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"deletion", "unRegisterDll", "deletion", "hotSyncPath"}));
+
+    // A shorter closing leaves nothing of the longer one behind.
+    builder.ChangeClosing("</TarvoRemoval>");
+    const std::string bytes = test::ReadFile(path);
+    const std::string end = AsciiUtf16("<unRegisterDll dllPath=\"C:\\Game\\game.dll\"/></TarvoRemoval>");
+    ASSERT_GE(bytes.size(), end.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+}
+
 }  // namespace
 }  // namespace tarvo

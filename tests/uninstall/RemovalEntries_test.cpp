@@ -4,6 +4,7 @@
 
 #include "PalmSetup.h"
 #include "RemovalFixture.h"
+#include "base/Registry.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "engine/UninstallRecord.h"
@@ -175,6 +176,51 @@ TEST_F(RemovalEntries, RemovesAddedValuesAndCreatedKeysThatAreEmpty) {
     EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, created, "Other"), "theirs");
     EXPECT_EQ(ReadRegistryDword(HKEY_LOCAL_MACHINE, shared, sharedValue), 1u);
     RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, shared.c_str(), sharedValue.c_str());
+    EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
+}
+
+// A value the installation wrote over gets its earlier type and data back,
+// unless it no longer holds what the installation wrote: then it is someone
+// else's. An entry whose earlier value cannot be read puts nothing back.
+TEST_F(RemovalEntries, PutsBackValuesWrittenOverUnlessChangedSince) {
+    const std::string key = std::string(kMachineTestKey) + "\\Replaced";
+    const TRegistryValue earlier = TRegistryValue::String("", "%SystemRoot%\\x", REG_EXPAND_SZ);
+    const TRegistryValue ours = TRegistryValue::String("", "C:\\Ours");
+    struct {
+        const char* name;
+        std::optional<TRegistryValue> written;  // as the entry names it
+        TRegistryValue now;                     // the value at removal
+        bool putBack;
+    } const cases[] = {
+        {"unchanged", ours, ours, true},
+        {"changed since", ours, TRegistryValue::String("", "C:\\Someone's"), false},
+        {"changed type", ours, TRegistryValue::String("", "C:\\Ours", REG_EXPAND_SZ), false},
+        {"written unknown", std::nullopt, TRegistryValue::Dword("", 7), true},
+    };
+    TUninstallRecord record;
+    const TRegistryKey opened = CreateRegistryKey(HKEY_LOCAL_MACHINE, key);
+    ASSERT_TRUE(opened);
+    for (const auto& c : cases) {
+        TRegistryValue now = c.now, before = earlier;
+        now.Name = before.Name = c.name;
+        std::optional<TRegistryValue> written = c.written;
+        if (written) written->Name = c.name;
+        ASSERT_TRUE(WriteRegistryValue(opened.get(), now));
+        record.Append(TRecordEntry::ReplacedRegistryValue("HKEY_LOCAL_MACHINE\\" + key, before, written));
+    }
+    ASSERT_TRUE(WriteRegistryValue(opened.get(), TRegistryValue::String("garbled", "kept")));
+    const std::string entries = record.Text().substr(UninstallRecordOpening().size()) +
+                                "<deletion deletionType=\"ReplacedRegistryValue\" deletionPath=\"HKEY_LOCAL_MACHINE\\" +
+                                key + "\" valueName=\"garbled\" earlierType=\"1\" earlierData=\"7X\"/>";
+
+    Run(WriteDocument(entries));
+
+    for (const auto& c : cases) {
+        TRegistryValue expected = c.putBack ? earlier : c.now;
+        expected.Name = c.name;
+        EXPECT_EQ(ReadRegistryValue(opened.get(), c.name), expected) << c.name;
+    }
+    EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, key, "garbled"), "kept");
     EXPECT_EQ(OnlyBox().text, "Uninstall Successful.");
 }
 
