@@ -58,6 +58,7 @@ constexpr TBoxEntry kBoxes[] = {
     {CardsMissingAndMismatched, TTextKind::Question, CaptionWizard, kQuestionBox},
     {CardsMissing, TTextKind::Question, CaptionWizardSpaced, kQuestionBox},
     {CardsMismatched, TTextKind::Question, CaptionWizard, kQuestionBox},
+    {StopInstallationQuestion, TTextKind::Question, CaptionWizard, kQuestionBox},
 };
 
 const TBoxEntry* BoxOf(TTextId id) {
@@ -70,14 +71,6 @@ const char* FindUtf8(TTextTable table, TTextId id) {
         if (table.entries[i].id == id) return table.entries[i].utf8;
     }
     return nullptr;
-}
-
-std::wstring FromUtf8(std::string_view text) {
-    if (text.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
 }
 
 // The number of a placeholder "{n}" (1 to 9) at position; 0 when there is none.
@@ -106,10 +99,14 @@ TTextTable TextsOf(TLanguage language) {
 std::wstring TextPattern(TLanguage language, TTextId id) {
     const char* text = FindUtf8(TextsOf(language), id);
     if (!text) text = FindUtf8(EnglishTexts(), id);
-    return text ? FromUtf8(text) : std::wstring();
+    return text ? Utf8ToWide(text) : std::wstring();
 }
 
 std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring> arguments) {
+    return FormatText(pattern, std::span<const std::wstring>(arguments.begin(), arguments.size()));
+}
+
+std::wstring FormatText(std::wstring_view pattern, std::span<const std::wstring> arguments) {
     std::wstring text;
     text.reserve(pattern.size());
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -118,13 +115,17 @@ std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::ws
             text += pattern[i];
             continue;
         }
-        text += *(arguments.begin() + static_cast<std::ptrdiff_t>(number - 1));
+        text += arguments[number - 1];
         i += 2;
     }
     return text;
 }
 
 std::wstring Text(TLanguage language, TTextId id, std::initializer_list<std::wstring> arguments) {
+    return FormatText(TextPattern(language, id), arguments);
+}
+
+std::wstring Text(TLanguage language, TTextId id, std::span<const std::wstring> arguments) {
     return FormatText(TextPattern(language, id), arguments);
 }
 

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ std::wstring TextPattern(TLanguage language, TTextId id);
 // are, so a "{1}" inside one stays. A placeholder without an argument stays.
 std::wstring FormatText(std::wstring_view pattern, std::initializer_list<std::wstring> arguments);
 std::wstring Text(TLanguage language, TTextId id, std::initializer_list<std::wstring> arguments = {});
+// The same for arguments gathered at run time.
+std::wstring FormatText(std::wstring_view pattern, std::span<const std::wstring> arguments);
+std::wstring Text(TLanguage language, TTextId id, std::span<const std::wstring> arguments);
 
 TTextKind KindOf(TTextId id);
 // The caption of a box's text; CaptionEmpty for texts that are no box.
