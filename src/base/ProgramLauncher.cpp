@@ -17,7 +17,7 @@ const char* OptionalText(const std::string& text) { return text.empty() ? nullpt
 
 void ProcessPendingMessages() {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             // The application's own loop must still see it.
             PostQuitMessage(static_cast<int>(message.wParam));
@@ -29,10 +29,10 @@ void ProcessPendingMessages() {
 
 void DispatchWindowMessage(MSG& message) {
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root && (GetWindowLongA(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && IsDialogMessageA(root, &message))
+    if (root && (GetWindowLongW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
 }
 
 int32_t ShellExecuteAndWait(const std::string& verb, const std::string& file, const std::string& parameters,

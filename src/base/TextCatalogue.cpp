@@ -60,6 +60,7 @@ constexpr TBoxEntry kBoxes[] = {
     {CardsMissingAndMismatched, TTextKind::Question, CaptionWizard, kQuestionBox},
     {CardsMissing, TTextKind::Question, CaptionWizardSpaced, kQuestionBox},
     {CardsMismatched, TTextKind::Question, CaptionWizard, kQuestionBox},
+    {StopInstallationQuestion, TTextKind::Question, CaptionWizard, kQuestionBox},
 };
 
 const TBoxEntry* BoxOf(TTextId id) {
@@ -72,14 +73,6 @@ const char* FindUtf8(TTextTable table, TTextId id) {
         if (table.entries[i].id == id) return table.entries[i].utf8;
     }
     return nullptr;
-}
-
-std::wstring FromUtf8(std::string_view text) {
-    if (text.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
 }
 
 // The number of a placeholder "{n}" (1 to 9) at position; 0 when there is none.
@@ -108,7 +101,7 @@ TTextTable TextsOf(TLanguage language) {
 std::wstring TextPattern(TLanguage language, TTextId id) {
     const char* text = FindUtf8(TextsOf(language), id);
     if (!text) text = FindUtf8(EnglishTexts(), id);
-    return text ? FromUtf8(text) : std::wstring();
+    return text ? Utf8ToWide(text) : std::wstring();
 }
 
 std::wstring FormatText(std::wstring_view pattern, std::span<const std::wstring> arguments) {

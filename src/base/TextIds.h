@@ -134,6 +134,31 @@ enum class TTextId : uint16_t {
     MenuInstallAllToCard,
     FolderBrowserTitle,
     HotSyncWaitText,
+    UsersPageTitle,
+    UsersPageDetails,
+    FolderLabel,
+    ExistingFoldersLabel,
+    CancelledTitle,
+    CancelledDetails,
+    FailedTitle,
+    FailedDetails,
+    FailedNothingChanged,
+    StopInstallationQuestion,  // a box
+    DriveNotReachable,
+    // Why the folder page refuses a folder.
+    FolderNotFullPath,
+    FolderBadCharacters,
+    FolderEndsWithDotOrBlank,
+    FolderDeviceName,
+    // What a screen reader is told of controls and feature tree nodes.
+    SpokenBrowse,
+    SpokenInstallHere,
+    SpokenInstallOntoHandheld,
+    SpokenInstallOntoCard,
+    SpokenInstallOntoSomeCard,
+    SpokenDoNotInstall,
+    SpokenInstall,
+    SpokenEachAsChosen,
 
     Count
 };

@@ -35,6 +35,9 @@ std::string PathBeside(const std::string& directory, const std::string& name);
 // Conversions at the COM and wide-API boundary (system code page).
 std::wstring ToWide(const std::string& text);
 std::string FromWide(const std::wstring& text);
+// UTF-8, as the wizard's control model holds what it shows.
+std::string WideToUtf8(const std::wstring& text);
+std::wstring Utf8ToWide(const std::string& text);
 // Little-endian UTF-16 bytes with their byte-order mark.
 std::string Utf16Bytes(const std::wstring& text);
 

@@ -36,6 +36,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     const tarvo::TComApartment apartment;
 
     tarvo::TWindowsUserInterface ui;
+    ui.SetLanguage(tarvo::LanguageOfLangId(GetUserDefaultUILanguage()));
     tarvo::TWizardWindow wizardWindow(ui);
     int exitCode = tarvo::kExitFailed;
     try {

@@ -13,7 +13,7 @@ namespace tarvo {
 TFileGroup::TFileGroup(TXmlNode node) {
     try {
         id = static_cast<int16_t>(ChildInt(node, "id"));
-        description = ChildText(node, "description");
+        description = ReadChildDisplayText(node, "description", "");
         if (description.empty())
             throw SettingsErrorAt(node.ChildElementOrAdd("description"), "A file group needs a description");
         installByDefault = ReadChildBool(node, "installByDefault", true);
@@ -88,7 +88,7 @@ TPalmInstallerFile::TPalmInstallerFile(TXmlNode node) {
         fileGroup = static_cast<int16_t>(ReadChildInt(node, "fileGroup", 0));
         ungrouped = fileGroup == 0;
         registerDll = ReadChildBool(node, "registerDll", false);
-        fileDescription = ReadChildString(node, "fileDescription", fileName);
+        fileDescription = ReadChildDisplayText(node, "fileDescription", WideToUtf8(ToWide(fileName)));
         installByDefault = ReadChildBool(node, "installByDefault", true);
         if (HasDescendant(node, "shortCut"))
             shortCut = std::make_unique<TShortcutSettings>(fileName, node.ChildElementOrAdd("shortCut"));

@@ -17,7 +17,7 @@ public:
     TFileGroup() = default;
 
     int16_t id = 0;
-    std::string description;
+    std::string description;  // UTF-8: only shown
     bool installByDefault = true;
     bool hideContents = false;
 };
@@ -76,7 +76,7 @@ public:
     bool registerAsNotifier = false;
     bool registerDll = false;
     int16_t fileGroup = 0;
-    std::string fileDescription;
+    std::string fileDescription;  // UTF-8: only shown
     std::string destination;
     bool installByDefault = true;
     std::unique_ptr<TShortcutSettings> shortCut;

@@ -66,8 +66,8 @@ void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSetti
         throw SettingsErrorAt(node.ChildElementOrAdd("fileName"),
                               "Unable to locate pre-Install Message file.  Installation archive not complete");
     message.showLicenseAgreementRadioButtons = ReadChildBool(node, "showLicenseAgreementRadioButtons", false);
-    message.caption = ReadChildString(node, "caption", "");
-    message.title = ReadChildString(node, "title", settings.productName);
+    message.caption = ReadChildDisplayText(node, "caption", "");
+    message.title = ReadChildDisplayText(node, "title", WideToUtf8(ToWide(settings.productName)));
     message.defaultAcceptancePresent = HasDescendant(node, "defaultAcceptanceTo");
     message.defaultAcceptanceIsAccept = ReadChildString(node, "defaultAcceptanceTo", "DoNotAccept") == "Accept";
 }
@@ -77,8 +77,8 @@ void ReadPostInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSett
     TXmlNode node = root.ChildElementOrAdd("postInstallationMessage");
     auto& message = settings.postInstallationMessage;
     message.present = true;
-    message.caption = ReadChildString(node, "caption", "");
-    message.title = ReadChildString(node, "title", settings.productName);
+    message.caption = ReadChildDisplayText(node, "caption", "");
+    message.title = ReadChildDisplayText(node, "title", WideToUtf8(ToWide(settings.productName)));
     message.fileName = ReadChildString(node, "fileName", "");
     if (!FileExists(hooks.ProductFile(message.fileName)))
         throw SettingsErrorAt(node.ChildElementOrAdd("fileName"),

@@ -20,7 +20,7 @@ struct TConduitEngineInstaller {
 struct TMessageSettings {
     bool present = false;
     std::string fileName;
-    std::string caption;
+    std::string caption;  // UTF-8, as title: only shown
     std::string title;
     bool showLicenseAgreementRadioButtons = false;
     bool defaultAcceptancePresent = false;

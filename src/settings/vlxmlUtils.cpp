@@ -49,6 +49,12 @@ std::string ReadChildString(TXmlNode& node, const std::string& name, const std::
     return HasDescendant(node, name) ? ChildText(node, name) : defaultValue;
 }
 
+std::string ReadChildDisplayText(TXmlNode& node, const std::string& name, const std::string& defaultValue) {
+    if (!HasDescendant(node, name)) return defaultValue;
+    if (!node.IsElement()) return {};
+    return WideToUtf8(node.ChildElementOrAdd(name).WideText());
+}
+
 bool ReadChildBool(TXmlNode& node, const std::string& name, bool defaultValue) {
     return HasDescendant(node, name) ? ChildBool(node, name) : defaultValue;
 }

@@ -15,6 +15,11 @@ std::string ReadChildString(TXmlNode& node, const std::string& name, const std::
 bool ReadChildBool(TXmlNode& node, const std::string& name, bool defaultValue);
 int32_t ReadChildInt(TXmlNode& node, const std::string& name, int32_t defaultValue);
 
+// A text only shown to the person (a description, a caption), read as UTF-8
+// so that it keeps every character whatever the system's code page; the
+// default is taken as it is.
+std::string ReadChildDisplayText(TXmlNode& node, const std::string& name, const std::string& defaultValue);
+
 // The direct child's text without a presence test: a missing child is added empty.
 std::string ChildText(TXmlNode& node, const std::string& name);
 bool ChildBool(TXmlNode& node, const std::string& name);

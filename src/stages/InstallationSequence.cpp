@@ -1,13 +1,21 @@
 #include "stages/InstallationSequence.h"
 
 #include <set>
+#include <vector>
 
+#include "base/TextCatalogue.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 
 namespace tarvo {
 namespace {
+
+std::string EnglishLine(TTextId id, std::initializer_list<std::string> arguments) {
+    std::vector<std::wstring> wide;
+    for (const auto& argument : arguments) wide.push_back(ToWide(argument));
+    return FromWide(Text(TLanguage::English, id, wide));
+}
 
 struct TLessIgnoringCase {
     bool operator()(const std::string& a, const std::string& b) const { return UpperCase(a) < UpperCase(b); }
@@ -45,13 +53,13 @@ void InstallFiles(TPalmInstaller& engine, TProgressSink& sink) {
         const bool runOnly = file.executeAfterInstallation && file.postInstall.doNotInstall;
         const bool unwanted = file.fileGroup != 0 && !engine.IsFileWanted(i);
         if (!runOnly && !unwanted) {
-            sink.Status("Installing " + file.fileName + "... ");
+            sink.StatusOf(TTextId::StatusInstallingFile, {file.fileName});
             sink.KeepAlive();
             if (file.IsHandheldFile()) {
                 for (size_t k = 0; k < engine.Users.InstallerUsers.size(); ++k) {
                     const auto& user = engine.Users.InstallerUsers[k];
                     if (file.fileGroup != 0 && !user.IsFileTargeted(i)) continue;
-                    sink.Status("Installing " + file.fileName + " for " + user.UserName + "... ");
+                    sink.StatusOf(TTextId::StatusInstallingFileForUser, {file.fileName, user.UserName});
                     sink.KeepAlive();
                     StopIfCancelled(sink);
                     engine.InstallFiles(i, k);
@@ -72,16 +80,16 @@ void InstallProduct(TPalmInstaller& engine, TProgressSink& sink) {
 
     StopIfCancelled(sink);
     engine.Log.WriteLog("progress form: about to apply registry changes");
-    sink.Status("Applying registry settings... ");
+    sink.StatusOf(TTextId::StatusApplyingRegistry, {});
     engine.ApplyRegistryChanges();
     StopIfCancelled(sink);
     if (engine.HasConduits()) {
         engine.Log.WriteLog("progress form: about to restart HotSync");
-        sink.Status("Restarting HotSync");
+        sink.StatusOf(TTextId::StatusRestartingHotSync, {});
         RestartHotSync(engine, sink);
     }
     StopIfCancelled(sink);
-    sink.Status("Applying custom installation additions... ");
+    sink.StatusOf(TTextId::StatusApplyingAdditions, {});
     engine.Log.WriteLog("progress form: about to execute postInstall exe");
     engine.ExecutePostInstall();
     StopIfCancelled(sink);
@@ -91,31 +99,39 @@ void InstallProduct(TPalmInstaller& engine, TProgressSink& sink) {
 
 }  // namespace
 
+void TProgressSink::HeadingOf(TTextId id, std::initializer_list<std::string> arguments) {
+    Heading(EnglishLine(id, arguments));
+}
+
+void TProgressSink::StatusOf(TTextId id, std::initializer_list<std::string> arguments) {
+    Status(EnglishLine(id, arguments));
+}
+
 void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink) {
     const auto& settings = engine.Settings;
     engine.Log.WriteLog("initializing progress form");
     sink.ProgressRange(static_cast<int>(settings.InstallerFiles.size()));
     if (!settings.jSyncInstaller.fileName.empty()) {
-        sink.Heading("Now installing the Palm Java Conduit engine");
+        sink.HeadingOf(TTextId::InstallingJavaEngine, {});
         RunConduitEngineInstaller(engine, settings.jSyncInstaller);
     }
     if (!settings.COMInstaller.fileName.empty()) {
-        sink.Heading("Now installing the Palm COM Conduit engine");
+        sink.HeadingOf(TTextId::InstallingComEngine, {});
         RunConduitEngineInstaller(engine, settings.COMInstaller);
     }
 
-    sink.Heading("Now installing " + settings.productName + ".");
+    sink.HeadingOf(TTextId::InstallingProduct, {settings.productName});
     try {
         InstallProduct(engine, sink);
     } catch (...) {
         // Nothing of a failed or cancelled installation stays behind.
-        sink.Status("Rolling back the installation... ");
+        sink.StatusOf(TTextId::StatusRollingBack, {});
         sink.KeepAlive();
         engine.Journal.RollBack(engine.Log);
         throw;
     }
     engine.Journal.Commit();
-    sink.Status("Installation Complete");
+    sink.StatusOf(TTextId::StatusComplete, {});
 }
 
 void MakeEveryHotSyncUserAnInstallerUser(TPalmInstaller& engine) {

@@ -2,9 +2,11 @@
 // ask it to stop: the wizard's progress page is one sink, the silent road another.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "base/TarvoErrors.h"
+#include "base/TextIds.h"
 
 namespace tarvo {
 
@@ -17,6 +19,11 @@ public:
     virtual void Heading(const std::string& text) = 0;
     // The status line: the file, the user, the stage.
     virtual void Status(const std::string& text) = 0;
+    // The same two lines by their texts' identifiers, the arguments in the
+    // system code page. By default the English text goes to Heading and Status;
+    // a sink that speaks the person's language tells them in it.
+    virtual void HeadingOf(TTextId id, std::initializer_list<std::string> arguments);
+    virtual void StatusOf(TTextId id, std::initializer_list<std::string> arguments);
     // One step per installation file, wanted or not.
     virtual void ProgressRange(int steps) = 0;
     virtual void ProgressStep() = 0;

@@ -35,34 +35,31 @@ size_t RootLength(const std::string& path) {
     return share == std::string::npos ? path.size() : share + 1;
 }
 
-const char* NameProblem(std::string_view name) {
+std::optional<TTextId> NameProblem(std::string_view name) {
     for (unsigned char c : name) {
         if (c < 32 || std::string_view(kRefusedChars).find(static_cast<char>(c)) != std::string_view::npos)
-            return "A folder name cannot contain any of these characters: / : * ? \" < > |";
+            return TTextId::FolderBadCharacters;
     }
-    if (name.back() == '.' || name.back() == ' ') return "A folder name cannot end with a dot or a blank.";
-    if (IsReservedName(name))
-        return "A folder name cannot be a name that Windows keeps for a device (CON, PRN, AUX, NUL, COM1 to COM9, "
-               "LPT1 to LPT9), with or without an extension.";
-    return nullptr;
+    if (name.back() == '.' || name.back() == ' ') return TTextId::FolderEndsWithDotOrBlank;
+    if (IsReservedName(name)) return TTextId::FolderDeviceName;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string FolderFormProblem(const std::string& path) {
+std::optional<TTextId> FolderFormProblem(const std::string& path) {
     const size_t root = RootLength(path);
-    if (root == 0)
-        return "Please enter a full path that starts with a drive or a network share, for example C:\\Palm\\Tools.";
+    if (root == 0) return TTextId::FolderNotFullPath;
     size_t start = root;
     while (start < path.size()) {
         size_t end = path.find('\\', start);
         if (end == std::string::npos) end = path.size();
         if (end > start) {
-            if (const char* problem = NameProblem(std::string_view(path).substr(start, end - start))) return problem;
+            if (const auto problem = NameProblem(std::string_view(path).substr(start, end - start))) return problem;
         }
         start = end + 1;
     }
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace tarvo

@@ -2,12 +2,15 @@
 // installation tries.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "base/TextIds.h"
 
 namespace tarvo {
 
-// Why the path cannot be an installation folder, in the person's words; empty
-// when its form is sound. Only the text is looked at, not the disk.
-std::string FolderFormProblem(const std::string& path);
+// Why the path cannot be an installation folder, as a text for the person;
+// none when its form is sound. Only the text is looked at, not the disk.
+std::optional<TTextId> FolderFormProblem(const std::string& path);
 
 }  // namespace tarvo

@@ -10,7 +10,7 @@ bool TfrmInstallationWizard::ShowsHotSyncNotice() const { return Host != nullptr
 
 void TfrmInstallationWizard::ShowHotSyncNotice(bool shown) {
     if (!ShowsHotSyncNotice()) return;
-    lblHotSyncNotice.Caption = kHotSyncWaitText;
+    lblHotSyncNotice.Caption = Tr(TTextId::HotSyncWaitText);
     lblHotSyncNotice.Visible = shown;
     ProcessMessages();
 }

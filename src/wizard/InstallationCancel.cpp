@@ -6,17 +6,10 @@
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
-namespace {
-
-constexpr char kStopQuestion[] =
-    "Do you want to stop the installation? Everything installed so far will be removed.";
-constexpr char kStopCaption[] = "Vorlane Tarvo Wizard";
-
-}  // namespace
 
 void TfrmInstallationWizard::RequestInstallationStop() {
     if (cancelRequested_) return;
-    const int answer = Engine().UI.ShowMessage(kStopQuestion, kStopCaption, MB_YESNO | MB_ICONQUESTION);
+    const int answer = Engine().UI.Show(TTextId::StopInstallationQuestion);
     if (answer != IDYES) return;
     cancelRequested_ = true;
     Engine().Log.WriteLog("progress form: the person stopped the installation");

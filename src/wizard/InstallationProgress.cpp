@@ -1,6 +1,9 @@
 // The progress page: the installation's sequence shown on the page, which the
 // person may stop.
 #include <exception>
+#include <vector>
+
+#include "base/TextUtils.h"
 
 #include "engine/TarvoTypes.h"
 #include "stages/InstallationSequence.h"
@@ -19,6 +22,12 @@ public:
         form_.lblStatus.Caption = text;
         form_.ProcessMessages();
     }
+    void HeadingOf(TTextId id, std::initializer_list<std::string> arguments) override {
+        Heading(ScreenLine(id, arguments));
+    }
+    void StatusOf(TTextId id, std::initializer_list<std::string> arguments) override {
+        Status(ScreenLine(id, arguments));
+    }
     void ProgressRange(int steps) override {
         form_.pbrInstallation.Max = steps;
         form_.pbrInstallation.Position = 0;
@@ -33,6 +42,11 @@ public:
     void HotSyncNotice(bool shown) override { form_.ShowHotSyncNotice(shown); }
 
 private:
+    std::string ScreenLine(TTextId id, std::initializer_list<std::string> arguments) const {
+        std::vector<std::wstring> wide;
+        for (const auto& argument : arguments) wide.push_back(ToWide(argument));
+        return WideToUtf8(Text(form_.Language(), id, wide));
+    }
     TfrmInstallationWizard& form_;
 };
 
@@ -66,7 +80,7 @@ void TfrmInstallationWizard::ShowProgressPage() {
     BringToFront(pnlWizard);
     pnlProgress.Visible = true;
     ProcessMessages();
-    lblTitle.Caption = "Installation Progress";
+    lblTitle.Caption = Tr(TTextId::ProgressTitle);
 }
 
 void TfrmInstallationWizard::LeaveProgressPage() {

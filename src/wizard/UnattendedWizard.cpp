@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "base/TextUtils.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/installationWizardForm.h"
 
@@ -38,8 +39,8 @@ bool PressOn(TfrmInstallationWizard& form) {
     return false;
 }
 
-void Stop(TfrmInstallationWizard& form, const std::string& reason) {
-    form.Installer->UI.ShowMessage(reason, "Tarvo", MB_OK | MB_ICONERROR);
+void Stop(TfrmInstallationWizard& form, TTextId id, const std::wstring& argument) {
+    form.Installer->UI.Show(id, {argument});
     form.Cancelled = true;
     form.Close();
 }
@@ -50,8 +51,7 @@ void Walk(TfrmInstallationWizard& form) {
         AcceptLicence(form);
         const auto before = Place(form);
         if (presses == kMostPresses || !PressOn(form) || (!form.Closed && Place(form) == before)) {
-            Stop(form, "The unattended installation cannot go on from the page \"" + form.lblTitle.Caption +
-                           "\": it needs a choice that its defaults do not make.");
+            Stop(form, TTextId::UnattendedCannotGoOn, Utf8ToWide(form.lblTitle.Caption));
         }
     }
 }
@@ -66,7 +66,7 @@ void TUnattendedWizardHost::ShowModal(TfrmInstallationWizard& form) {
         form.Close();
         throw;
     } catch (const std::exception& e) {
-        Stop(form, e.what());
+        Stop(form, TTextId::RunError, ToWide(e.what()));
     }
 }
 

@@ -23,18 +23,19 @@ constexpr UINT_PTR kNameSubclass = 0x7a4c;
 struct TNamedBy {
     int control;
     int label;
-    const char* name;
+    TTextId name;  // CaptionEmpty: named by the label
 };
+constexpr TTextId kByLabel = TTextId::CaptionEmpty;
 constexpr TNamedBy kNames[] = {
-    {idEdtInstallationDirectory, idLblFolder, nullptr},
-    {idBtnLookup, idNone, "Browse"},
-    {idEdtShortcutDirectory, idLblShortcuts, nullptr},
-    {idLbxDirectoryNames, idLblShortcutFolders, nullptr},
-    {idClbUserName, idLblInstallFor, nullptr},
-    {idCbxCurrentUser, idLblCurrentUser, nullptr},
-    {idTvwFileGroups, idLabel1, nullptr},
-    {idRtfMessage, idLblTitle, nullptr},
-    {idPbrInstallation, idLabel2, nullptr},
+    {idEdtInstallationDirectory, idLblFolder, kByLabel},
+    {idBtnLookup, idNone, TTextId::SpokenBrowse},
+    {idEdtShortcutDirectory, idLblShortcuts, kByLabel},
+    {idLbxDirectoryNames, idLblShortcutFolders, kByLabel},
+    {idClbUserName, idLblInstallFor, kByLabel},
+    {idCbxCurrentUser, idLblCurrentUser, kByLabel},
+    {idTvwFileGroups, idLabel1, kByLabel},
+    {idRtfMessage, idLblTitle, kByLabel},
+    {idPbrInstallation, idLabel2, kByLabel},
 };
 
 // oleacc is no library Windows always takes from its own directory: loaded
@@ -61,15 +62,15 @@ private:
 
 // A label's text as it is spoken: no access-key mark, as the system's own objects do.
 std::wstring SpokenLabel(HWND label) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(label)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(label, text.data(), static_cast<int>(text.size()))));
-    std::string spoken;
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
+    std::wstring spoken;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
+        if (text[i] == L'&' && i + 1 < text.size() && text[i + 1] != L'&') continue;
         spoken += text[i];
     }
-    while (!spoken.empty() && spoken.back() == ' ') spoken.pop_back();
-    return ToWide(spoken);
+    while (!spoken.empty() && spoken.back() == L' ') spoken.pop_back();
+    return spoken;
 }
 
 std::vector<HTREEITEM> TreeItems(HWND tree) {
@@ -110,7 +111,7 @@ public:
     long ChildRole() const override { return ROLE_SYSTEM_OUTLINEITEM; }
     std::wstring ChildName(long child) const override {
         const TTreeNode* node = data_.tree->NodeOf(ItemOf(child));
-        return node ? ToWide(data_.form->SpokenNode(*node)) : std::wstring();
+        return node ? Utf8ToWide(data_.form->SpokenNode(*node)) : std::wstring();
     }
     long ChildState(long child) const override {
         const HTREEITEM item = ItemOf(child);
@@ -177,7 +178,7 @@ std::vector<std::unique_ptr<TAccessibleNaming>> AttachAccessibleNames(std::vecto
         if (!control) continue;
         auto& data = namings.emplace_back(std::make_unique<TAccessibleNaming>());
         if (const TControlWindow* label = FindControlWindow(controls, entry.label)) data->label = label->hwnd;
-        if (entry.name) data->fixedName = ToWide(entry.name);
+        if (entry.name != kByLabel) data->fixedName = Text(form.Language(), entry.name);
         if (entry.control == idTvwFileGroups) {
             data->tree = &tree;
             data->form = &form;

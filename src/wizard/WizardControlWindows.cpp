@@ -2,8 +2,9 @@
 
 #include <commctrl.h>
 
-#include <cstring>
+#include <string>
 
+#include "base/TextUtils.h"
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
 
@@ -14,14 +15,12 @@ namespace {
 
 using K = TControlKind;
 
-constexpr char kPanelClass[] = "TarvoWizardPanel";
-constexpr char kCaption[] = "Vorlane Tarvo Wizard";
-constexpr char kFontFace[] = "MS Sans Serif";
+constexpr wchar_t kPanelClass[] = L"TarvoWizardPanel";
 constexpr int kFontPoints = 8;
 constexpr int kTitlePoints = 12;
 constexpr int kTreeIndent = 35;
 
-int PanelColor(HWND panel) { return static_cast<int>(GetWindowLongPtrA(panel, GWLP_USERDATA)); }
+int PanelColor(HWND panel) { return static_cast<int>(GetWindowLongPtrW(panel, GWLP_USERDATA)); }
 
 void FillBackground(HWND panel, HDC dc) {
     RECT all{};
@@ -34,8 +33,8 @@ void FillBackground(HWND panel, HDC dc) {
 LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NCCREATE: {
-            const auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-            SetWindowLongPtrA(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+            const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+            SetWindowLongPtrW(panel, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
             break;
         }
         case WM_ERASEBKGND:
@@ -52,75 +51,77 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
         case WM_NOTIFY:
         case WM_NEXTDLGCTL:  // a rich edit's Tab
         case DM_GETDEFID:    // a rich edit's Enter
-            return SendMessageA(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
+            return SendMessageW(GetAncestor(panel, GA_ROOT), message, wParam, lParam);
         default:
             break;
     }
-    return DefWindowProcA(panel, message, wParam, lParam);
+    return DefWindowProcW(panel, message, wParam, lParam);
 }
 
 void RegisterClasses(HINSTANCE instance, WNDPROC frameProcedure) {
-    WNDCLASSEXA frame{};
+    // Wide classes: every text of the window is UTF-16, whatever the system's code page.
+    static const std::wstring frameClass = ToWide(kWizardWindowClass);
+    WNDCLASSEXW frame{};
     frame.cbSize = sizeof frame;
     frame.lpfnWndProc = frameProcedure;
     frame.hInstance = instance;
-    frame.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    frame.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     frame.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    frame.lpszClassName = kWizardWindowClass;
-    RegisterClassExA(&frame);  // fails harmlessly when a previous run registered it
+    frame.lpszClassName = frameClass.c_str();
+    RegisterClassExW(&frame);  // fails harmlessly when a previous run registered it
 
-    WNDCLASSEXA panel = frame;
+    WNDCLASSEXW panel = frame;
     panel.lpfnWndProc = PanelProc;
     panel.hbrBackground = nullptr;
     panel.lpszClassName = kPanelClass;
-    RegisterClassExA(&panel);
+    RegisterClassExW(&panel);
 }
 
-TGdiObject CreateFontOf(int points, int weight, int dpi) {
-    LOGFONTA font{};
+TGdiObject CreateFontOf(const TDialogFont& face, int points, int weight, int dpi) {
+    LOGFONTW font{};
     font.lfHeight = -MulDiv(points, dpi, 72);
     font.lfWeight = weight;
-    font.lfCharSet = DEFAULT_CHARSET;
-    std::strcpy(font.lfFaceName, kFontFace);
-    return TGdiObject(CreateFontIndirectA(&font));
+    font.lfCharSet = face.charSet;
+    lstrcpynW(font.lfFaceName, face.face, LF_FACESIZE);
+    return TGdiObject(CreateFontIndirectW(&font));
 }
 
 struct TKindStyle {
-    const char* windowClass;
+    const wchar_t* windowClass;
     DWORD style;
     DWORD exStyle;
 };
 
-TKindStyle StyleOf(TControlKind kind, const char* richEditClass) {
+TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
     constexpr DWORD tab = WS_TABSTOP;
     switch (kind) {
-        case K::Button: return {WC_BUTTONA, tab | BS_PUSHBUTTON, 0};
-        case K::DefaultButton: return {WC_BUTTONA, tab | BS_DEFPUSHBUTTON, 0};
-        case K::KeyLabel: return {WC_STATICA, SS_LEFT, 0};
+        case K::Button: return {WC_BUTTONW, tab | BS_PUSHBUTTON, 0};
+        case K::DefaultButton: return {WC_BUTTONW, tab | BS_DEFPUSHBUTTON, 0};
+        case K::KeyLabel: return {WC_STATICW, SS_LEFT, 0};
         case K::Label:
         case K::BoldLabel:
-        case K::TitleLabel: return {WC_STATICA, SS_LEFT | SS_NOPREFIX, 0};
+        case K::TitleLabel: return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
         case K::Panel:
         case K::WhitePanel: return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-        case K::Picture: return {WC_STATICA, SS_BITMAP | SS_REALSIZECONTROL, 0};
-        case K::Separator: return {WC_STATICA, SS_ETCHEDHORZ, 0};
+        case K::Picture: return {WC_STATICW, SS_BITMAP | SS_REALSIZECONTROL, 0};
+        case K::Separator: return {WC_STATICW, SS_ETCHEDHORZ, 0};
         case K::CheckListBox:
-            return {WC_LISTVIEWA, tab | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+            return {WC_LISTVIEWW, tab | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                     WS_EX_CLIENTEDGE};
         case K::RichText:
             return {richEditClass, tab | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE};
-        case K::RadioButton: return {WC_BUTTONA, BS_AUTORADIOBUTTON, 0};
-        case K::Edit: return {WC_EDITA, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case K::RadioButton: return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};
+        case K::Edit: return {WC_EDITW, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case K::ListBox:
-            return {WC_LISTBOXA, tab | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE};
-        case K::DropDownList: return {WC_COMBOBOXA, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
-        case K::CheckBox: return {WC_BUTTONA, tab | BS_AUTOCHECKBOX, 0};
-        case K::ProgressBar: return {PROGRESS_CLASSA, 0, 0};
+            return {WC_LISTBOXW, tab | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE};
+        case K::DropDownList: return {WC_COMBOBOXW, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
+        case K::CheckBox: return {WC_BUTTONW, tab | BS_AUTOCHECKBOX, 0};
+        case K::ProgressBar: return {PROGRESS_CLASSW, 0, 0};
         case K::TreeView:
-            return {WC_TREEVIEWA, tab | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+            return {WC_TREEVIEWW, tab | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                     WS_EX_CLIENTEDGE};
     }
-    return {WC_STATICA, 0, 0};
+    return {WC_STATICW, 0, 0};
 }
 
 HFONT FontOf(TControlKind kind, const TWizardFonts& fonts) {
@@ -133,9 +134,9 @@ void PrepareKind(const TControlLayout& entry, HWND control, int dpi) {
     switch (entry.kind) {
         case K::CheckListBox: {
             ListView_SetExtendedListViewStyle(control, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-            LVCOLUMNA column{};
+            LVCOLUMNW column{};
             column.mask = LVCF_WIDTH;
-            SendMessageA(control, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+            SendMessageW(control, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
             ListView_SetColumnWidth(control, 0, LVSCW_AUTOSIZE_USEHEADER);
             break;
         }
@@ -155,34 +156,44 @@ void PrepareKind(const TControlLayout& entry, HWND control, int dpi) {
     }
 }
 
-HWND CreateControl(const TControlLayout& entry, HWND parent, const TWizardFonts& fonts, const char* richEditClass,
-                   int dpi) {
+HWND CreateControl(const TControlLayout& entry, HWND parent, const TWizardFonts& fonts, const wchar_t* richEditClass,
+                   TLanguage language, int dpi) {
     const TKindStyle kind = StyleOf(entry.kind, richEditClass);
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | entry.style;
     if (!(entry.state & kHidden)) style |= WS_VISIBLE;
     if (entry.state & kDisabled) style |= WS_DISABLED;
     if (entry.kind == K::RadioButton && (entry.style & WS_GROUP)) style |= WS_TABSTOP;
-    const RECT place = ScaledRect(entry.rect, dpi);
+    const RECT place = ScaledRect(PlaceOf(entry, language), dpi);
     // A panel takes its colour along to WM_NCCREATE.
     void* panelColor = nullptr;
     if (entry.kind == K::Panel || entry.kind == K::WhitePanel)
         panelColor = reinterpret_cast<void*>(static_cast<INT_PTR>(entry.kind == K::WhitePanel ? COLOR_WINDOW
                                                                                               : COLOR_BTNFACE));
-    const HWND control = CreateWindowExA(kind.exStyle, kind.windowClass, entry.caption, style, place.left, place.top,
+    // A control with a model takes the model's caption at the first Sync.
+    const std::wstring caption = Utf8ToWide(LayoutCaption(entry, language));
+    const HWND control = CreateWindowExW(kind.exStyle, kind.windowClass, caption.c_str(), style, place.left, place.top,
                                          place.right - place.left, place.bottom - place.top, parent,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
-                                         GetModuleHandleA(nullptr), panelColor);
+                                         GetModuleHandleW(nullptr), panelColor);
     if (!control) return nullptr;
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry.kind, fonts)), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry.kind, fonts)), FALSE);
     PrepareKind(entry, control, dpi);
     return control;
 }
 
 }  // namespace
 
-TWizardFonts CreateWizardFonts(int dpi) {
-    return {CreateFontOf(kFontPoints, FW_NORMAL, dpi), CreateFontOf(kFontPoints, FW_BOLD, dpi),
-            CreateFontOf(kTitlePoints, FW_BOLD, dpi)};
+TDialogFont DialogFontOf(TLanguage language) {
+    // A Western system's "MS Sans Serif" has no Japanese; the character set
+    // lets the font mapper take a face that has.
+    if (language == TLanguage::Japanese) return {L"MS UI Gothic", SHIFTJIS_CHARSET};
+    return {L"MS Sans Serif", DEFAULT_CHARSET};
+}
+
+TWizardFonts CreateWizardFonts(TLanguage language, int dpi) {
+    const TDialogFont face = DialogFontOf(language);
+    return {CreateFontOf(face, kFontPoints, FW_NORMAL, dpi), CreateFontOf(face, kFontPoints, FW_BOLD, dpi),
+            CreateFontOf(face, kTitlePoints, FW_BOLD, dpi)};
 }
 
 int ScreenDpi() {
@@ -197,8 +208,8 @@ RECT ScaledRect(const TLayoutRect& rect, int dpi) {
             MulDiv(rect.bottom(), dpi, 96)};
 }
 
-TWindow CreateWizardFrame(WNDPROC procedure, void* param, int dpi) {
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
+TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& caption, int dpi) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance, procedure);
     // A fixed dialog frame: no sizing border, no maximise or minimise box.
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -208,20 +219,21 @@ TWindow CreateWizardFrame(WNDPROC procedure, void* param, int dpi) {
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     RECT desktop{};
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &desktop, 0);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
     const int left = desktop.left + (desktop.right - desktop.left - width) / 2;
     const int top = desktop.top + (desktop.bottom - desktop.top - height) / 2;
-    return TWindow(CreateWindowExA(exStyle, kWizardWindowClass, kCaption, style, left, top, width, height, nullptr,
-                                   nullptr, instance, param));
+    return TWindow(CreateWindowExW(exStyle, ToWide(kWizardWindowClass).c_str(), caption.c_str(), style, left, top,
+                                   width, height, nullptr, nullptr, instance, param));
 }
 
 std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& form, const TWizardFonts& fonts,
-                                           const char* richEditClass, int dpi) {
+                                           const wchar_t* richEditClass, int dpi) {
     std::vector<TControlWindow> controls;
     controls.reserve(WizardLayout().size());
     for (const auto& entry : WizardLayout()) {
         const TControlWindow* parent = FindControlWindow(controls, entry.parent);
-        const HWND control = CreateControl(entry, parent ? parent->hwnd : frame, fonts, richEditClass, dpi);
+        const HWND control =
+            CreateControl(entry, parent ? parent->hwnd : frame, fonts, richEditClass, form.Language(), dpi);
         if (control) controls.push_back({&entry, control, form.FindControl(entry.id), {}});
     }
     return controls;
@@ -249,7 +261,7 @@ std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls
         const int width = place.right - place.left;
         const int height = place.bottom - place.top;
         TGdiObject bitmap = DrawWizardPicture(picture, width, height);
-        SendMessageA(c.hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
+        SendMessageW(c.hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
         SetWindowPos(c.hwnd, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         pictures.push_back(std::move(bitmap));
     }

@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "base/GuiHandles.h"
+#include "base/TextCatalogue.h"
 #include "wizard/WizardSync.h"
 
 namespace tarvo {
@@ -15,7 +17,13 @@ class TfrmInstallationWizard;
 struct TWizardFonts {
     TGdiObject normal, bold, title;
 };
-TWizardFonts CreateWizardFonts(int dpi);
+// The dialog font's face for a language, and the character set it must have.
+struct TDialogFont {
+    const wchar_t* face;
+    BYTE charSet;
+};
+TDialogFont DialogFontOf(TLanguage language);
+TWizardFonts CreateWizardFonts(TLanguage language, int dpi);
 
 // The screen's pixels per inch (the program declares itself DPI aware).
 int ScreenDpi();
@@ -24,11 +32,11 @@ RECT ScaledRect(const TLayoutRect& rect, int dpi);
 
 // The top-level window, hidden and centred on the desktop, with the form's client
 // area at the given DPI. param reaches the procedure's WM_NCCREATE.
-TWindow CreateWizardFrame(WNDPROC procedure, void* param, int dpi);
+TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& caption, int dpi);
 
 // Every control of the layout, each with its model from the form, in table order.
 std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& form, const TWizardFonts& fonts,
-                                           const char* richEditClass, int dpi);
+                                           const wchar_t* richEditClass, int dpi);
 
 // Paints a static or button's background in a system colour (WM_CTLCOLOR*).
 LRESULT ControlBackground(HDC dc, int colorIndex);

@@ -2,6 +2,7 @@
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
+#include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -13,9 +14,14 @@ void TfrmInstallationWizard::ProcessMessages() {
 void TfrmInstallationWizard::FormShow() {
     Cancelled = false;
     const auto& settings = Engine().Settings;
-    if (!settings.silentMode) return;
+    ApplyLanguage();
+    if (!settings.silentMode) {
+        // The run prepared the welcome page in English; the person reads it in theirs.
+        if (PageType == TWizardPage::wpIntro) ShowWelcomeTexts();
+        return;
+    }
     btnBack.Visible = false;
-    btnNext.Caption = "OK";
+    btnNext.Caption = Tr(TTextId::OkButton);
     if (settings.showPreInstallationMessage) {
         PageType = TWizardPage::wpPreInstallMessage;
         InitPreInstallMessagePage();
@@ -24,7 +30,7 @@ void TfrmInstallationWizard::FormShow() {
         InitUsersPage();
     } else if (settings.showPostInstallationMessage) {
         btnNext.Visible = false;
-        btnCancel.Caption = "OK";
+        btnCancel.Caption = Tr(TTextId::OkButton);
         PageType = TWizardPage::wpPostInstallMessage;
         InitPostInstallMessagePage();
     }
@@ -32,7 +38,7 @@ void TfrmInstallationWizard::FormShow() {
 
 void TfrmInstallationWizard::btnNextClick() {
     auto& engine = Engine();
-    if (btnNext.Caption == "Finish") {
+    if (PageType == TWizardPage::wpFinal) {  // Next is Finish there
         engine.Log.WriteLog("Installation Complete.  Exiting Installer");
         Close();
     }
@@ -70,7 +76,7 @@ void TfrmInstallationWizard::rdoDeclineClick() {
 
 void TfrmInstallationWizard::btnChangeDirectoryClick() {
     pnlDirectoryDetails.Visible = true;
-    edtInstallationDirectory.Caption = Engine().InstallDirectory;
+    edtInstallationDirectory.Caption = ScreenText(Engine().InstallDirectory);
     edtInstallationDirectoryChange();
 }
 
@@ -84,16 +90,17 @@ void TfrmInstallationWizard::btnLookupClick() {
     std::string start = NearestExistingDir(engine.InstallDirectory);
     if (!DirectoryExists(start)) start.clear();
     if (!Host) return;
-    const std::string folder = Host->BrowseForFolder("Select the Directory for your installation project", start);
+    const std::string folder = Host->BrowseForFolder(Tr(TTextId::FolderBrowserTitle), ScreenText(start));
     if (folder.empty()) return;
-    edtInstallationDirectory.Caption = IncludeTrailingPathDelimiter(folder) + engine.Settings.productName;
+    edtInstallationDirectory.Caption = IncludeTrailingPathDelimiter(folder) + ScreenText(engine.Settings.productName);
     edtInstallationDirectoryChange();
 }
 
 void TfrmInstallationWizard::lbxDirectoryNamesClick() {
     const int index = lbxDirectoryNames.ItemIndex;
     if (index < 0 || static_cast<size_t>(index) >= lbxDirectoryNames.Items.size()) return;
-    edtShortcutDirectory.Caption = lbxDirectoryNames.Items[static_cast<size_t>(index)] + "\\" + Engine().ShortcutFolder;
+    edtShortcutDirectory.Caption =
+        lbxDirectoryNames.Items[static_cast<size_t>(index)] + "\\" + ScreenText(Engine().ShortcutFolder);
 }
 
 // The window keeps the ticks in the model; nothing else follows from them.

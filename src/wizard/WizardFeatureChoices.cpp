@@ -12,20 +12,6 @@
 namespace tarvo {
 namespace {
 
-constexpr char kNoCardsNoMatchCaption[] = "Vorlane Tarvo Wizard";
-constexpr char kNoCardsNoMatch[] =
-    "Not all users selected for installation have installable expansion cards\nand not all selected expansion "
-    "cards are available for all users with\nexpansion cards.\n\nDo you want Vorlane Tarvo Wizard to install "
-    "directly to the Palm\ndevice, or the first installable expansion card, for those users?";
-constexpr char kNoCardsCaption[] = "Vorlane Tarvo Wizard ";
-constexpr char kNoCards[] =
-    "Not all users selected for installation have installable expansion cards.\n\nDo you want Vorlane Tarvo "
-    "Wizard to install directly to the Palm\ndevice for those users?";
-constexpr char kNoMatchCaption[] = "Vorlane Tarvo Wizard";
-constexpr char kNoMatch[] =
-    "Not all users selected for installation have a matching expansion card.\n\nDo you want Vorlane Tarvo "
-    "Wizard to install directly to the first\ninstallable expansion card for those users?";
-
 std::string CardNameAt(const std::vector<std::string>& names, int16_t position) {
     if (position < 0 || static_cast<size_t>(position) >= names.size()) return {};
     return names[static_cast<size_t>(position)];
@@ -91,10 +77,9 @@ int TfrmInstallationWizard::AskCardQuestion() {
     auto& engine = Engine();
     const bool allHaveCards = engine.Palm.AllUsersHaveCards(engine.Users.InstallerUsers);
     const bool cardsMatch = SelectedCardsAvailableForAll();
-    constexpr unsigned flags = MB_YESNO | MB_ICONQUESTION;
-    if (!allHaveCards && !cardsMatch) return engine.UI.ShowMessage(kNoCardsNoMatch, kNoCardsNoMatchCaption, flags);
-    if (!allHaveCards) return engine.UI.ShowMessage(kNoCards, kNoCardsCaption, flags);
-    if (!cardsMatch) return engine.UI.ShowMessage(kNoMatch, kNoMatchCaption, flags);
+    if (!allHaveCards && !cardsMatch) return engine.UI.Show(TTextId::CardsMissingAndMismatched);
+    if (!allHaveCards) return engine.UI.Show(TTextId::CardsMissing);
+    if (!cardsMatch) return engine.UI.Show(TTextId::CardsMismatched);
     return IDYES;
 }
 

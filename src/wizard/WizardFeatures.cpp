@@ -5,6 +5,7 @@
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FeatureCards.h"
+#include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -103,22 +104,40 @@ void TfrmInstallationWizard::InitFeaturesPage() {
     btnBack.Enabled = true;
     const auto& users = engine.Users.InstallerUsers;
     cbxCurrentUser.Items.clear();
-    for (const auto& user : users) cbxCurrentUser.Items.push_back(user.UserName);
+    for (const auto& user : users) cbxCurrentUser.Items.push_back(ScreenText(user.UserName));
     cbxCurrentUser.ItemIndex = users.empty() ? -1 : 0;
     const bool severalUsers = users.size() >= 2;
     lblCurrentUser.Visible = cbxCurrentUser.Visible = cbxUseForAll.Visible = severalUsers;
     cbxUseForAll.Checked = severalUsers;
     if (!cbxCurrentUser.Items.empty()) cbxCurrentUserChange();
     if (tvwFileGroups.Empty()) BuildFeatureTree(currentCards_);
-    const std::string& product = engine.Settings.productName;
-    ShowHeader(pnlFileGroups, "Installation Options for " + product, "Select the components that you wish to install");
+    const std::string product = ScreenText(engine.Settings.productName);
+    ShowHeader(pnlFileGroups, Tr(TTextId::FeaturesPageTitle, {product}), Tr(TTextId::FeaturesPageDetails));
+}
+
+void TfrmInstallationWizard::TranslateMenus() {
+    static constexpr struct {
+        const char* name;
+        TTextId text;
+    } kItems[] = {{"installToPC", TTextId::MenuInstall},
+                  {"InstallToPalm", TTextId::MenuInstallToPalm},
+                  {"NoInstall", TTextId::MenuDoNotInstall},
+                  {"miInstallGroup", TTextId::MenuInstallAllFiles},
+                  {"miInstallGroupToPalm", TTextId::MenuInstallAllFilesToPalm},
+                  {"miDoNotInstallGroup", TTextId::MenuDoNotInstall}};
+    for (TPopupMenu* menu : {&popInstallSelection, &popInstallGroupSelection}) {
+        for (auto& item : menu->Items) {
+            for (const auto& known : kItems)
+                if (item.Name == known.name) item.Caption = Tr(known.text);
+        }
+    }
 }
 
 void TfrmInstallationWizard::BuildFeatureTree(const std::vector<std::string>& cards) {
     const auto& settings = Engine().Settings;
     tvwFileGroups.Root = std::make_unique<TTreeNode>();
     TTreeNode& root = *tvwFileGroups.Root;
-    root.Text = settings.productName;
+    root.Text = ScreenText(settings.productName);
     for (const auto& group : settings.FileGroups) AddFileGroupNode(root, *group, cards);
     root.Expanded = true;
     ++tvwFileGroups.Revision;
@@ -181,8 +200,8 @@ void TfrmInstallationWizard::cbxCurrentUserChange() {
     // Each card goes to the top of the card items, so the menus list them in reverse.
     currentCards_ = PopupCardNames(Engine().Palm, user->UserIndex);
     for (auto name = currentCards_.rbegin(); name != currentCards_.rend(); ++name) {
-        InsertCardItem(popInstallSelection, *name);
-        InsertCardItem(popInstallGroupSelection, "Install all to " + *name);
+        InsertCardItem(popInstallSelection, ScreenText(*name));
+        InsertCardItem(popInstallGroupSelection, Tr(TTextId::MenuInstallAllToCard, {ScreenText(*name)}));
     }
     SetFileDefaults(currentCards_);
     SetGroupImagesFromFiles();

@@ -15,7 +15,7 @@ public:
     virtual void ShowModal(TfrmInstallationWizard& form) = 0;
     // Pushes the model to the window, repaints and handles the pending messages.
     virtual void ProcessMessages() = 0;
-    // The folder browser; empty when the person cancels it.
+    // The folder browser; empty when the person cancels it. Texts are UTF-8, as the model holds them.
     virtual std::string BrowseForFolder(const std::string& title, const std::string& startFolder) = 0;
 };
 

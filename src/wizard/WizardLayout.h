@@ -4,6 +4,9 @@
 #pragma once
 
 #include <span>
+#include <string>
+
+#include "base/TextCatalogue.h"
 
 namespace tarvo {
 
@@ -48,7 +51,7 @@ struct TControlLayout {
     TControlKind kind;
     int parent;  // idNone: the form itself
     TLayoutRect rect;
-    const char* caption;
+    TTextId text;  // the caption; CaptionEmpty for none
     unsigned state = kShown;
     unsigned long style = 0;  // window styles beyond those of the kind
     // A sibling below this control: while it is visible, this control ends
@@ -63,6 +66,13 @@ constexpr int kYieldGap = 6;  // between a control and the sibling it yields to
 // Every control, parents before their children, in tab order.
 std::span<const TControlLayout> WizardLayout();
 const TControlLayout* FindLayout(int id);
+
+// The caption of a control in a language; a placeholder in it stays empty.
+std::string LayoutCaption(const TControlLayout& entry, TLanguage language);
+
+// Where a control stands in a language: the table's place, or a roomier one
+// where the translations need more than the English text.
+TLayoutRect PlaceOf(const TControlLayout& entry, TLanguage language);
 
 // Which model type a kind's control has: checks, item lists, or neither.
 bool HasCheckState(TControlKind kind);

@@ -2,6 +2,7 @@
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
+#include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -13,12 +14,16 @@ void TfrmInstallationWizard::InitIntroPage() {
     pnlWizard.Visible = false;
     pnlIntroContainer.Visible = true;
     BringToFront(pnlIntroContainer);
-    lblIntroTitle.Caption = "Welcome to the Vorlane Tarvo Wizard for " + engine.Settings.productName;
-    lblIntroDetails.Caption = "This wizard will walk you through the steps necessary to install " +
-                              engine.Settings.productName;
+    ShowWelcomeTexts();
     btnBack.Enabled = false;
     // A licence declined on the next page must not leave Cancel the only way on.
     btnNext.Enabled = true;
+}
+
+void TfrmInstallationWizard::ShowWelcomeTexts() {
+    const std::string product = ScreenText(Engine().Settings.productName);
+    lblIntroTitle.Caption = Tr(TTextId::WelcomeTitle, {product});
+    lblIntroDetails.Caption = Tr(TTextId::WelcomeDetails, {product});
 }
 
 void TfrmInstallationWizard::LoadMessage(const TMessageSettings& message) {
@@ -48,16 +53,15 @@ void TfrmInstallationWizard::InitPreInstallMessagePage() {
 
 void TfrmInstallationWizard::InitDirectoryPage() {
     auto& engine = Engine();
-    const std::string& product = engine.Settings.productName;
+    const std::string product = ScreenText(engine.Settings.productName);
     engine.Log.WriteLog("initializing directory selection");
     ResetPages();
     btnBack.Enabled = true;
     engine.Log.WriteLog("initially set to " + engine.InstallDirectory);
-    lblInstallationDirectory.Caption = engine.InstallDirectory;
+    lblInstallationDirectory.Caption = ScreenText(engine.InstallDirectory);
     lblDirectoryProblem.Visible = false;
-    lblInstallTo.Caption = "Install " + product + " to:";
-    ShowHeader(pnlDirectorySelection, "Select a Folder",
-               "Please select the folder where you would like to install " + product + ".");
+    lblInstallTo.Caption = Tr(TTextId::InstallProductTo, {product});
+    ShowHeader(pnlDirectorySelection, Tr(TTextId::FolderPageTitle), Tr(TTextId::FolderPageDetails, {product}));
 }
 
 void TfrmInstallationWizard::InitUsersPage() {
@@ -65,13 +69,12 @@ void TfrmInstallationWizard::InitUsersPage() {
     engine.Log.WriteLog("initializing user selection");
     ResetPages();
     btnBack.Enabled = true;
-    ShowHeader(pnlUsers, "Select Users for Installation",
-               "Check each HotSync User that should have this program installed.");
+    ShowHeader(pnlUsers, Tr(TTextId::UsersPageTitle), Tr(TTextId::UsersPageDetails));
     if (!clbUserName.Items.empty()) return;  // later visits keep the person's ticks
     engine.Log.WriteLog("starting multiple installs");
     const bool noneChosenYet = engine.Users.InstallerUsers.empty();
     for (const auto& user : engine.Users.HotSyncUsers) {
-        clbUserName.Items.push_back(user.UserName);
+        clbUserName.Items.push_back(ScreenText(user.UserName));
         clbUserName.Checked.push_back(noneChosenYet || engine.Users.IsInstallerUser(user.UserIndex));
     }
 }
@@ -85,12 +88,12 @@ void TfrmInstallationWizard::InitShortcutFolderPage() {
     btnBack.Enabled = true;
     const std::string programs = ExcludeTrailingPathDelimiter(GetProgramsFolder());
     const std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(programs));
-    lblShortcuts.Caption = "Create Shortcuts in " + ExtractFileName(parent) + "\\" + ExtractFileName(programs) + "\\:";
-    lbxDirectoryNames.Items = SubdirectoryNames(programs);
-    edtShortcutDirectory.Caption = engine.ShortcutFolder;
-    ShowHeader(pnlShortcutDirectorySelection, "Select a Shortcut Location",
-               "Please select the folder on the Start Menu where you would like to create shortcuts for" +
-                   engine.Settings.productName + ".");
+    lblShortcuts.Caption =
+        Tr(TTextId::CreateShortcutsIn, {ScreenText(ExtractFileName(parent) + "\\" + ExtractFileName(programs) + "\\")});
+    for (const auto& name : SubdirectoryNames(programs)) lbxDirectoryNames.Items.push_back(ScreenText(name));
+    edtShortcutDirectory.Caption = ScreenText(engine.ShortcutFolder);
+    ShowHeader(pnlShortcutDirectorySelection, Tr(TTextId::ShortcutPageTitle),
+               Tr(TTextId::ShortcutPageDetails, {ScreenText(engine.Settings.productName)}));
 }
 
 void TfrmInstallationWizard::InitPostInstallMessagePage() {
@@ -101,7 +104,7 @@ void TfrmInstallationWizard::InitPostInstallMessagePage() {
         // The form was hidden for the progress page when a page had shown it before.
         if (settings.showPreInstallationMessage || settings.showUserSelection) Visible = true;
         btnNext.Visible = false;
-        btnCancel.Caption = "OK";
+        btnCancel.Caption = Tr(TTextId::OkButton);
     }
     ResetPages();
     ShowHeader(pnlMessage, lblTitle.Caption, lblQuestion.Caption);
@@ -113,13 +116,13 @@ void TfrmInstallationWizard::InitPostInstallMessagePage() {
 void TfrmInstallationWizard::InitFinalPage() {
     auto& engine = Engine();
     engine.Log.WriteLog("initializing final form");
-    btnNext.Caption = "Finish";
+    btnNext.Caption = Tr(TTextId::FinishButton);
     btnNext.Enabled = true;
     btnCancel.Enabled = false;
     BringToFront(pnlIntroContainer);
     pnlIntroContainer.Visible = true;
-    lblIntroTitle.Caption = "Installation Complete.";
-    lblIntroDetails.Caption = engine.Settings.productName + " is now installed.";
+    lblIntroTitle.Caption = Tr(TTextId::FinalTitle);
+    lblIntroDetails.Caption = Tr(TTextId::FinalDetails, {ScreenText(engine.Settings.productName)});
     engine.Log.WriteLog("final form initialized");
 }
 
@@ -134,9 +137,8 @@ void TfrmInstallationWizard::InitCancelledPage() {
     Cancelled = true;
     PageType = TWizardPage::wpFinal;
     InitFinalPage();
-    lblIntroTitle.Caption = "Installation Cancelled.";
-    lblIntroDetails.Caption = engine.Settings.productName +
-                              " was not installed. Everything installed so far has been removed.";
+    lblIntroTitle.Caption = Tr(TTextId::CancelledTitle);
+    lblIntroDetails.Caption = Tr(TTextId::CancelledDetails, {ScreenText(engine.Settings.productName)});
     engine.Log.WriteLog("final form: installation cancelled and rolled back");
 }
 
@@ -146,10 +148,10 @@ void TfrmInstallationWizard::InitFailedPage(const std::string& reason) {
     Installation = TInstallationState::Failed;
     PageType = TWizardPage::wpFinal;
     InitFinalPage();
-    lblIntroTitle.Caption = "Installation Failed.";
-    std::string details = engine.Settings.productName + " could not be installed.";
-    if (!reason.empty()) details += "\n\n" + reason;
-    details += "\n\nNothing was changed on this computer: everything installed so far has been removed.";
+    lblIntroTitle.Caption = Tr(TTextId::FailedTitle);
+    std::string details = Tr(TTextId::FailedDetails, {ScreenText(engine.Settings.productName)});
+    if (!reason.empty()) details += "\n\n" + ScreenText(reason);
+    details += "\n\n" + Tr(TTextId::FailedNothingChanged);
     lblIntroDetails.Caption = details;
     engine.Log.WriteLog("final form: installation failed and rolled back");
 }

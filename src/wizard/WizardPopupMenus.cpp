@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/TextUtils.h"
 #include "wizard/WizardTreeWindow.h"
 
 namespace tarvo {
@@ -17,7 +18,7 @@ constexpr int kGap = 4;       // around the picture and the text, at 96 DPI
 constexpr int kTextGap = 18;  // after the text
 
 struct TItemLook {
-    std::string caption;
+    std::wstring caption;
     int image;
     HIMAGELIST images;
     HFONT font;
@@ -26,11 +27,14 @@ struct TItemLook {
 
 int Scaled(int pixels, int dpi) { return MulDiv(pixels, dpi, 96); }
 
-TGdiObject MenuFont() {
-    NONCLIENTMETRICSA metrics{};
+// The system's menu font; with a character set of its own, the font mapper
+// finds a face that has that script.
+TGdiObject MenuFont(BYTE charSet) {
+    NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return {};
-    return TGdiObject(CreateFontIndirectA(&metrics.lfMenuFont));
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return {};
+    if (charSet != DEFAULT_CHARSET) metrics.lfMenuFont.lfCharSet = charSet;
+    return TGdiObject(CreateFontIndirectW(&metrics.lfMenuFont));
 }
 
 SIZE ImageSize(HIMAGELIST images) {
@@ -44,7 +48,7 @@ void Measure(MEASUREITEMSTRUCT& measure) {
     TWindowDc screen(nullptr);
     const TSelectedObject font(screen.get(), look.font);
     RECT text{};
-    DrawTextA(screen.get(), look.caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
+    DrawTextW(screen.get(), look.caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
     const SIZE picture = ImageSize(look.images);
     const int gap = Scaled(kGap, look.dpi);
     measure.itemWidth = static_cast<UINT>(gap + picture.cx + 2 * gap + (text.right - text.left) + Scaled(kTextGap, look.dpi));
@@ -73,7 +77,7 @@ void Draw(const DRAWITEMSTRUCT& draw) {
     const TSelectedObject font(dc, look.font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
-    DrawTextA(dc, look.caption.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawTextW(dc, look.caption.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 }  // namespace
@@ -94,29 +98,29 @@ bool DrawsPopupItem(UINT message, LPARAM lParam) {
     return false;
 }
 
-int TrackModelPopup(HWND owner, const TPopupMenu& model, HIMAGELIST images, int dpi, POINT at) {
+int TrackModelPopup(HWND owner, const TPopupMenu& model, HIMAGELIST images, int dpi, BYTE charSet, POINT at) {
     TMenu menu(CreatePopupMenu());
     if (!menu) return -1;
-    const TGdiObject font = MenuFont();
+    const TGdiObject font = MenuFont(charSet);
     std::vector<TItemLook> looks;  // live until the menu is gone
     looks.reserve(model.Items.size());
     for (size_t i = 0; i < model.Items.size(); ++i) {
         const TMenuItem& item = model.Items[i];
-        MENUITEMINFOA info{};
+        MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         if (item.Separator) {
             info.fMask = MIIM_FTYPE;
             info.fType = MFT_SEPARATOR;
         } else {
-            looks.push_back({item.Caption, item.ImageIndex, images, static_cast<HFONT>(font.get()), dpi});
+            looks.push_back({Utf8ToWide(item.Caption), item.ImageIndex, images, static_cast<HFONT>(font.get()), dpi});
             info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STRING | MIIM_STATE | MIIM_DATA;
             info.fType = MFT_OWNERDRAW;
             info.wID = static_cast<UINT>(i) + 1;  // 0 means nothing chosen
-            info.dwTypeData = const_cast<char*>(item.Caption.c_str());
+            info.dwTypeData = looks.back().caption.data();
             info.fState = item.Enabled ? MFS_ENABLED : MFS_DISABLED;
             info.dwItemData = reinterpret_cast<ULONG_PTR>(&looks.back());
         }
-        InsertMenuItemA(menu.get(), static_cast<UINT>(i), TRUE, &info);
+        InsertMenuItemW(menu.get(), static_cast<UINT>(i), TRUE, &info);
     }
     const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN |
                                                                         TPM_RIGHTBUTTON | TPM_NONOTIFY,

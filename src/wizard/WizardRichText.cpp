@@ -37,11 +37,11 @@ bool IsRichEdit(HWND view) {
 TRichEditLibrary::TRichEditLibrary() {
     library_.reset(LoadSystemLibrary("msftedit.dll"));
     if (library_) {
-        className_ = "RICHEDIT50W";
+        className_ = L"RICHEDIT50W";
         return;
     }
     library_.reset(LoadSystemLibrary("riched20.dll"));
-    if (library_) className_ = RICHEDIT_CLASSA;
+    if (library_) className_ = RICHEDIT_CLASSW;
 }
 
 void LoadRichText(HWND view, const std::string& fileName) {
@@ -50,12 +50,13 @@ void LoadRichText(HWND view, const std::string& fileName) {
     if (IsRichEdit(view)) {
         TStreamSource source{&bytes, 0};
         EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, ReadFromSource};
-        SendMessageA(view, EM_STREAMIN, rich ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&stream));
+        // Plain text is read in the system's code page, as the vendor's editor wrote it.
+        SendMessageW(view, EM_STREAMIN, rich ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&stream));
     } else {
-        SetWindowTextA(view, bytes.c_str());
+        SetWindowTextW(view, ToWide(bytes).c_str());
     }
-    SendMessageA(view, EM_SETSEL, 0, 0);
-    SendMessageA(view, WM_VSCROLL, SB_TOP, 0);
+    SendMessageW(view, EM_SETSEL, 0, 0);
+    SendMessageW(view, WM_VSCROLL, SB_TOP, 0);
 }
 
 }  // namespace tarvo

@@ -15,11 +15,11 @@ class TRichEditLibrary {
 public:
     TRichEditLibrary();
     // The window class to create; a plain multi-line edit when no library loads.
-    const char* ClassName() const { return className_; }
+    const wchar_t* ClassName() const { return className_; }
 
 private:
     TLibraryHandle library_;
-    const char* className_ = "Edit";
+    const wchar_t* className_ = L"Edit";
 };
 
 // Shows the file: rich text when it starts with "{\rtf", else as plain text.

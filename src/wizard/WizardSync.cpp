@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/TextUtils.h"
 #include "wizard/WizardRichText.h"
 
 namespace tarvo {
@@ -33,32 +34,36 @@ bool ShowsCaption(TControlKind kind) {
     }
 }
 
+// The model holds UTF-8; the window UTF-16.
 std::string ControlText(HWND control) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(control)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
-    return text;
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return WideToUtf8(text);
 }
 
 void PushItems(TControlWindow& c, const std::vector<std::string>& items) {
     const HWND h = c.hwnd;
     switch (c.layout->kind) {
         case K::CheckListBox:
-            SendMessageA(h, LVM_DELETEALLITEMS, 0, 0);
+            SendMessageW(h, LVM_DELETEALLITEMS, 0, 0);
             for (size_t i = 0; i < items.size(); ++i) {
-                LVITEMA item{};
+                std::wstring text = Utf8ToWide(items[i]);
+                LVITEMW item{};
                 item.mask = LVIF_TEXT;
                 item.iItem = static_cast<int>(i);
-                item.pszText = const_cast<char*>(items[i].c_str());
-                SendMessageA(h, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+                item.pszText = text.data();
+                SendMessageW(h, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
             }
             break;
         case K::ListBox:
-            SendMessageA(h, LB_RESETCONTENT, 0, 0);
-            for (const auto& text : items) SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            SendMessageW(h, LB_RESETCONTENT, 0, 0);
+            for (const auto& text : items)
+                SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
             break;
         default:  // drop-down list
-            SendMessageA(h, CB_RESETCONTENT, 0, 0);
-            for (const auto& text : items) SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            SendMessageW(h, CB_RESETCONTENT, 0, 0);
+            for (const auto& text : items)
+                SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(text).c_str()));
             break;
     }
     c.pushed.items = items;
@@ -81,10 +86,10 @@ void PushItemIndex(TControlWindow& c, int index) {
             if (index >= 0) ListView_SetItemState(c.hwnd, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
             break;
         case K::ListBox:
-            SendMessageA(c.hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            SendMessageW(c.hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
             break;
         default:
-            SendMessageA(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
             break;
     }
     c.pushed.itemIndex = index;
@@ -106,15 +111,15 @@ void PushKindState(TControlWindow& c) {
     if (HasCheckState(c.layout->kind)) {
         const bool checked = CheckModel(c).Checked;
         if (first || checked != c.pushed.checked)
-            SendMessageA(c.hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+            SendMessageW(c.hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
         c.pushed.checked = checked;
     } else if (HasItems(c.layout->kind)) {
         PushLists(c);
     } else if (c.layout->kind == K::ProgressBar) {
         const auto& bar = static_cast<TProgressBar&>(*c.model);
-        if (first || bar.Max != c.pushed.max) SendMessageA(c.hwnd, PBM_SETRANGE32, 0, bar.Max);
+        if (first || bar.Max != c.pushed.max) SendMessageW(c.hwnd, PBM_SETRANGE32, 0, bar.Max);
         if (first || bar.Position != c.pushed.position || bar.Max != c.pushed.max)
-            SendMessageA(c.hwnd, PBM_SETPOS, static_cast<WPARAM>(bar.Position), 0);
+            SendMessageW(c.hwnd, PBM_SETPOS, static_cast<WPARAM>(bar.Position), 0);
         c.pushed.max = bar.Max;
         c.pushed.position = bar.Position;
     } else if (c.layout->kind == K::RichText) {
@@ -128,7 +133,7 @@ void PushControl(TControlWindow& c) {
     const TControl& model = *c.model;
     const bool first = !c.pushed.known;
     if (ShowsCaption(c.layout->kind) && (first || model.Caption != c.pushed.caption))
-        SetWindowTextA(c.hwnd, model.Caption.c_str());
+        SetWindowTextW(c.hwnd, Utf8ToWide(model.Caption).c_str());
     c.pushed.caption = model.Caption;
     PushKindState(c);
     if (first || model.Enabled != c.pushed.enabled) EnableWindow(c.hwnd, model.Enabled);
@@ -181,11 +186,11 @@ void KeepRadioGroupsReachable(std::vector<TControlWindow>& controls) {
     for (auto& c : controls) {
         if (c.layout->kind != K::RadioButton) continue;
         firstOfGroup.try_emplace(c.layout->parent, c.hwnd);
-        if (SendMessageA(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) anyChecked[c.layout->parent] = true;
+        if (SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) anyChecked[c.layout->parent] = true;
     }
     for (const auto& [parent, first] : firstOfGroup) {
-        const LONG style = GetWindowLongA(first, GWL_STYLE);
-        if (!anyChecked[parent] && !(style & WS_TABSTOP)) SetWindowLongA(first, GWL_STYLE, style | WS_TABSTOP);
+        const LONG style = GetWindowLongW(first, GWL_STYLE);
+        if (!anyChecked[parent] && !(style & WS_TABSTOP)) SetWindowLongW(first, GWL_STYLE, style | WS_TABSTOP);
     }
 }
 
@@ -213,7 +218,7 @@ void StoreText(TControlWindow& c) {
 
 void StoreSelection(TControlWindow& c) {
     const UINT message = c.layout->kind == K::ListBox ? LB_GETCURSEL : CB_GETCURSEL;
-    const int index = static_cast<int>(SendMessageA(c.hwnd, message, 0, 0));
+    const int index = static_cast<int>(SendMessageW(c.hwnd, message, 0, 0));
     ListModel(c).ItemIndex = index;
     c.pushed.itemIndex = index;
 }
@@ -229,7 +234,7 @@ void StoreTicks(TControlWindow& c) {
 void StoreCheckStates(std::vector<TControlWindow>& controls) {
     for (auto& c : controls) {
         if (!c.model || !HasCheckState(c.layout->kind)) continue;
-        const bool checked = SendMessageA(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        const bool checked = SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
         CheckModel(c).Checked = checked;
         c.pushed.checked = checked;
     }

@@ -95,7 +95,8 @@ void TWizardWindow::ShowTreePopup(HTREEITEM item) {
     }
     const bool fileMenu = menu == &form_->popInstallSelection;
     const int chosen =
-        TrackModelPopup(window_.get(), *menu, fileMenu ? featureTree_.Images() : featureTree_.GroupImages(), dpi_, at);
+        TrackModelPopup(window_.get(), *menu, fileMenu ? featureTree_.Images() : featureTree_.GroupImages(), dpi_,
+                        DialogFontOf(form_->Language()).charSet, at);
     if (chosen < 0 || !form_) return;
     menu->Clicked = chosen;
     Run(fileMenu ? &F::popInstallSelectionClick : &F::popInstallGroupSelectionClick);

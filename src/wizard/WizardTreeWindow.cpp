@@ -2,13 +2,14 @@
 
 #include <commctrl.h>
 
+#include "base/TextUtils.h"
 #include "wizard/WizardPictures.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
 namespace {
 
-constexpr char kOriginalProcedure[] = "TarvoTreeProcedure";
+constexpr wchar_t kOriginalProcedure[] = L"TarvoTreeProcedure";
 
 bool ContextMenuKey(UINT message, WPARAM key) {
     if (message == WM_KEYDOWN && key == VK_APPS) return true;
@@ -18,14 +19,14 @@ bool ContextMenuKey(UINT message, WPARAM key) {
 // The context-menu key and Shift+F10 reach the wizard as a context menu asked
 // for from the keyboard, whatever the tree control does with them itself.
 LRESULT CALLBACK TreeProcedure(HWND tree, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto original = reinterpret_cast<WNDPROC>(GetPropA(tree, kOriginalProcedure));
+    const auto original = reinterpret_cast<WNDPROC>(GetPropW(tree, kOriginalProcedure));
     if (ContextMenuKey(message, wParam)) {
-        SendMessageA(GetAncestor(tree, GA_ROOT), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), -1);
+        SendMessageW(GetAncestor(tree, GA_ROOT), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree), -1);
         return 0;
     }
-    if (message == WM_NCDESTROY) RemovePropA(tree, kOriginalProcedure);
-    return original ? CallWindowProcA(original, tree, message, wParam, lParam)
-                    : DefWindowProcA(tree, message, wParam, lParam);
+    if (message == WM_NCDESTROY) RemovePropW(tree, kOriginalProcedure);
+    return original ? CallWindowProcW(original, tree, message, wParam, lParam)
+                    : DefWindowProcW(tree, message, wParam, lParam);
 }
 
 }  // namespace
@@ -41,8 +42,8 @@ void TFeatureTreeWindow::Attach(HWND tree, int dpi) {
     nodes_.clear();
     if (!tree_) return;
     TreeView_SetImageList(tree_, images_.get(), TVSIL_NORMAL);
-    SetPropA(tree_, kOriginalProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrA(tree_, GWLP_WNDPROC)));
-    SetWindowLongPtrA(tree_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TreeProcedure));
+    SetPropW(tree_, kOriginalProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrW(tree_, GWLP_WNDPROC)));
+    SetWindowLongPtrW(tree_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TreeProcedure));
 }
 
 // The tree goes before the pictures it shows.
@@ -67,28 +68,29 @@ HTREEITEM TFeatureTreeWindow::ItemOf(const TTreeNode* node) const {
 }
 
 void TFeatureTreeWindow::Insert(TTreeNode& node, HTREEITEM parent) {
-    TVINSERTSTRUCTA insert{};
+    TVINSERTSTRUCTW insert{};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT;
-    insert.item.pszText = const_cast<char*>("");
-    const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    insert.item.pszText = const_cast<wchar_t*>(L"");
+    const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     nodes_[&node].item = item;
     for (auto& child : node.Children) Insert(*child, item);
 }
 
 void TFeatureTreeWindow::PushNode(TTreeNode& node, TPushedNode& pushed) {
     if (node.Text != pushed.text || node.ImageIndex != pushed.image || node.SelectedIndex != pushed.selected) {
-        TVITEMA item{};
+        std::wstring text = Utf8ToWide(node.Text);
+        TVITEMW item{};
         item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
         item.hItem = pushed.item;
-        item.pszText = const_cast<char*>(node.Text.c_str());
+        item.pszText = text.data();
         // -1 asks the parent for the picture; a node without one shows none. The
         // root has no state, but its picture's place would stand empty: the product's.
         const bool root = !node.Parent;
         item.iImage = root ? kProductImage : node.ImageIndex < 0 ? I_IMAGENONE : node.ImageIndex;
         item.iSelectedImage = root ? kProductImage : node.SelectedIndex < 0 ? I_IMAGENONE : node.SelectedIndex;
-        SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        SendMessageW(tree_, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
         pushed.text = node.Text;
         pushed.image = node.ImageIndex;
         pushed.selected = node.SelectedIndex;
@@ -101,8 +103,8 @@ void TFeatureTreeWindow::Sync(TfrmInstallationWizard& form) {
     TTreeControl& model = form.tvwFileGroups;
     if (!tree_) return;
     if (model.ShowButtons != buttons_) {
-        const LONG_PTR style = GetWindowLongPtrA(tree_, GWL_STYLE);
-        SetWindowLongPtrA(tree_, GWL_STYLE, model.ShowButtons ? style | TVS_HASBUTTONS : style & ~TVS_HASBUTTONS);
+        const LONG_PTR style = GetWindowLongPtrW(tree_, GWL_STYLE);
+        SetWindowLongPtrW(tree_, GWL_STYLE, model.ShowButtons ? style | TVS_HASBUTTONS : style & ~TVS_HASBUTTONS);
         buttons_ = model.ShowButtons;
         InvalidateRect(tree_, nullptr, TRUE);
     }

@@ -51,7 +51,7 @@ private:
 
 // Shows the menu at a screen point until the person chooses or dismisses it.
 // Answers the chosen item's position, or -1.
-int TrackModelPopup(HWND owner, const TPopupMenu& menu, HIMAGELIST images, int dpi, POINT at);
+int TrackModelPopup(HWND owner, const TPopupMenu& menu, HIMAGELIST images, int dpi, BYTE charSet, POINT at);
 // The popup's items are drawn by the owner: true when the message was one of theirs.
 bool DrawsPopupItem(UINT message, LPARAM lParam);
 

@@ -5,6 +5,7 @@
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FolderCheck.h"
+#include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -27,7 +28,7 @@ bool TfrmInstallationWizard::ValidatePage() {
             return !pnlLicenseAgreement.Visible || rdoAccept.Checked;
         case TWizardPage::wpDirectory: {
             engine.Log.WriteLog("Validating Directory Selection");
-            engine.InstallDirectory = lblInstallationDirectory.Caption;
+            engine.InstallDirectory = SystemText(lblInstallationDirectory.Caption);
             return ValidateDirectory(engine.InstallDirectory);
         }
         case TWizardPage::wpFeatures:
@@ -46,10 +47,12 @@ bool TfrmInstallationWizard::ValidatePage() {
 
 // A folder Windows cannot make is refused here, on its page, with the reason.
 bool TfrmInstallationWizard::ValidateDirectory(const std::string& folder) {
-    std::string problem = FolderFormProblem(folder);
-    if (problem.empty()) {
+    std::string problem;
+    if (const auto form = FolderFormProblem(folder)) {
+        problem = Tr(*form);
+    } else {
         const std::string drive = ExtractFileDrive(folder);
-        if (!DirectoryExists(drive + "\\")) problem = "The drive " + drive + " cannot be reached.";
+        if (!DirectoryExists(drive + "\\")) problem = Tr(TTextId::DriveNotReachable, {ScreenText(drive)});
     }
     lblDirectoryProblem.Caption = problem;
     lblDirectoryProblem.Visible = !problem.empty();
@@ -67,18 +70,15 @@ bool TfrmInstallationWizard::ValidateUsers() {
     }
     if (!users.InstallerUsers.empty()) return true;
     if (PalmUserDirectoryInUse()) return false;
-    return engine.UI.ShowMessage(
-               "You have not selected any users for installation.\n\rIf you proceed, the Palm software will not "
-               "be installed on any devices.\n\rDo you wish to continue?",
-               "No Users Selected", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return engine.UI.Show(TTextId::NoUsersSelected) == IDYES;
 }
 
 bool TfrmInstallationWizard::ValidateShortcutFolder() {
     auto& engine = Engine();
-    const std::string& folder = edtShortcutDirectory.Caption;
+    // A character the system's code page lacks arrives as '?', which is refused too.
+    const std::string folder = SystemText(edtShortcutDirectory.Caption);
     if (folder.find_first_of(kRefusedShortcutChars) != std::string::npos) {
-        engine.UI.ShowMessage("Your Shorcut Path cannot contain invalid characters (/ : * ? < > | \").",
-                              "Shortcut Path not valid", MB_OK | MB_ICONERROR);
+        engine.UI.Show(TTextId::ShortcutPathInvalid);
         return false;
     }
     engine.ShortcutFolder = folder;

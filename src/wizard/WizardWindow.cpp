@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FolderBrowser.h"
@@ -12,12 +13,6 @@
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
-namespace {
-
-// Whatever a handler lets out is shown as an unhandled program error would be.
-constexpr char kErrorCaption[] = "Tarvo";
-
-}  // namespace
 
 TWizardWindow::TWizardWindow(TUserInterface& ui) : ui_(ui) {}
 
@@ -52,8 +47,8 @@ void TWizardWindow::ShowModal(TfrmInstallationWizard& form) {
 
 void TWizardWindow::CreateWindowAndControls() {
     dpi_ = ScreenDpi();
-    fonts_ = CreateWizardFonts(dpi_);
-    window_ = CreateWizardFrame(WindowProc, this, dpi_);
+    fonts_ = CreateWizardFonts(form_->Language(), dpi_);
+    window_ = CreateWizardFrame(WindowProc, this, Text(form_->Language(), TTextId::CaptionWizard), dpi_);
     if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
     // Loaded with the first window: a silent run needs no rich edit library.
     if (!richEdit_) richEdit_.emplace();
@@ -82,7 +77,7 @@ void TWizardWindow::DestroyWindowAndControls() {
 void TWizardWindow::RunModalLoop() {
     MSG message;
     while (!form_->Closed) {
-        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
             // The program is being ended: that is no finished installation, and
             // the outer loop must still see the request.
@@ -137,7 +132,8 @@ void TWizardWindow::ShowError(const std::string& message) {
     // (should the person give up, Cancel says so). The window's own seam is the
     // one underneath the engine's.
     TUserInterface& ui = form_->Installer && failed ? form_->Installer->UI : ui_;
-    ui.ShowMessage(message, kErrorCaption, MB_OK | MB_ICONERROR);
+    // Whatever a handler lets out is shown as an unhandled program error would be.
+    ui.Show(failed ? TTextId::RunError : TTextId::PageWorkError, {ToWide(message)});
 }
 
 void TWizardWindow::Sync() {
@@ -172,7 +168,7 @@ void TWizardWindow::FocusPageOnArrival() {
     if (!main || !IsWindowVisible(main->hwnd) || !IsWindowEnabled(main->hwnd)) return;
     focusedPage_ = form_->PageType;
     ShowFocusOn(main->hwnd);
-    SendMessageA(window_.get(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    SendMessageW(window_.get(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
 
 void TWizardWindow::SyncFrame() {
@@ -180,7 +176,7 @@ void TWizardWindow::SyncFrame() {
     const int defaultButton = DefaultButtonId();
     if (!frame_.known || defaultButton != frame_.defaultButton) {
         for (int id : {idBtnNext, idBtnCancel})
-            SendDlgItemMessageA(window, id, BM_SETSTYLE, id == defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+            SendDlgItemMessageW(window, id, BM_SETSTYLE, id == defaultButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
         frame_.defaultButton = defaultButton;
     }
     // The title bar's close button is Cancel's: usable exactly when Cancel is.
@@ -215,12 +211,12 @@ void TWizardWindow::KeepFocusUsable() {
 
 LRESULT CALLBACK TWizardWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        const auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* self = reinterpret_cast<TWizardWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<TWizardWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self || !self->window_ || self->window_.get() != window)
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     return self->HandleMessage(message, wParam, lParam);
 }
 
@@ -239,7 +235,7 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CONTEXTMENU:
             // The context-menu key or Shift+F10 on the feature tree; the rest as usual.
             if (reinterpret_cast<HWND>(wParam) != featureTree_.Handle() || !featureTree_.Handle())
-                return DefWindowProcA(window, message, wParam, lParam);
+                return DefWindowProcW(window, message, wParam, lParam);
             OnTreeContextKey(reinterpret_cast<HWND>(wParam));
             return 0;
         case WM_CLOSE:
@@ -250,7 +246,7 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_MEASUREITEM:
         case WM_DRAWITEM:
             if (DrawsPopupItem(message, lParam)) return TRUE;
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_NEXTDLGCTL: {
             // What a dialog does for controls that keep the Tab key themselves.
             const HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
@@ -272,7 +268,7 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CTLCOLORBTN:
             return ControlBackground(reinterpret_cast<HDC>(wParam), COLOR_BTNFACE);
         default:
-            return DefWindowProcA(window, message, wParam, lParam);
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

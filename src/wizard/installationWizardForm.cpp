@@ -5,6 +5,7 @@
 #include "base/TextUtils.h"
 #include "wizard/WizardControlIds.h"
 #include "wizard/WizardLayout.h"
+#include "wizard/WizardText.h"
 
 namespace tarvo {
 
@@ -13,12 +14,30 @@ TfrmInstallationWizard::TfrmInstallationWizard() {
         TControl* control = FindControl(entry.id);
         if (!control) continue;
         control->Id = entry.id;
-        control->Caption = entry.caption;
+        control->Caption = LayoutCaption(entry, TLanguage::English);
         control->Visible = !(entry.state & kHidden);
         control->Enabled = !(entry.state & kDisabled);
         // The kind tells the model type: check boxes and radio buttons are TCheckControl.
         if (HasCheckState(entry.kind)) static_cast<TCheckControl*>(control)->Checked = entry.state & kChecked;
     }
+}
+
+TLanguage TfrmInstallationWizard::Language() const {
+    return Installer ? Installer->UI.Language() : TLanguage::English;
+}
+
+std::string TfrmInstallationWizard::Tr(TTextId id, std::initializer_list<std::string> arguments) const {
+    return WizardText(Language(), id, arguments);
+}
+
+void TfrmInstallationWizard::ApplyLanguage() {
+    const TLanguage language = Language();
+    for (const auto& entry : WizardLayout()) {
+        TControl* control = FindControl(entry.id);
+        if (control && control->Caption == LayoutCaption(entry, TLanguage::English))
+            control->Caption = LayoutCaption(entry, language);
+    }
+    TranslateMenus();
 }
 
 TControl* TfrmInstallationWizard::FindControl(int id) {

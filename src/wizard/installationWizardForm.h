@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextCatalogue.h"
 #include "wizard/FeatureTree.h"
 #include "wizard/WizardControls.h"
 #include "wizard/WizardHost.h"
@@ -66,6 +67,14 @@ public:
     // The model of the control with that id; none for controls the logic never
     // changes (pictures, lines).
     TControl* FindControl(int id);
+
+    // The person's language (the engine's interface's), English without an engine.
+    TLanguage Language() const;
+    // A catalogue text in that language, UTF-8, with UTF-8 arguments.
+    std::string Tr(TTextId id, std::initializer_list<std::string> arguments = {}) const;
+    // The captions no page sets, in the person's language; a caption the
+    // logic has set already stays.
+    void ApplyLanguage();
 
     void ShowPage(TWizardPage page);
     void ResetPages();
@@ -156,6 +165,9 @@ private:
 
 private:
     TPalmInstaller& Engine();
+    // The welcome page's two lines for the product.
+    void ShowWelcomeTexts();
+    void TranslateMenus();
     // pnlWizard in front with the page panel and the header's two lines.
     void ShowHeader(TControl& page, const std::string& title, const std::string& question);
     bool HandheldFilesPresent() const;

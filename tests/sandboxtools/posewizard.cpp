@@ -13,6 +13,7 @@
 #include "support/ScriptedWizardWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowPicture.h"
+#include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"
 
 namespace {
@@ -33,12 +34,12 @@ void ShowProgressWithHotSyncNotice(F& form) {
     form.ResetPages();
     form.pnlWizard.Visible = true;
     form.pnlProgress.Visible = true;
-    form.lblTitle.Caption = "Installation Progress";
-    form.lblQuestion.Caption = "Now installing " + engine.Settings.productName + ".";
+    form.lblTitle.Caption = form.Tr(TTextId::ProgressTitle);
+    form.lblQuestion.Caption = form.Tr(TTextId::InstallingProduct, {ScreenText(engine.Settings.productName)});
     form.pbrInstallation.Max = static_cast<int>(engine.Settings.InstallerFiles.size());
     form.pbrInstallation.Position = form.pbrInstallation.Max;
-    form.lblStatus.Caption = "Restarting HotSync";
-    form.lblHotSyncNotice.Caption = kHotSyncWaitText;
+    form.lblStatus.Caption = form.Tr(TTextId::StatusRestartingHotSync);
+    form.lblHotSyncNotice.Caption = form.Tr(TTextId::HotSyncWaitText);
     form.lblHotSyncNotice.Visible = true;
 }
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
          }},
     };
     test::TScriptedUserInterface ui;
+    // The language of the wizard the walk saw: the user's, as Tarvo.exe takes it.
+    ui.SetLanguage(LanguageOfLangId(GetUserDefaultUILanguage()));
     auto engine = test::MakeTestEngine(ui, product);
     try {
         engine->LoadSettings(product + "settings.xml");
@@ -75,6 +78,7 @@ int main(int argc, char** argv) {
         form.Installer = engine.get();
         test::TScriptedWizardWindow window(ui);
         window.Script(&F::FormShow, [&](F& shown) {
+            shown.ApplyLanguage();
             pose.pose(shown);
             for (int i = 0; i < 10; ++i) {
                 shown.ProcessMessages();

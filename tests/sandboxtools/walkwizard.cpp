@@ -21,9 +21,9 @@ using tarvo::test::TWizardDriver;
 
 // What tells one page from the next.
 std::string PageSignature(const TWizardDriver& wizard) {
-    if (wizard.Visible(tarvo::idPnlIntroContainer)) return "intro:" + wizard.Text(tarvo::idLblIntroTitle);
-    std::string signature = "page:" + wizard.Text(tarvo::idLblTitle) + "|" + wizard.Text(tarvo::idLblQuestion);
-    if (wizard.Visible(tarvo::idPnlFileGroups)) signature += "|" + wizard.Text(tarvo::idCbxCurrentUser);
+    if (wizard.Visible(tarvo::idPnlIntroContainer)) return "intro:" + wizard.WideText(tarvo::idLblIntroTitle);
+    std::string signature = "page:" + wizard.WideText(tarvo::idLblTitle) + "|" + wizard.WideText(tarvo::idLblQuestion);
+    if (wizard.Visible(tarvo::idPnlFileGroups)) signature += "|" + wizard.WideText(tarvo::idCbxCurrentUser);
     return signature;
 }
 
@@ -72,7 +72,8 @@ bool TakeTheDefault(const TWizardDriver& wizard) {
         wizard.Click(tarvo::idBtnNext);
         return true;
     }
-    if (wizard.Visible(tarvo::idBtnCancel) && wizard.Text(tarvo::idBtnCancel) == "OK") {
+    // The silent road's closing message: Next hidden, Cancel says OK.
+    if (wizard.Visible(tarvo::idBtnCancel) && wizard.Enabled(tarvo::idBtnCancel) && !wizard.Visible(tarvo::idBtnNext)) {
         wizard.Click(tarvo::idBtnCancel);
         return true;
     }
@@ -111,9 +112,9 @@ int main(int argc, char** argv) {
         if (auto box = program.WaitForBox(300)) {
             std::printf("Message box \"%s\" (%s icon): %s\n", box->caption.c_str(), box->icon.c_str(),
                         box->text.c_str());
+            // No where offered, in whatever language the box speaks: it is the last of Yes and No.
             std::string answer = box->buttons.empty() ? "OK" : box->buttons.front();
-            for (const auto& button : box->buttons)
-                if (button == "&No") answer = button;
+            if (box->icon == "question" && box->buttons.size() == 2) answer = box->buttons.back();
             std::printf("    answered %s\n", answer.c_str());
             program.Press(answer);
             continue;

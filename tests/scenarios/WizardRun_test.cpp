@@ -6,6 +6,7 @@
 
 #include "MachineSnapshot.h"
 #include "PalmSetup.h"
+#include "base/TextCatalogue.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
@@ -160,6 +161,77 @@ TEST_F(WizardRun, APersonChoosesEverythingAndTheRemovalTakesItAway) {
     EXPECT_FALSE(FileExists(kChosenTarget + "\\viewer.exe"));
     EXPECT_FALSE(FileExists(link));
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey));
+}
+
+// ctest runs this in the C locale and again with Wine started in a German and
+// in a Japanese one: the pages and boxes speak the user's interface language,
+// the vendor's texts stand as written, and every road ends with the same code.
+TEST_F(WizardRun, PagesAndBoxesSpeakTheUsersLanguageAndEveryRoadEndsAlike) {
+    const TLanguage language = LanguageOfLangId(GetUserDefaultUILanguage());
+    const auto text = [&](TTextId id, std::initializer_list<std::wstring> arguments = {}) {
+        return WideToUtf8(Text(language, id, arguments));
+    };
+    const auto boxed = [&](TTextId id) { return FromWide(Text(language, id)); };
+    const auto expectPage = [&](const TWizardDriver& wizard, TTextId title) {
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.WideText(idLblTitle) == text(title); }))
+            << "now: " << wizard.WideText(idLblTitle);
+    };
+    const auto toTheFolderPage = [&](const TWizardDriver& wizard) {
+        EXPECT_TRUE(TWizardDriver::WaitUntil(
+            [&] { return wizard.WideText(idLblIntroTitle) == text(TTextId::WelcomeTitle, {ToWide(kProduct)}); }))
+            << "now: " << wizard.WideText(idLblIntroTitle);
+        EXPECT_EQ(wizard.WideText(idBtnNext), text(TTextId::NextButton));
+        EXPECT_EQ(wizard.WideText(idBtnCancel), text(TTextId::CancelButton));
+        wchar_t caption[128] = {};
+        GetWindowTextW(wizard.Window(), caption, 128);
+        EXPECT_EQ(WideToUtf8(caption), text(TTextId::CaptionWizard));
+        wizard.Click(idBtnNext);
+        ExpectPage(wizard, "Licence");  // the vendor's title, as written
+        EXPECT_EQ(wizard.WideText(idRdoAccept), text(TTextId::LicenseAccept));
+        wizard.Click(idRdoAccept);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Enabled(idBtnNext); }));
+        wizard.Click(idBtnNext);
+        expectPage(wizard, TTextId::FolderPageTitle);
+        EXPECT_EQ(wizard.WideText(idLblQuestion), text(TTextId::FolderPageDetails, {ToWide(kProduct)}));
+    };
+    product_.Write("settings.xml", Settings());
+    {
+        // Cancel before the installation changes nothing.
+        TProgramUnderTest program(Command(), product_.path());
+        TWizardDriver wizard(program.processId());
+        ASSERT_TRUE(wizard.WaitForWizard());
+        toTheFolderPage(wizard);
+        wizard.Click(idBtnCancel);
+        EXPECT_EQ(program.WaitForExit(), 1602);
+        EXPECT_FALSE(DirectoryExists("C:\\Tarvo WizardTrip"));
+    }
+    // A shortcut folder the page refuses, corrected: the installation succeeds.
+    TProgramUnderTest program(Command(), product_.path());
+    TWizardDriver wizard(program.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    toTheFolderPage(wizard);
+    wizard.Click(idBtnNext);
+    expectPage(wizard, TTextId::ShortcutPageTitle);
+    wizard.Type(idEdtShortcutDirectory, "Tools/X");
+    wizard.Click(idBtnNext);
+    auto box = program.WaitForBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, boxed(TTextId::CaptionShortcutPathInvalid));
+    EXPECT_EQ(box->text, boxed(TTextId::ShortcutPathInvalid));
+    ASSERT_EQ(box->buttons.size(), 1u);
+    program.Press(box->buttons.front());
+    wizard.Type(idEdtShortcutDirectory, kShortcutFolder);
+    wizard.Click(idBtnNext);
+    expectPage(wizard, TTextId::UsersPageTitle);
+    EXPECT_EQ(wizard.WideText(idLblInstallFor), text(TTextId::InstallFor));
+    wizard.Click(idBtnNext);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.WideText(idLblIntroTitle) == text(TTextId::FinalTitle); },
+                                         30000));
+    EXPECT_EQ(wizard.WideText(idLblIntroDetails), text(TTextId::FinalDetails, {ToWide(kProduct)}));
+    EXPECT_EQ(wizard.WideText(idBtnNext), text(TTextId::FinishButton));
+    wizard.Click(idBtnNext);
+    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_TRUE(FileExists(kDefaultTarget + "\\viewer.exe"));
 }
 
 TEST_F(WizardRun, CancelOnAMiddlePageChangesNothing) {

@@ -155,6 +155,26 @@ TEST(TRecordDirect, MissingFileHasNoSizeText) {
     EXPECT_EQ(withoutSize.fileDescription, BinaryDirectory() + "Tarvo.exe");
 }
 
+// Texts only shown to the person keep every character, whatever the system's
+// code page: the wizard puts them on the screen as UTF-8.
+TEST(TRecordDirect, ShownTextsKeepEveryCharacter) {
+    auto group = TXmlDocument::LoadFromText(L"<fileGroup><id>1</id><description>\x6D77\x56F3 Karten</description></fileGroup>");
+    EXPECT_EQ(TFileGroup(group.Root()).description, "\xE6\xB5\xB7\xE5\x9B\xB3 Karten");
+    auto file = TXmlDocument::LoadFromText(
+        L"<installationFile><fileName>maps.pdb</fileName><fileDescription>Cartes \x00E9t\x00E9</fileDescription>"
+        L"</installationFile>");
+    EXPECT_EQ(TPalmInstallerFile(file.Root()).fileDescription, "Cartes \xC3\xA9t\xC3\xA9");
+}
+
+TEST_F(TRecordTest, MessageCaptionsKeepEveryCharacterAndTheTitleDefaultsToTheProduct) {
+    scratch.Write("licence.txt", "terms");
+    Load(kProduct + kFile +
+         "<preInstallationMessage><fileName>licence.txt</fileName><caption>\xE6\xB5\xB7\xE5\x9B\xB3</caption>"
+         "</preInstallationMessage>");
+    EXPECT_EQ(Settings().preInstallationMessage.caption, "\xE6\xB5\xB7\xE5\x9B\xB3");
+    EXPECT_EQ(Settings().preInstallationMessage.title, "Tide Tables");
+}
+
 // Only the exact value is refused for a conduit; the macro check is case-sensitive.
 TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
     for (const char* destination : {"$PALMUSERDIR\\Tides", "$palmuserdir", "$PALMUSERDIR ", "$PALM_DEVICE"}) {

@@ -129,6 +129,18 @@ std::string TWizardDriver::Text(int id) const {
     return text;
 }
 
+std::string TWizardDriver::WideText(int id) const {
+    const HWND control = Control(id);
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, kReplyTimeoutMs, &length);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                        kReplyTimeoutMs, &copied);
+    text.resize(std::min(static_cast<size_t>(copied), text.size()));
+    return WideToUtf8(text);
+}
+
 bool TWizardDriver::Visible(int id) const { return IsWindowVisible(Control(id)); }
 bool TWizardDriver::Enabled(int id) const { return IsWindowEnabled(Control(id)); }
 bool TWizardDriver::Checked(int id) const { return Send(Control(id), BM_GETCHECK) == BST_CHECKED; }

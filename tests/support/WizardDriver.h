@@ -26,6 +26,8 @@ public:
     // The control with that id at any depth of the window; none when absent.
     HWND Control(int id) const;
     std::string Text(int id) const;
+    // The text as the control holds it, in any language; UTF-8.
+    std::string WideText(int id) const;
     // Shown on the screen: false too for a control on a hidden panel.
     bool Visible(int id) const;
     bool Enabled(int id) const;

@@ -2,6 +2,8 @@
 // the reason before the installation tries.
 #include <gtest/gtest.h>
 
+#include "base/TextCatalogue.h"
+#include "base/TextUtils.h"
 #include "wizard/FolderCheck.h"
 
 namespace tarvo::test {
@@ -34,7 +36,8 @@ TEST(FolderCheck, RefusesWhatWindowsCannotMakeAndNamesWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const std::string problem = FolderFormProblem(c.path);
+        const auto id = FolderFormProblem(c.path);
+        const std::string problem = id ? WideToUtf8(Text(TLanguage::English, *id)) : "";
         EXPECT_EQ(problem.substr(0, std::string(c.problemStart).size()), c.problemStart) << problem;
         EXPECT_EQ(problem.empty(), std::string(c.problemStart).empty()) << problem;
     }

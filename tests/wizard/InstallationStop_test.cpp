@@ -3,6 +3,8 @@
 // outcome follows. The person's Cancel comes at the page's message pumps.
 #include <gtest/gtest.h>
 
+#include "base/TextCatalogue.h"
+#include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
@@ -153,6 +155,30 @@ TEST_F(InstallationStop, EveryStatusReachesTheWindowBeforeItsStepRuns) {
                                             "Applying custom installation additions... ",
                                             "Installation Complete"};
     EXPECT_EQ(shown, expected);
+}
+
+TEST_F(InstallationStop, ThePageSpeaksThePersonsLanguageWithTheVendorsNamesAsWritten) {
+    Load();
+    ui_.SetLanguage(TLanguage::German);
+    std::vector<std::string> shown;
+    host_.duringPump = [&](TfrmInstallationWizard& form, int) {
+        if (shown.empty() || shown.back() != form.lblStatus.Caption) shown.push_back(form.lblStatus.Caption);
+    };
+    Install();
+    const auto german = [](TTextId id, std::initializer_list<std::wstring> arguments = {}) {
+        return WideToUtf8(Text(TLanguage::German, id, arguments));
+    };
+    const std::vector<std::string> expected{"",
+                                            german(TTextId::StatusInstallingFile, {L"part1.txt"}),
+                                            german(TTextId::StatusInstallingFile, {L"part2.txt"}),
+                                            german(TTextId::StatusInstallingFile, {L"part3.txt"}),
+                                            german(TTextId::StatusInstallingFile, {L"part4.txt"}),
+                                            german(TTextId::StatusInstallingFile, {L"part5.txt"}),
+                                            german(TTextId::StatusApplyingRegistry),
+                                            german(TTextId::StatusApplyingAdditions),
+                                            german(TTextId::StatusComplete)};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown[1], "part1.txt wird installiert... ");
 }
 
 }  // namespace

@@ -23,21 +23,24 @@ namespace {
 using F = TfrmInstallationWizard;
 
 TEST(WizardLayout, EveryControlFitsItsParentAndComesAfterIt) {
-    std::vector<int> seen;
-    for (const auto& entry : WizardLayout()) {
-        SCOPED_TRACE(entry.id);
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), entry.id), 0) << "id listed twice";
-        const TControlLayout* parent = FindLayout(entry.parent);
-        const int width = parent ? parent->rect.width : kClientWidth;
-        const int height = parent ? parent->rect.height : kClientHeight;
-        if (entry.parent != idNone) {
-            EXPECT_NE(std::count(seen.begin(), seen.end(), entry.parent), 0) << "parent not made before";
+    for (TLanguage language : {TLanguage::English, TLanguage::German}) {
+        std::vector<int> seen;
+        for (const auto& entry : WizardLayout()) {
+            SCOPED_TRACE(entry.id);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), entry.id), 0) << "id listed twice";
+            const TControlLayout* parent = FindLayout(entry.parent);
+            const int width = parent ? PlaceOf(*parent, language).width : kClientWidth;
+            const int height = parent ? PlaceOf(*parent, language).height : kClientHeight;
+            if (entry.parent != idNone) {
+                EXPECT_NE(std::count(seen.begin(), seen.end(), entry.parent), 0) << "parent not made before";
+            }
+            const TLayoutRect place = PlaceOf(entry, language);
+            EXPECT_GE(place.left, 0);
+            EXPECT_GE(place.top, 0);
+            EXPECT_LE(place.left + place.width, width);
+            EXPECT_LE(place.bottom(), height);
+            seen.push_back(entry.id);
         }
-        EXPECT_GE(entry.rect.left, 0);
-        EXPECT_GE(entry.rect.top, 0);
-        EXPECT_LE(entry.rect.left + entry.rect.width, width);
-        EXPECT_LE(entry.rect.bottom(), height);
-        seen.push_back(entry.id);
     }
 }
 
@@ -518,6 +521,43 @@ TEST_F(WizardWindow, EditsListsAndTheBrowseButtonHaveAccessibleNames) {
                          {idBtnNext, "Next >"},
                          {idCbxUseForAll, "Use these settings for all remaining users"},
                      }));
+}
+
+// Any language shows on any system: the window's texts are UTF-16 from the
+// model's UTF-8, never through the system's code page.
+TEST_F(WizardWindow, TextsOutsideTheSystemsCodePageReachTheScreenWhole) {
+    const std::string title = "\xE6\xB5\xB7\xE5\x9B\xB3 \xE3\x81\xB8\xE3\x82\x88\xE3\x81\x86\xE3\x81\x93\xE3\x81\x9D";
+    const std::wstring wideTitle = L"\x6D77\x56F3 \x3078\x3088\x3046\x3053\x305D";
+    form_.lblIntroTitle.Caption = title;
+    form_.btnNext.Caption = "\xCE\xA9 &Next";  // Greek capital omega
+    form_.clbUserName.Items = {"\xE5\xB1\xB1\xE7\x94\xB0"};
+    form_.lbxDirectoryNames.Items = {"\xD0\x9F\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0"};  // Cyrillic
+    std::wstring shownTitle, shownNext, userItem, folderItem;
+    Show([&](TWizardDriver& d) {
+        const auto wide = [](HWND control) {
+            wchar_t text[256] = {};
+            GetWindowTextW(control, text, 256);
+            return std::wstring(text);
+        };
+        shownTitle = wide(d.Control(idLblIntroTitle));
+        shownNext = wide(d.Control(idBtnNext));
+        wchar_t text[64] = {};
+        LVITEMW item{};
+        item.pszText = text;
+        item.cchTextMax = 64;
+        SendMessageW(d.Control(idClbUserName), LVM_GETITEMTEXTW, 0, reinterpret_cast<LPARAM>(&item));
+        userItem = text;
+        SendMessageW(d.Control(idLbxDirectoryNames), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
+        folderItem = text;
+        // What the person types comes back to the model whole.
+        SendMessageW(d.Control(idEdtShortcutDirectory), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Tools\\\x6D77"));
+        d.Click(idBtnCancel);
+    });
+    EXPECT_EQ(shownTitle, wideTitle);
+    EXPECT_EQ(shownNext, L"\x03A9 &Next");
+    EXPECT_EQ(userItem, L"\x5C71\x7530");
+    EXPECT_EQ(folderItem, L"\x041F\x0430\x043F\x043A\x0430");
+    EXPECT_EQ(form_.edtShortcutDirectory.Caption, "Tools\\\xE6\xB5\xB7");
 }
 
 }  // namespace
