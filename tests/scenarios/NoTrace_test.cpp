@@ -103,8 +103,8 @@ TEST_F(NoTrace, InstalledTwiceAndRemovedOnceTheProductLeavesTheMachineAsItWas) {
 }
 
 // A value the installation found is not the product's: it stays with the key
-// it lies in, while the value the product added goes. A queued file that
-// HotSync has taken meanwhile is simply gone.
+// it lies in, with the data it had before, while the value the product added
+// goes. A queued file that HotSync has taken meanwhile is simply gone.
 TEST_F(NoTrace, WhatWasThereBeforeStays) {
     const std::string key = std::string(kValuesKey) + "\\Kept";
     ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), "Setting", REG_SZ, "mine", 5), ERROR_SUCCESS);
@@ -120,7 +120,7 @@ TEST_F(NoTrace, WhatWasThereBeforeStays) {
 
     RemoveSuccessfully(StoredUninstallCommand(kProduct));
 
-    EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, key, "Setting"), "product's");
+    EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, key, "Setting"), "mine");
     EXPECT_EQ(ReadRegistryString(HKEY_CURRENT_USER, key, "Added"), "");
     EXPECT_FALSE(FileExists(kTarget + "\\app.txt"));
 }
