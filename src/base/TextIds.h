@@ -35,6 +35,7 @@ enum class TTextId : uint16_t {
     CaptionTarvoRemoval,
     CaptionComplete,
     CaptionError,
+    CaptionTarvoSetup,
     CaptionSettingsCheck,
 
     // Boxes of the run and the removal.
@@ -68,6 +69,11 @@ enum class TTextId : uint16_t {
     RemovalDocumentOutside,
     RemovalDocumentDamaged,
     RemovalDocumentForeign,
+
+    // Boxes of a packed setup program that cannot install what it carries.
+    SetupDamaged,
+    SetupCannotUnpack,
+    SetupMemberOutside,
     SettingsCheckPassed,  // the /check report when no setting is wrong
     SettingsCheckFailed,
 

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo-Deinstallation"},
     {CaptionComplete, "Fertig"},
     {CaptionError, "Fehler"},
+    {CaptionTarvoSetup, "Tarvo-Setup"},
     {CaptionSettingsCheck, "Tarvo-Einstellungsprüfung"},
 
     {InsufficientRights,
@@ -88,6 +89,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Dieses Deinstallationsdokument liegt nicht im Systemverzeichnis: {1}"},
     {RemovalDocumentDamaged, "Dieses Deinstallationsdokument ist beschädigt und kann nicht gelesen werden: {1}"},
     {RemovalDocumentForeign, "Diese Datei ist kein Tarvo-Deinstallationsdokument: {1}"},
+    {SetupDamaged, "Dieses Setup-Programm ist beschädigt: {1}.\nEs wurde nichts installiert. Bitte laden Sie es erneut herunter."},
+    {SetupCannotUnpack, "Dieses Setup-Programm konnte seine Dateien nicht entpacken: {1}.\nEs wurde nichts installiert."},
+    {SetupMemberOutside, "Dieses Setup-Programm enthält eine Datei, deren Name aus seinem Ordner hinausführt: {1}\nEs wurde nichts installiert."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

@@ -25,6 +25,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo removal"},
     {CaptionComplete, "Complete"},
     {CaptionError, "Error"},
+    {CaptionTarvoSetup, "Tarvo Setup"},
     {CaptionSettingsCheck, "Tarvo settings check"},
 
     {InsufficientRights, "You must have Power User or Administrative privileges\n\rto run this installation"},
@@ -85,6 +86,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "This uninstall document is not in the system directory: {1}"},
     {RemovalDocumentDamaged, "This uninstall document is damaged and cannot be read: {1}"},
     {RemovalDocumentForeign, "This file is not a Tarvo uninstall document: {1}"},
+    {SetupDamaged, "This setup program is damaged: {1}.\nNothing was installed. Please download it again."},
+    {SetupCannotUnpack, "This setup program could not unpack its files: {1}.\nNothing was installed."},
+    {SetupMemberOutside, "This setup program holds a file whose name leads out of its folder: {1}\nNothing was installed."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Desinstalación de Tarvo"},
     {CaptionComplete, "Terminado"},
     {CaptionError, "Error"},
+    {CaptionTarvoSetup, "Instalación de Tarvo"},
     {CaptionSettingsCheck, "Comprobación de la configuración de Tarvo"},
 
     {InsufficientRights,
@@ -87,6 +88,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Este documento de desinstalación no está en el directorio del sistema: {1}"},
     {RemovalDocumentDamaged, "Este documento de desinstalación está dañado y no se puede leer: {1}"},
     {RemovalDocumentForeign, "Este archivo no es un documento de desinstalación de Tarvo: {1}"},
+    {SetupDamaged, "Este programa de instalación está dañado: {1}.\nNo se ha instalado nada. Descárguelo de nuevo."},
+    {SetupCannotUnpack, "Este programa de instalación no pudo extraer sus archivos: {1}.\nNo se ha instalado nada."},
+    {SetupMemberOutside, "Este programa de instalación contiene un archivo cuyo nombre sale de su carpeta: {1}\nNo se ha instalado nada."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Désinstallation Tarvo"},
     {CaptionComplete, "Terminé"},
     {CaptionError, "Erreur"},
+    {CaptionTarvoSetup, "Installation de Tarvo"},
     {CaptionSettingsCheck, "Vérification des paramètres Tarvo"},
 
     {InsufficientRights,
@@ -89,6 +90,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Ce document de désinstallation ne se trouve pas dans le répertoire système : {1}"},
     {RemovalDocumentDamaged, "Ce document de désinstallation est endommagé et ne peut pas être lu : {1}"},
     {RemovalDocumentForeign, "Ce fichier n'est pas un document de désinstallation Tarvo : {1}"},
+    {SetupDamaged, "Ce programme d'installation est endommagé : {1}.\nRien n'a été installé. Veuillez le télécharger à nouveau."},
+    {SetupCannotUnpack, "Ce programme d'installation n'a pas pu extraire ses fichiers : {1}.\nRien n'a été installé."},
+    {SetupMemberOutside, "Ce programme d'installation contient un fichier dont le nom sort de son dossier : {1}\nRien n'a été installé."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

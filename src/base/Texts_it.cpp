@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Disinstallazione di Tarvo"},
     {CaptionComplete, "Completato"},
     {CaptionError, "Errore"},
+    {CaptionTarvoSetup, "Installazione di Tarvo"},
     {CaptionSettingsCheck, "Verifica delle impostazioni di Tarvo"},
 
     {InsufficientRights,
@@ -87,6 +88,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Questo documento di disinstallazione non si trova nella cartella di sistema: {1}"},
     {RemovalDocumentDamaged, "Questo documento di disinstallazione è danneggiato e non può essere letto: {1}"},
     {RemovalDocumentForeign, "Questo file non è un documento di disinstallazione di Tarvo: {1}"},
+    {SetupDamaged, "Questo programma di installazione è danneggiato: {1}.\nNon è stato installato nulla. Scaricarlo di nuovo."},
+    {SetupCannotUnpack, "Questo programma di installazione non ha potuto estrarre i suoi file: {1}.\nNon è stato installato nulla."},
+    {SetupMemberOutside, "Questo programma di installazione contiene un file il cui nome esce dalla sua cartella: {1}\nNon è stato installato nulla."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

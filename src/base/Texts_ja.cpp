@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo アンインストール"},
     {CaptionComplete, "完了"},
     {CaptionError, "エラー"},
+    {CaptionTarvoSetup, "Tarvo セットアップ"},
     {CaptionSettingsCheck, "Tarvo 設定チェック"},
 
     {InsufficientRights, "このインストールを実行するには、\n\rPower Users または Administrators の権限が必要です。"},
@@ -85,6 +86,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "このアンインストール ドキュメントはシステム ディレクトリにありません: {1}"},
     {RemovalDocumentDamaged, "このアンインストール ドキュメントは破損しているため読み取れません: {1}"},
     {RemovalDocumentForeign, "このファイルは Tarvo のアンインストール ドキュメントではありません: {1}"},
+    {SetupDamaged, "このセットアップ プログラムは破損しています: {1}。\n何もインストールされていません。もう一度ダウンロードしてください。"},
+    {SetupCannotUnpack, "このセットアップ プログラムはファイルを展開できませんでした: {1}。\n何もインストールされていません。"},
+    {SetupMemberOutside, "このセットアップ プログラムには、名前がフォルダーの外を指すファイルが含まれています: {1}\n何もインストールされていません。"},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Tarvo-verwijdering"},
     {CaptionComplete, "Voltooid"},
     {CaptionError, "Fout"},
+    {CaptionTarvoSetup, "Tarvo-installatie"},
     {CaptionSettingsCheck, "Tarvo-instellingencontrole"},
 
     {InsufficientRights,
@@ -86,6 +87,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Dit verwijderingsdocument staat niet in de systeemmap: {1}"},
     {RemovalDocumentDamaged, "Dit verwijderingsdocument is beschadigd en kan niet worden gelezen: {1}"},
     {RemovalDocumentForeign, "Dit bestand is geen Tarvo-verwijderingsdocument: {1}"},
+    {SetupDamaged, "Dit installatieprogramma is beschadigd: {1}.\nEr is niets geïnstalleerd. Download het opnieuw."},
+    {SetupCannotUnpack, "Dit installatieprogramma kon zijn bestanden niet uitpakken: {1}.\nEr is niets geïnstalleerd."},
+    {SetupMemberOutside, "Dit installatieprogramma bevat een bestand waarvan de naam buiten zijn map leidt: {1}\nEr is niets geïnstalleerd."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

@@ -24,6 +24,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoRemoval, "Desinstalação do Tarvo"},
     {CaptionComplete, "Concluído"},
     {CaptionError, "Erro"},
+    {CaptionTarvoSetup, "Instalação do Tarvo"},
     {CaptionSettingsCheck, "Verificação das configurações do Tarvo"},
 
     {InsufficientRights,
@@ -87,6 +88,9 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Este documento de desinstalação não está no diretório do sistema: {1}"},
     {RemovalDocumentDamaged, "Este documento de desinstalação está danificado e não pode ser lido: {1}"},
     {RemovalDocumentForeign, "Este arquivo não é um documento de desinstalação do Tarvo: {1}"},
+    {SetupDamaged, "Este programa de instalação está danificado: {1}.\nNada foi instalado. Baixe-o novamente."},
+    {SetupCannotUnpack, "Este programa de instalação não conseguiu extrair seus arquivos: {1}.\nNada foi instalado."},
+    {SetupMemberOutside, "Este programa de instalação contém um arquivo cujo nome sai de sua pasta: {1}\nNada foi instalado."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 

@@ -31,23 +31,20 @@ std::wstring ProgramPath() {
     }
 }
 
-std::wstring Damaged(const std::wstring& reason) {
-    return L"This setup program is damaged: " + reason + L".\nNothing was installed. Please download it again.";
-}
+// Why the carried product could not be installed, as the box tells it.
+struct TProblem {
+    TTextId text = TTextId::SetupDamaged;
+    std::wstring reason;
+};
 
-std::wstring CannotUnpack(const std::wstring& reason) {
-    return L"This setup program could not unpack its files: " + reason + L".\nNothing was installed.";
-}
-
-std::wstring Refusal(const TUnpackResult& result) {
+TProblem Refusal(const TUnpackResult& result) {
     switch (result.failure) {
     case TUnpackFailure::MemberOutside:
-        return L"This setup program holds a file whose name leads out of its folder: " + result.detail +
-               L"\nNothing was installed.";
+        return {TTextId::SetupMemberOutside, result.detail};
     case TUnpackFailure::CannotWrite:
-        return CannotUnpack(result.detail);
+        return {TTextId::SetupCannotUnpack, result.detail};
     default:
-        return Damaged(result.detail);
+        return {TTextId::SetupDamaged, result.detail};
     }
 }
 
@@ -55,12 +52,12 @@ std::wstring Refusal(const TUnpackResult& result) {
 // be, and problem says why.
 std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
                                    const std::vector<std::string>& arguments, const std::wstring& program,
-                                   HANDLE programFile, const launcher::TPayloadPlace& place, std::wstring& problem) {
+                                   HANDLE programFile, const launcher::TPayloadPlace& place, TProblem& problem) {
     std::unique_ptr<TPrivateTempFolder> folder;
     try {
         folder = std::make_unique<TPrivateTempFolder>(kUnpackingFolderPrefix);
     } catch (const std::exception& e) {
-        problem = CannotUnpack(ToWide(e.what()));
+        problem = {TTextId::SetupCannotUnpack, ToWide(e.what())};
         return std::nullopt;
     }
     const std::string path = IncludeTrailingPathDelimiter(folder->Path());
@@ -73,7 +70,7 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
     const std::string engine = path + "Tarvo.exe";
     std::wstring reason;
     if (!FileExists(engine) && !launcher::WritePlainEngine(programFile, place, ToWide(engine), reason)) {
-        problem = CannotUnpack(reason);
+        problem = {TTextId::SetupCannotUnpack, reason};
         return std::nullopt;
     }
     return RunTarvo(ui, wizardHost, arguments, engine);
@@ -91,13 +88,14 @@ std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
     const launcher::TPayloadSearch search = launcher::FindPayload(file.get());
     if (!search.packed) return std::nullopt;
 
-    std::wstring problem = Damaged(search.problem);
+    TProblem problem{TTextId::SetupDamaged, search.problem};
     if (search.place) {
         if (const auto exitCode = InstallUnpacked(ui, wizardHost, arguments, program, file.get(), *search.place, problem))
             return exitCode;
     }
-    if (!ParseCommandLine(arguments).quiet)
-        ui.ShowBox({problem, L"Tarvo Setup", MB_OK | MB_ICONERROR | MB_SETFOREGROUND, TTextKind::Error});
+    const TCommandLine line = ParseCommandLine(arguments);
+    if (line.language) ui.SetLanguage(*line.language);
+    if (!line.quiet) ui.Show(problem.text, {problem.reason});
     return kExitFailed;
 }
 
