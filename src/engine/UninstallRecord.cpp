@@ -68,6 +68,7 @@ void TUninstallRecord::StartDocument(const std::string& path, const std::string&
         throw ETarvoError("Unable to write " + path + ": " + SystemErrorText(GetLastError()));
     }
     documentPath_ = path;
+    heldBytes_.clear();
     closingBytes_ = Utf16Bytes(ToWide(closing)).substr(2);  // no byte-order mark inside the file
 }
 
@@ -75,17 +76,30 @@ void TUninstallRecord::StopDocument() { document_.reset(); }
 
 void TUninstallRecord::Add(const std::string& text) {
     text_ += text;
-    if (!document_) return;
-    // Over the old closing, the entry and the closing again: the file is a whole
+    if (document_) WriteOverTail(Utf16Bytes(ToWide(text)).substr(2), heldBytes_);
+}
+
+void TUninstallRecord::HoldInDocument(const TRecordEntry& entry) {
+    if (document_) WriteOverTail({}, Utf16Bytes(ToWide(entry.Written())).substr(2));
+}
+
+void TUninstallRecord::ReleaseFromDocument() {
+    if (document_ && !heldBytes_.empty()) WriteOverTail({}, {});
+}
+
+void TUninstallRecord::WriteOverTail(const std::string& entryBytes, const std::string& held) {
+    // Over the old tail, the entry and the tail again: the file is a whole
     // document before and after, whatever happens between two entries.
-    const std::string bytes = Utf16Bytes(ToWide(text)).substr(2) + closingBytes_;
+    const std::string bytes = entryBytes + held + closingBytes_;
     LARGE_INTEGER back;
-    back.QuadPart = -static_cast<LONGLONG>(closingBytes_.size());
+    back.QuadPart = -static_cast<LONGLONG>(heldBytes_.size() + closingBytes_.size());
+    const bool shorter = bytes.size() < heldBytes_.size() + closingBytes_.size();
     DWORD written = 0;
     if (!SetFilePointerEx(document_.get(), back, nullptr, FILE_END) ||
         !WriteFile(document_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size())
+        written != bytes.size() || (shorter && !SetEndOfFile(document_.get())))
         throw ETarvoError("Unable to write " + documentPath_ + ": " + SystemErrorText(GetLastError()));
+    heldBytes_ = held;
 }
 
 std::string UninstallDocumentBytes(const std::string& record) { return Utf16Bytes(ToWide(record)); }

@@ -42,14 +42,23 @@ public:
     void StartDocument(const std::string& path, const std::string& closing);
     // The file is let go; it stays as it is.
     void StopDocument();
+    // An entry that the document on disk holds only while a change is under
+    // way (a new file waiting beside the one it is to replace): a run killed
+    // meanwhile leaves it to the removal; the record itself never holds it.
+    void HoldInDocument(const TRecordEntry& entry);
+    void ReleaseFromDocument();
     const std::string& DocumentPath() const { return documentPath_; }
 
 private:
     void Add(const std::string& text);
+    // Writes entryBytes, then held, then the closing over what follows the
+    // entries in the file.
+    void WriteOverTail(const std::string& entryBytes, const std::string& held);
 
     std::string text_;
     std::string documentPath_;
     std::string closingBytes_;
+    std::string heldBytes_;
     TFileHandle document_;
 };
 

@@ -45,11 +45,6 @@ bool LoadSettingsReporting(TPalmInstaller& installer, const std::string& setting
     } catch (const ESettingsError& e) {
         installer.UI.ShowMessage(std::string("The installer setting file was unable to load.  \n\r") + e.what(),
                                  "Installation Aborted", kErrorBox);
-    } catch (const EXMLEngineError&) {
-        installer.UI.ShowMessage(
-            "Unable to load Settings file.\nFor this installer to run, you must be running a minimum "
-            "of\nWindows95 with IE 5.0",
-            "Installation Aborted", kErrorBox);
     }
     return false;
 }
