@@ -10,7 +10,6 @@
 #include "engine/TarvoTypes.h"
 #include "base/LinkSafety.h"
 #include "base/TextUtils.h"
-#include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/InstallQueue.h"
 #include "settings/SettingsPaths.h"
