@@ -1,7 +1,8 @@
 // Whether an installation may replace a file that is already where it goes.
 #include <windows.h>
 
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/FileVersions.h"
 
 namespace tarvo {
 namespace {

@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/FileSizeText.h"
 
 namespace tarvo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/TextUtils.h"
 #include "base/Registry.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 
 namespace tarvo {
 namespace {

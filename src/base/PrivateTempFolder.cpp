@@ -15,14 +15,7 @@ namespace {
 
 constexpr size_t kRandomDigits = 16;
 
-std::string RandomName(const char* prefix) {
-    unsigned char bytes[kRandomDigits / 2];
-    if (!RtlGenRandom(bytes, sizeof bytes)) throw ETarvoError("The system gave no random numbers.");
-    static const char kDigits[] = "0123456789abcdef";
-    std::string name = prefix;
-    for (const unsigned char byte : bytes) name += {kDigits[byte >> 4], kDigits[byte & 15]};
-    return name;
-}
+std::string RandomName(const char* prefix) { return prefix + RandomHexDigits(kRandomDigits); }
 
 bool IsAdministrator() {
     SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
@@ -95,6 +88,20 @@ void RemoveOwnTree(const std::wstring& directory) {
 }
 
 }  // namespace
+
+std::string RandomHexDigits(size_t count) {
+    std::string bytes((count + 1) / 2, '\0');
+    if (!RtlGenRandom(bytes.data(), static_cast<ULONG>(bytes.size())))
+        throw ETarvoError("The system gave no random numbers.");
+    static const char kDigits[] = "0123456789abcdef";
+    std::string digits;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        digits += {kDigits[value >> 4], kDigits[value & 15]};
+    }
+    digits.resize(count);
+    return digits;
+}
 
 std::string CreatePrivateTempFolder(const char* prefix) {
     TUniqueHandle<PSECURITY_DESCRIPTOR, TLocalMemoryTraits> descriptor;

@@ -30,6 +30,10 @@ private:
     std::string path_;
 };
 
+// count hexadecimal digits from the system's random numbers, for names no one
+// can take beforehand. Raises ETarvoError when the system gives none.
+std::string RandomHexDigits(size_t count);
+
 // The same folder for a caller that keeps only its path.
 std::string CreatePrivateTempFolder(const char* prefix = kRunFolderPrefix);
 void RemovePrivateTempFolder(const std::string& path);

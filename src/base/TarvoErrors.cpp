@@ -23,8 +23,6 @@ void RethrowWithPrefix(const std::string& prefix) {
         throw;
     } catch (const ESettingsError& e) {
         throw ESettingsError(prefix + e.what());
-    } catch (const EXMLEngineError& e) {
-        throw EXMLEngineError(prefix + e.what());
     } catch (const EInstallationError& e) {
         throw EInstallationError(prefix + e.what());
     } catch (const EConduitRegistryError& e) {

@@ -24,12 +24,6 @@ public:
     using ETarvoError::ETarvoError;
 };
 
-// The XML engine could not be used to load a document.
-class EXMLEngineError : public ETarvoError {
-public:
-    using ETarvoError::ETarvoError;
-};
-
 // An installation stage failed.
 class EInstallationError : public ETarvoError {
 public:

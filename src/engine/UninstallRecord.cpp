@@ -68,6 +68,7 @@ void TUninstallRecord::StartDocument(const std::string& path, const std::string&
         throw ETarvoError("Unable to write " + path + ": " + SystemErrorText(GetLastError()));
     }
     documentPath_ = path;
+    heldBytes_.clear();
     closingBytes_ = Utf16Bytes(ToWide(closing)).substr(2);  // no byte-order mark inside the file
 }
 
@@ -86,9 +87,31 @@ void TUninstallRecord::TakeBack(size_t mark) {
         const size_t length = Utf16Bytes(ToWide(text_.substr(mark))).size() - 2;
         std::string blanks(length, '\0');
         for (size_t i = 0; i < length; i += 2) blanks[i] = ' ';
-        WriteBeforeEnd(closingBytes_.size() + length, blanks, false);
+        WriteBeforeEnd(heldBytes_.size() + closingBytes_.size() + length, blanks, false);
     }
     text_.resize(mark);
+}
+
+void TUninstallRecord::Add(const std::string& text) {
+    text_ += text;
+    if (document_) WriteOverTail(Utf16Bytes(ToWide(text)).substr(2), heldBytes_);
+}
+
+void TUninstallRecord::HoldInDocument(const TRecordEntry& entry) {
+    if (document_) WriteOverTail({}, Utf16Bytes(ToWide(entry.Written())).substr(2));
+}
+
+void TUninstallRecord::ReleaseFromDocument() {
+    if (document_ && !heldBytes_.empty()) WriteOverTail({}, {});
+}
+
+void TUninstallRecord::WriteOverTail(const std::string& entryBytes, const std::string& held) {
+    // Over the old tail, the entry and the tail again: the file is a whole
+    // document before and after, whatever happens between two entries.
+    const std::string bytes = entryBytes + held + closingBytes_;
+    const size_t tail = heldBytes_.size() + closingBytes_.size();
+    WriteBeforeEnd(tail, bytes, bytes.size() < tail);
+    heldBytes_ = held;
 }
 
 // One write, so that the file is a whole document before and after it.
@@ -100,12 +123,6 @@ void TUninstallRecord::WriteBeforeEnd(size_t distance, const std::string& bytes,
         !WriteFile(document_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size() || (endAfter && !SetEndOfFile(document_.get())))
         throw ETarvoError("Unable to write " + documentPath_ + ": " + SystemErrorText(GetLastError()));
-}
-
-void TUninstallRecord::Add(const std::string& text) {
-    text_ += text;
-    // The entry and the closing again, whatever happens between two entries.
-    if (document_) WriteBeforeEnd(closingBytes_.size(), Utf16Bytes(ToWide(text)).substr(2) + closingBytes_, false);
 }
 
 std::string UninstallDocumentBytes(const std::string& record) { return Utf16Bytes(ToWide(record)); }

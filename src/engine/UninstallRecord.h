@@ -52,16 +52,25 @@ public:
     // In the document they become blanks, so that it is whole at every moment.
     size_t Mark() const { return text_.size(); }
     void TakeBack(size_t mark);
+    // An entry that the document on disk holds only while a change is under
+    // way (a new file waiting beside the one it is to replace): a run killed
+    // meanwhile leaves it to the removal; the record itself never holds it.
+    void HoldInDocument(const TRecordEntry& entry);
+    void ReleaseFromDocument();
     const std::string& DocumentPath() const { return documentPath_; }
 
 private:
     void Add(const std::string& text);
     // Writes bytes distance bytes before the file's end; endAfter: the file ends after them.
     void WriteBeforeEnd(size_t distance, const std::string& bytes, bool endAfter);
+    // Writes entryBytes, then held, then the closing over what follows the
+    // entries in the file.
+    void WriteOverTail(const std::string& entryBytes, const std::string& held);
 
     std::string text_;
     std::string documentPath_;
     std::string closingBytes_;
+    std::string heldBytes_;
     TFileHandle document_;
 };
 

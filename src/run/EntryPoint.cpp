@@ -43,8 +43,6 @@ bool LoadSettingsReporting(TPalmInstaller& installer, const std::string& setting
         return true;
     } catch (const ESettingsError& e) {
         installer.UI.Show(TTextId::SettingsNotLoaded, {MessageIn(installer.UI.Language(), e)});
-    } catch (const EXMLEngineError&) {
-        installer.UI.Show(TTextId::XmlEngineMissing);
     }
     return false;
 }

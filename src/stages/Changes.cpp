@@ -7,7 +7,7 @@
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
-#include "palm/PalmDesktopApi.h"
+#include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
 
@@ -22,18 +22,29 @@ void TakeBackQuietly(TUninstallRecord& record, size_t mark) {
     }
 }
 
+void ReleaseQuietly(TUninstallRecord& record) {
+    try {
+        record.ReleaseFromDocument();
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
 void MakeChange(TPalmInstaller& installer, const TChange& change) {
     const size_t mark = installer.FUninstallXml.Mark();
     for (const auto& entry : change.Removal) installer.FUninstallXml.Append(entry);
     if (change.Undo) installer.Journal.Record(change.What, change.Undo);
+    for (const auto& file : change.Writes) installer.Journal.RecordFileChange(file);
+    for (const auto& entry : change.WhileMade) installer.FUninstallXml.HoldInDocument(entry);
     try {
         change.Do();
     } catch (...) {
+        ReleaseQuietly(installer.FUninstallXml);
         if (change.RecordOnceMade) TakeBackQuietly(installer.FUninstallXml, mark);
         throw;
     }
+    if (!change.WhileMade.empty()) installer.FUninstallXml.ReleaseFromDocument();
 }
 
 namespace changes {
@@ -46,6 +57,55 @@ TChange DirectoryMade(const std::string& path, const std::string& recordedAs) {
                 const DWORD error = CreateDirectoryLevels({path});
                 if (error != ERROR_SUCCESS && !DirectoryExists(path)) throw ETarvoError(SystemErrorText(error));
             }};
+}
+
+TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed) {
+    *placed = true;
+    return {"install " + target,
+            {TRecordEntry::Deletion(kDeletionFile, target)},
+            [target, placed] {
+                if (*placed) DeleteInstalledFile(target);
+            },
+            [source, target, placed] { *placed = CopyNewInstallFile(source, target); }};
+}
+
+TChange FileReplaced(const std::string& source, const std::string& target, bool inUse) {
+    TChange change{"replace " + target, {}, nullptr, nullptr};
+    if (inUse) {
+        // Only what this replacement adds to the system's list is taken back.
+        auto added = std::make_shared<std::string>();
+        change.Undo = [added] { TakeBackPendingRenames(*added); };
+        change.Do = [source, target, added] {
+            const std::string before = PendingRenames();
+            ReplaceFileAtNextStart(source, target);
+            const std::string after = PendingRenames();
+            if (after.size() > before.size() && after.compare(0, before.size(), before) == 0)
+                *added = after.substr(before.size());
+        };
+        return change;
+    }
+    const std::string staged = FreshNameBeside(target);
+    change.Writes = {target};
+    change.WhileMade = {TRecordEntry::Deletion(kDeletionFile, staged)};
+    change.Do = [source, target, staged] { ReplaceFileWhole(source, target, staged); };
+    return change;
+}
+
+TChange LinkWritten(const std::vector<std::string>& newFolders, const std::vector<std::string>& linkFiles,
+                    std::function<void()> write) {
+    TChange change{"write the link " + (linkFiles.empty() ? std::string() : linkFiles.front()), {}, nullptr,
+                   std::move(write)};
+    for (const auto& folder : newFolders)
+        change.Removal.push_back(TRecordEntry::Deletion(kDeletionDirectory, folder));
+    for (const auto& link : linkFiles) change.Removal.push_back(TRecordEntry::Deletion(kDeletionFile, link));
+    // Journaled before the links, so undone after them: the folders are empty by then.
+    if (!newFolders.empty()) {
+        change.Undo = [newFolders] {
+            for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) RemoveEmptyDirectory(*folder);
+        };
+    }
+    change.Writes = linkFiles;
+    return change;
 }
 
 TChange FileQueued(const std::string& queuedPath, bool newFolder, std::function<void()> queue) {
@@ -73,10 +133,7 @@ TChange NotifierRegistered(HMODULE conduitManager, const std::string& path, bool
     TChange change{"register notifier " + path, {TRecordEntry::UnNotify(path)}, nullptr, std::move(registerNotifier),
                    true};
     if (!knownBefore) {
-        change.Undo = [conduitManager, path] {
-            if (const auto unregister = GetEntryPoint<palm::TNmUnregister>(conduitManager, "NmUnregister"))
-                unregister(path.c_str());
-        };
+        change.Undo = [conduitManager, path] { UnregisterNotifierEntry(conduitManager, path); };
     }
     return change;
 }

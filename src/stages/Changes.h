@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,18 +25,39 @@ struct TChange {
     // refused is not the removal's to undo. They are recorded before it all the
     // same, so that a run killed in the middle of it leaves them.
     bool RecordOnceMade = false;
+    // Files the change writes or makes: the journal keeps each as it was (a
+    // copy, or that it was not there) before the change, and puts it back.
+    std::vector<std::string> Writes{};
+    // Entries the document holds only while the change is made: what a run
+    // killed in the middle of it would leave behind.
+    std::vector<TRecordEntry> WhileMade{};
 };
 
 // The one order for every change: its removal entries reach the record, its
-// undo step the journal, and only then is it made, so that a run killed at any
-// moment leaves a document that names the change and a failed one is undone
-// with it.
+// undo step (and the files it writes) the journal, and only then is it made, so
+// that a run killed at any moment leaves a document that names the change and a
+// failed one is undone with it.
 void MakeChange(TPalmInstaller& installer, const TChange& change);
 
 namespace changes {
 
 // One directory level; recordedAs is how the document names it.
 TChange DirectoryMade(const std::string& path, const std::string& recordedAs);
+// A file copied to target, where none is expected. Its entry names target
+// whichever way the file gets there: when one is there after all, the copy
+// changes nothing, *placed turns false and the undo step leaves target alone.
+TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed);
+// The file at target written over by source, put back from a kept copy after a
+// failure. It waits beside target under a fresh name until it is whole, so a
+// run killed in the copy leaves target as it was and the document names the
+// waiting copy. One in use is replaced at the next start instead (a failure
+// takes that back). Its entry is the one its FilePlaced recorded.
+TChange FileReplaced(const std::string& source, const std::string& target, bool inUse);
+// A shell link and its copies (linkFiles, in the order the document lists
+// them) in folders of which newFolders (topmost first) are made for it; after a
+// failure the links are put back as they were and the new folders go.
+TChange LinkWritten(const std::vector<std::string>& newFolders, const std::vector<std::string>& linkFiles,
+                    std::function<void()> write);
 // A file that Palm Desktop's call puts into a user's install or card queue; the
 // queue's folder with it when the call makes that too.
 TChange FileQueued(const std::string& queuedPath, bool newFolder, std::function<void()> queue);

@@ -1,6 +1,7 @@
 // RegisterConduit: enters one conduit in HotSync's Conduit Manager.
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
+#include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
 namespace {
@@ -35,9 +36,7 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
     if (installed == 0) {
         const HMODULE conduitManager = Palm.ConduitManager.get();
         Journal.Record("enter conduit " + conduit.creatorID, [conduitManager, creator = conduit.creatorID] {
-            if (const auto remove = GetEntryPoint<palm::TCmRemoveConduitByCreatorID>(
-                    conduitManager, "CmRemoveConduitByCreatorID"))
-                remove(creator.c_str());
+            RemoveConduitEntry(conduitManager, creator);
         });
     }
     Check(f.CmSetCreatorName(id, conduit.fileName.c_str()), "Problem Setting Conduit Path");

@@ -4,16 +4,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "base/LinkSafety.h"
 #include "base/TextUtils.h"
-#include "engine/UninstallRecord.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/InstallQueue.h"
 #include "settings/SettingsPaths.h"
 #include "stages/Changes.h"
+#include "stages/Shortcuts.h"
+#include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
 namespace {
@@ -61,55 +63,33 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
     });
 }
 
-// Recorded before they are made, so that what is made in them later is undone first.
-void RecordMissingLevels(TPalmInstaller& installer, const std::vector<std::string>& levels) {
-    for (const auto& level : levels)
-        installer.Journal.Record("create " + level, [level] { RemoveEmptyDirectory(level); });
-}
-
 EInstallationError InstallationFailure(const std::string& fileName, const std::string& target,
                                        const ETarvoError& e) {
     return EInstallationError("Unable to install " + fileName + " to " + ExtractFilePath(target) + ":\n" + e.what());
 }
 
-// Most targets are new: a copy that refuses to overwrite finds that out in the
-// same look that a test for the file would take. False when it did not copy.
-bool PutNewFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
-                const std::string& target) {
-    installer.Journal.RecordFileChange(target, false);
+void MakeFileChange(TPalmInstaller& installer, const std::string& fileName, const std::string& target,
+                    const TChange& change) {
     try {
-        if (CopyNewInstallFile(source, target)) return true;
+        MakeChange(installer, change);
+    } catch (const EInstallationError&) {
+        throw;
     } catch (const ETarvoError& e) {
         throw InstallationFailure(fileName, target, e);
     }
-    installer.Journal.ForgetLast();
-    return false;
 }
 
 // A file that is there gives way only to a newer or an unchanged one; one in
 // use is replaced at the next start.
 void PutOverExisting(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
-                     const std::string& target, bool existed) {
-    if (existed && !MayReplaceExistingFile(source, target)) {
+                     const std::string& target) {
+    if (!MayReplaceExistingFile(source, target)) {
         installer.Log.WriteLog("Keeping the existing " + target);
         return;
     }
-    const bool inUse = existed && IsFileInUse(target);
-    if (!inUse) installer.Journal.RecordFileChange(target, existed);
-    const std::string pendingBefore = inUse ? PendingRenames() : std::string();
-    try {
-        if (CopyInstallFileChecked(source, target, existed) == kDeferredToRestart) {
-            installer.RebootRequired = true;
-            const std::string pending = PendingRenames();
-            if (pending.size() > pendingBefore.size() && pending.compare(0, pendingBefore.size(), pendingBefore) == 0)
-                installer.Journal.Record("replace at the next start " + target,
-                                         [added = pending.substr(pendingBefore.size())] {
-                                             TakeBackPendingRenames(added);
-                                         });
-        }
-    } catch (const ETarvoError& e) {
-        throw InstallationFailure(fileName, target, e);
-    }
+    const bool inUse = IsFileInUse(target);
+    MakeFileChange(installer, fileName, target, changes::FileReplaced(source, target, inUse));
+    if (inUse) installer.RebootRequired = true;
 }
 
 // A file of the product's last installation keeps the use that installation counted for it.
@@ -121,16 +101,21 @@ void CountUse(TPalmInstaller& installer, const std::string& target, bool existed
 
 // Copies the file unless a newer or changed one is there. A file that was there
 // before, or lies in the system's folders, may serve others too: it is counted,
-// and its removal only lowers the count until the last user goes.
+// and its removal only lowers the count until the last user goes. Most targets
+// are new: a copy that refuses to overwrite finds that out in the same look
+// that a test for the file would take.
 void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                 const std::string& target) {
-    if (PutNewFile(installer, fileName, source, target)) return CountUse(installer, target, false);
-    const bool existed = FileExists(target);
+    const auto placed = std::make_shared<bool>();
+    MakeFileChange(installer, fileName, target, changes::FilePlaced(source, target, placed));
+    if (*placed) return CountUse(installer, target, false);
+    // The name is taken by something that is no file: nothing is written through it.
+    if (!FileExists(target))
+        throw InstallationFailure(fileName, target, ETarvoError(SystemErrorText(ERROR_ALREADY_EXISTS)));
     // Counted before it is written over: a run killed during the copy leaves
     // the file to its earlier owner, and the list entry's removal with it.
-    if (existed) CountUse(installer, target, true);
-    PutOverExisting(installer, fileName, source, target, existed);
-    if (!existed) CountUse(installer, target, false);
+    CountUse(installer, target, true);
+    PutOverExisting(installer, fileName, source, target);
 }
 
 // Level by level, so that a path of any length is made whole; the directory
@@ -179,7 +164,6 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
         CreateDirectoryWithParents(installer, folder, fileName);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
-    installer.FUninstallXml.AppendDeletion(kDeletionFile, target);
     PutInPlace(installer, fileName, source, target);
 }
 
@@ -218,30 +202,17 @@ void RegisterLibrary(TPalmInstaller& installer, const std::string& fileName, con
 void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TShortcutSettings& shortcut,
                      const std::string& target) {
     installer.Log.WriteLog("Creating shortcut for " + fileName);
-    const std::string folder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
-    installer.RecordFoldersOthersMade(folder);
-    // Each new level: the removal takes them deepest first.
-    for (const auto& level : MissingDirectories(folder))
-        installer.FUninstallXml.AppendDeletion(kDeletionDirectory, level);
-
+    // Levels above the product's own that another product made go with the last of them.
+    installer.RecordFoldersOthersMade(JoinPath(GetProgramsFolder(), installer.ShortcutFolder));
     shortcut.target = target;
     if (!shortcut.startupDirectory.empty())
         shortcut.startupDirectory = ExpandPathMacros(shortcut.startupDirectory, TMacroSet::Desktop, installer);
     if (!shortcut.iconPath.empty())
         shortcut.iconPath = ExpandPathMacros(shortcut.iconPath, TMacroSet::Desktop, installer);
-    shortcut.linkFolder = folder;
-    const std::string linkName = shortcut.description + ".lnk";
-    RecordMissingLevels(installer, MissingDirectories(folder));
-    installer.Journal.RecordFileChange(JoinPath(folder, linkName));
-    if (shortcut.copyToDesktop) installer.Journal.RecordFileChange(JoinPath(GetDesktopFolder(), linkName));
-    if (shortcut.copyToQuickLaunch) installer.Journal.RecordFileChange(JoinPath(GetQuickLaunchFolder(), linkName));
-    installer.CreateShortcut(shortcut);
-
-    installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(folder, linkName));
-    if (shortcut.copyToDesktop)
-        installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(GetDesktopFolder(), linkName));
-    if (shortcut.copyToQuickLaunch)
-        installer.FUninstallXml.AppendDeletion(kDeletionFile, JoinPath(GetQuickLaunchFolder(), linkName));
+    shortcut.linkFolder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
+    // Each new level is recorded: the removal takes them deepest first.
+    MakeChange(installer, changes::LinkWritten(MissingDirectories(shortcut.linkFolder), ShortcutLinkFiles(shortcut),
+                                               [&] { installer.CreateShortcut(shortcut); }));
 }
 
 }  // namespace
@@ -286,8 +257,7 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     if (file.registerAsNotifier && Palm.NotifiersAvailable) {
         Log.WriteLog("Registering " + file.fileName + " as notifier");
         const HMODULE conduitManager = Palm.ConduitManager.get();
-        const auto find = GetEntryPoint<palm::TNmFind>(conduitManager, "NmFind");
-        const bool known = find && find(target.c_str()) == 0;
+        const bool known = NotifierEntered(conduitManager, target);
         KeepHotSyncPathInDocument();
         MakeChange(*this, changes::NotifierRegistered(conduitManager, target, known, [&] {
                        if (Palm.Functions.NmRegister(target.c_str()) != 0)

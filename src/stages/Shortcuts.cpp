@@ -6,6 +6,7 @@
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "stages/ShellLinks.h"
+#include "stages/Shortcuts.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo {
@@ -31,6 +32,13 @@ void SaveCopy(TShellLink& link, const std::string& linkFile) {
 
 }  // namespace
 
+std::vector<std::string> ShortcutLinkFiles(const TShortcutSettings& shortcut) {
+    std::vector<std::string> links{LinkFileIn(shortcut.linkFolder, shortcut.description)};
+    if (shortcut.copyToDesktop) links.push_back(LinkFileIn(GetDesktopFolder(), shortcut.description));
+    if (shortcut.copyToQuickLaunch) links.push_back(LinkFileIn(GetQuickLaunchFolder(), shortcut.description));
+    return links;
+}
+
 void TPalmInstaller::CreateShortcut(const TShortcutSettings& shortcut) {
     // The outcome is not checked: a folder that could not be made shows as a link
     // not saved. Made level by level: the shell's call costs many times more.
@@ -38,7 +46,8 @@ void TPalmInstaller::CreateShortcut(const TShortcutSettings& shortcut) {
     if (!levels.empty()) CreateDirectoryLevels(levels);
 
     // An existing link of that name is loaded and updated in place.
-    const std::string linkFile = LinkFileIn(shortcut.linkFolder, shortcut.description);
+    const std::vector<std::string> linkFiles = ShortcutLinkFiles(shortcut);
+    const std::string& linkFile = linkFiles.front();
     TShellLink link(linkFile);
     link.SetDescription(shortcut.description);
     link.SetPath(shortcut.target);
@@ -53,8 +62,7 @@ void TPalmInstaller::CreateShortcut(const TShortcutSettings& shortcut) {
 
     // A link file that cannot be written is passed over; the uninstall record lists it all the same.
     if (link.Save()) TellShell(linkFile, link.Loaded(), levels);
-    if (shortcut.copyToDesktop) SaveCopy(link, LinkFileIn(GetDesktopFolder(), shortcut.description));
-    if (shortcut.copyToQuickLaunch) SaveCopy(link, LinkFileIn(GetQuickLaunchFolder(), shortcut.description));
+    for (size_t copy = 1; copy < linkFiles.size(); ++copy) SaveCopy(link, linkFiles[copy]);
 }
 
 }  // namespace tarvo

@@ -3,8 +3,8 @@
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
-#include "palm/PalmDesktopApi.h"
 #include "uninstall/RemovalSteps.h"
+#include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
 namespace {
@@ -39,10 +39,8 @@ void RemoveConduits(const std::vector<TRecordEntry>& entries, const std::string&
     ForEachEntry(entries, TRecordKind::RemoveConduit, [&](const TRecordEntry& entry) {
         if (!ConduitManagerPresent(hotSyncDirectory)) return;
         const TLibraryHandle conduitManager = LoadConduitManager(hotSyncDirectory);
-        const auto removeConduit =
-            GetEntryPoint<palm::TCmRemoveConduitByCreatorID>(conduitManager.get(), "CmRemoveConduitByCreatorID");
         outcome.hotSyncRestartAdvised = true;
-        if (removeConduit) removeConduit(entry.CreatorId().c_str());
+        RemoveConduitEntry(conduitManager.get(), entry.CreatorId());
     });
 }
 

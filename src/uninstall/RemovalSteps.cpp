@@ -49,7 +49,7 @@ bool TRecordedFiles::GoesWithProduct(const std::string& path) {
     return !IsSystemFile(path);
 }
 
-int TRecordedFiles::Remove(const std::string& path) {
+TFileResult TRecordedFiles::Remove(const std::string& path) {
     const std::optional<int32_t> count = counts_.Count(path);
     // Reached through a link planted since, the file lies somewhere else now:
     // only a use of it is given up, nothing is deleted there.
@@ -61,7 +61,7 @@ int TRecordedFiles::Remove(const std::string& path) {
     return IsSystemFile(path) ? kDoneNow : DeleteFileOrDefer(path);
 }
 
-int TRecordedFiles::ReleaseOnce(const std::string& path) {
+TFileResult TRecordedFiles::ReleaseOnce(const std::string& path) {
     if (!progress_) return counts_.Release(path);
     if (progress_->Released(path)) return kDoneNow;
     progress_->MarkReleased(path);

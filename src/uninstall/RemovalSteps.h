@@ -34,12 +34,12 @@ public:
     // one that a link planted since leads elsewhere never.
     bool GoesWithProduct(const std::string& path);
     // Deletes the file, or lowers its count while others still use it; answers
-    // the deletion's result code (kDoneNow also for a file that stays).
-    int Remove(const std::string& path);
+    // the deletion's result (kDoneNow also for a file that stays).
+    TFileResult Remove(const std::string& path);
 
 private:
     bool IsSystemFile(const std::string& path);
-    int ReleaseOnce(const std::string& path);
+    TFileResult ReleaseOnce(const std::string& path);
 
     TRemovalProgress* progress_;
     TSharedUseCounts counts_;

@@ -5,10 +5,10 @@
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
-#include "palm/PalmDesktopApi.h"
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalPasses.h"
 #include "uninstall/RemovalProgress.h"
+#include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
 namespace {
@@ -49,11 +49,7 @@ void TPalmInstaller::Uninstall() {
 }
 
 void TPalmInstaller::UnregisterNotifier(HMODULE conduitManager, const std::string& notifierPath) {
-    const auto find = GetEntryPoint<palm::TNmFind>(conduitManager, "NmFind");
-    const auto unregister = GetEntryPoint<palm::TNmUnregister>(conduitManager, "NmUnregister");
-    if (!find || !unregister) return;
-    const int32_t found = find(notifierPath.c_str());
-    if (found != palm::kNotifierNotFound && found != palm::kNotifierNotFoundAlt) unregister(notifierPath.c_str());
+    UnregisterFoundNotifier(conduitManager, notifierPath);
 }
 
 }  // namespace tarvo

@@ -152,25 +152,33 @@ TEST_F(KilledRuns, AnInstallationKilledDuringTheImportLeavesNoTemporaryFile) {
     DeleteRegistryTree(HKEY_CURRENT_USER, key);
 }
 
-// Killed while it writes its own file over one another program put there: the
-// list entry's removal leaves that file to its owner.
+// Killed while it writes its own file over one another program put there: that
+// file was never touched (the new one waits beside it under a name of its own
+// until it is whole), and the list entry's removal leaves it to its owner and
+// takes the half-written copy away.
 TEST_F(KilledRuns, AnInstallationKilledWhileReplacingAFileLeavesItToItsOwner) {
     const std::string shared = kTarget + "\\shared.txt";
     ASSERT_EQ(SHCreateDirectoryExA(nullptr, kTarget.c_str(), nullptr), ERROR_SUCCESS);
-    WriteFile(shared, "another program's file");
-    const int64_t foreignSize = FileSizeOf(shared);
+    const std::string foreign = "another program's file";
+    WriteFile(shared, foreign);
     constexpr int64_t kProductSize = 64 << 20;
     TProductFolder product;
     product.Write("shared.txt", std::string(kProductSize, 'p'));
     product.Settings(FileSettings("Killed Copy", FileElement("shared.txt", kTarget)));
+    const auto copyUnderWay = [&] {
+        for (const auto& name : DirectoryEntries(kTarget))
+            if (name != "shared.txt" && FileSizeOf(kTarget + "\\" + name) > 0) return true;
+        return false;
+    };
 
-    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(),
-                         [&] { return FileSizeOf(shared) != foreignSize; }))
+    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(), copyUnderWay))
         << "the run ended before it was killed";
-    ASSERT_LT(FileSizeOf(shared), kProductSize) << "killed after the copy";
+    ASSERT_EQ(ReadFile(shared), foreign) << "killed after the copy, or the file was written in place";
+    ASSERT_EQ(DirectoryEntries(kTarget).size(), 2u);
 
     RemoveSuccessfully(StoredUninstallCommand("Killed Copy"));
-    EXPECT_TRUE(FileExists(shared));
+    EXPECT_EQ(ReadFile(shared), foreign);
+    EXPECT_EQ(DirectoryEntries(kTarget), std::vector<std::string>{"shared.txt"});
     EXPECT_EQ(SharedDllCount(shared), 1u);
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, ListEntryKey("Killed Copy")));
 }

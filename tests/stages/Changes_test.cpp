@@ -85,6 +85,17 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
         return [=] { RegSetKeyValueA(HKEY_CURRENT_USER, key, name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1)); };
     };
     bool registered = false, entered = false, notified = false;
+    const std::string shipped = product_.Write("shipped.txt", "ours");
+    const std::string placedTarget = target_.path() + "placed.txt";
+    const std::string theirs = target_.Write("Theirs\\found.txt", "theirs");
+    const std::string replaced = target_.Write("Replaced\\replaced.txt", "theirs");
+    const auto placedHere = std::make_shared<bool>(), placedThere = std::make_shared<bool>();
+    const std::string linkFolder = target_.path() + "Links";
+    const std::string newLink = linkFolder + "\\Game.lnk";
+    const std::string oldLink = target_.Write("Game.lnk", "their link");
+    const auto content = [](const std::string& path, const std::string& expected) {
+        return FileExists(path) && test::ReadFile(path) == expected;
+    };
 
     struct TCase {
         const char* kind;
@@ -110,6 +121,26 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
              return test::ReadRegistryString(HKEY_CURRENT_USER, kSelfRegistrationKey, "Calls") ==
                     "DllUnregisterServer " + library + "\n";
          }},
+        {"file placed", changes::FilePlaced(shipped, placedTarget, placedHere), Deletion("File", placedTarget),
+         [&] { return *placedHere && content(placedTarget, "ours"); }, [&] { return !FileExists(placedTarget); }},
+        {"file placed where one is", changes::FilePlaced(shipped, theirs, placedThere), Deletion("File", theirs),
+         [&] { return !*placedThere && content(theirs, "theirs"); }, [&] { return content(theirs, "theirs"); }},
+        // Its entry is the one its placement recorded; nothing waits beside it afterwards.
+        {"file replaced", changes::FileReplaced(shipped, replaced, false), "",
+         [&] {
+             return content(replaced, "ours") && test::DirectoryEntries(target_.path() + "Replaced").size() == 1;
+         },
+         [&] { return content(replaced, "theirs"); }},
+        {"link written into a new folder over one found",
+         changes::LinkWritten({linkFolder}, {newLink, oldLink},
+                              [&] {
+                                  CreateDirectoryA(linkFolder.c_str(), nullptr);
+                                  test::WriteFile(newLink, "our link");
+                                  test::WriteFile(oldLink, "our link");
+                              }),
+         Deletion("Directory", linkFolder) + Deletion("File", newLink) + Deletion("File", oldLink),
+         [&] { return content(newLink, "our link") && content(oldLink, "our link"); },
+         [&] { return !DirectoryExists(linkFolder) && content(oldLink, "their link"); }},
         {"notifier the Conduit Manager knew", changes::NotifierRegistered(nullptr, counted, true, [&] { notified = true; }),
          "<unNotify notifierPath=\"" + counted + "\"/>", [&] { return notified; }, nullptr},
         {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&] { entered = true; }),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "helpers/FileHolder.h"
@@ -149,6 +151,31 @@ TEST_F(FileOperations, FailingCopyAnswersFailed) {
     const std::string drive = MissingDrive();
     ASSERT_FALSE(drive.empty());
     EXPECT_EQ(CopyInstallFile(source, drive + "\\Vendor\\target.txt"), kFailed);
+}
+
+// The new file waits beside the old one under its own name and takes its place
+// only whole; whatever fails leaves the old one and nothing beside it, and a
+// file found under the waiting name is someone else's.
+TEST_F(FileOperations, ReplaceFileWholeTakesThePlaceOnlyWhenComplete) {
+    const std::string source = scratch.Write("source.txt", "new");
+    const std::string target = scratch.Write("Place\\target.txt", "old");
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string staged = FreshNameBeside(target);
+    EXPECT_EQ(ExtractFilePath(staged), ExtractFilePath(target));
+    EXPECT_NE(staged, FreshNameBeside(target));
+    ReplaceFileWhole(source, target, staged);
+    EXPECT_EQ(test::ReadFile(target), "new");
+    EXPECT_FALSE(IsReadOnly(target));
+    EXPECT_EQ(test::DirectoryEntries(scratch.path() + "Place"), std::vector<std::string>{"target.txt"});
+
+    EXPECT_THROW(ReplaceFileWhole(scratch.path() + "missing.txt", target, FreshNameBeside(target)), ETarvoError);
+    const std::string planted = scratch.Write("Place\\planted.tmp", "theirs");
+    EXPECT_THROW(ReplaceFileWhole(source, target, planted), ETarvoError);
+    EXPECT_EQ(test::ReadFile(planted), "theirs");
+    EXPECT_EQ(test::ReadFile(target), "new");
+    std::vector<std::string> entries = test::DirectoryEntries(scratch.path() + "Place");
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"planted.tmp", "target.txt"}));
 }
 
 TEST_F(FileOperations, DeleteFileOrDeferDeletesFreeAndMissingFiles) {

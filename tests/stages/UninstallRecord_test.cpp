@@ -51,7 +51,7 @@ TEST(UninstallRecord, EntriesFollowEachOtherWithoutSpaceInTheirAttributeOrder) {
                   "deletionPath=\"\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Game\"/>"
                   "<hotSyncPath>C:\\Palm\\</hotSyncPath>"
                   "</TarvoRemoval>");
-    // The finished record is a document the XML engine accepts.
+    // The finished record is a document the XML reader accepts.
     EXPECT_NO_THROW(TXmlDocument::LoadFromText(ToWide(record)));
 }
 
@@ -176,6 +176,14 @@ TEST(UninstallRecord, AStartedDocumentFollowsEveryEntryAndStaysWhole) {
     const TXmlDocument document = TXmlDocument::LoadFromFile(path);
     ASSERT_EQ(document.Root().ChildNodes().size(), 4u);
     EXPECT_EQ(document.Root().ChildNodes().at(1).Attribute("deletionPath"), "C:\\Game\\a & b.txt");
+
+    // A held entry is in the file only while it is held, and never in the record.
+    const std::string held = DeletionEntry(kDeletionFile, "C:\\Game\\tvo0a1b2c3d.tmp");
+    builder.HoldInDocument(TRecordEntry::Deletion(kDeletionFile, "C:\\Game\\tvo0a1b2c3d.tmp"));
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(builder.Text() + held + closing));
+    builder.ReleaseFromDocument();
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(builder.Text() + closing));
+    EXPECT_EQ(builder.Text().find("tvo0a1b2c3d"), std::string::npos);
 
     // Closed, the record no longer writes into the file.
     builder.Close();

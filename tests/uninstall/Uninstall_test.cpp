@@ -191,7 +191,7 @@ TEST_F(Uninstall, WithoutItsDocumentChangesNothing) {
 }
 
 // Only the engine's own documents are carried out: one outside the system
-// directory, one the XML engine cannot read and one with another root each stop
+// directory, one the XML reader cannot read and one with another root each stop
 // the run with their message; nothing is removed, the product's entry stays.
 TEST_F(Uninstall, RefusesDocumentsItCannotTrust) {
     const std::string file = scratch_.Write("readme.txt", "text");

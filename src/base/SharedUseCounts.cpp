@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "base/Registry.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/SharedUseCounts.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo {
 namespace {
@@ -42,7 +44,7 @@ TSharedUseCounts::TSharedUseCounts() : key_(OpenSharedDllsKey()) {}
 
 std::optional<int32_t> TSharedUseCounts::Count(const std::string& path) const { return ReadCount(key_.get(), path); }
 
-int TSharedUseCounts::Release(const std::string& path) {
+TFileResult TSharedUseCounts::Release(const std::string& path) {
     const std::optional<int32_t> count = Count(path);
     if (!count) return DeleteFileOrDefer(path);
     if (*count > 1) {
@@ -50,7 +52,7 @@ int TSharedUseCounts::Release(const std::string& path) {
         return kDoneNow;
     }
     // The last user is gone.
-    const int result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
+    const TFileResult result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
     DeleteRegistryValue(key_.get(), path);
     return result;
 }
@@ -75,6 +77,6 @@ void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count
     }
 }
 
-int ReleaseSharedDll(const std::string& path) { return TSharedUseCounts().Release(path); }
+TFileResult ReleaseSharedDll(const std::string& path) { return TSharedUseCounts().Release(path); }
 
 }  // namespace tarvo

@@ -1,10 +1,20 @@
-// Libraries that register themselves with Windows, and taking them out again.
+// Libraries of the system directory, and libraries that register themselves
+// with Windows and taking them out again.
 #include <windows.h>
 
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Libraries.h"
 
 namespace tarvo {
+
+HMODULE LoadSystemLibrary(const char* name) {
+    char directory[MAX_PATH] = {};
+    const UINT length = GetSystemDirectoryA(directory, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    std::string path(directory, length);
+    if (path.back() != '\\') path += '\\';
+    return LoadLibraryA((path + name).c_str());
+}
 
 TLibraryHandle LoadSelfRegisteringLibrary(const std::string& dllPath) {
     return TLibraryHandle(

@@ -1,9 +1,13 @@
+// Files' version resources.
 #include <windows.h>
 
 #include <vector>
 
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/FileVersions.h"
+#include "base/Libraries.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo {
 namespace {
@@ -14,15 +18,6 @@ using TGetFileVersionInfoW = BOOL(WINAPI*)(LPCWSTR, DWORD, DWORD, LPVOID);
 using TVerQueryValueA = BOOL(WINAPI*)(LPCVOID, LPCSTR, LPVOID*, PUINT);
 
 }  // namespace
-
-HMODULE LoadSystemLibrary(const char* name) {
-    char directory[MAX_PATH] = {};
-    const UINT length = GetSystemDirectoryA(directory, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    std::string path(directory, length);
-    if (path.back() != '\\') path += '\\';
-    return LoadLibraryA((path + name).c_str());
-}
 
 TFileVersion GetFileVersion(const std::string& path) {
     TFileVersion version{0, 0, 0, 0};

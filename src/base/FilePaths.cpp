@@ -1,5 +1,6 @@
 // Path tests and path arithmetic.
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"

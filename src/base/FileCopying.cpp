@@ -4,11 +4,15 @@
 
 #include <vector>
 
+#include "base/PrivateTempFolder.h"
 #include "base/Registry.h"
 #include "base/SystemRights.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo {
 namespace {
@@ -126,18 +130,16 @@ void CopyOneFile(const std::string& source, const std::string& target) {
     CopyOneFile(source, target, GetFileAttributesW(ExtendedPath(target).c_str()));
 }
 
-int CopyInstallFileChecked(const std::string& source, const std::string& target) {
+TFileResult CopyInstallFileChecked(const std::string& source, const std::string& target) {
     return CopyInstallFileChecked(source, target, FileExists(target));
 }
 
-int CopyInstallFileChecked(const std::string& source, const std::string& target, bool targetExists) {
+TFileResult CopyInstallFileChecked(const std::string& source, const std::string& target, bool targetExists) {
     // Looking for a file that is not there costs a search of its whole directory.
     const DWORD attributes =
         targetExists ? GetFileAttributesW(ExtendedPath(target).c_str()) : INVALID_FILE_ATTRIBUTES;
     if (targetExists && IsFileInUse(target)) {
-        const bool scheduled =
-            IsWindowsNT() ? ReplaceFileAtNtRestart(source, target) : ReplaceFileAtRestart(source, target);
-        if (!scheduled) throw ETarvoError("The file is in use and cannot be replaced at the next start.");
+        ReplaceFileAtNextStart(source, target);
         return kDeferredToRestart;
     }
     CopyOneFile(source, target, attributes);
@@ -159,7 +161,40 @@ bool CopyNewInstallFile(const std::string& source, const std::string& target) {
     return true;
 }
 
-int CopyInstallFile(const std::string& source, const std::string& target) {
+std::string FreshNameBeside(const std::string& target) {
+    return JoinPath(ExtractFilePath(target), "tvo" + RandomHexDigits(8) + ".tmp");
+}
+
+void ReplaceFileWhole(const std::string& source, const std::string& target, const std::string& staged) {
+    if (SameText(source, target)) return;
+    const std::wstring beside = ExtendedPath(staged);
+    if (!CopyFileExW(ExtendedPath(source).c_str(), beside.c_str(), nullptr, nullptr, nullptr,
+                     COPY_FILE_FAIL_IF_EXISTS)) {
+        const DWORD error = GetLastError();
+        // A name found taken is someone else's file, never this copy's.
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) DeleteFileW(beside.c_str());
+        throw ETarvoError(SystemErrorText(error));
+    }
+    try {
+        CheckCopy(source, staged);
+        // The system refuses to move anything over a read-only file.
+        const std::wstring to = ExtendedPath(target);
+        ClearReadOnly(to);
+        if (!MoveFileExW(beside.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
+            throw ETarvoError(SystemErrorText(GetLastError()));
+    } catch (...) {
+        DeleteFileW(beside.c_str());
+        throw;
+    }
+}
+
+void ReplaceFileAtNextStart(const std::string& source, const std::string& target) {
+    const bool scheduled =
+        IsWindowsNT() ? ReplaceFileAtNtRestart(source, target) : ReplaceFileAtRestart(source, target);
+    if (!scheduled) throw ETarvoError("The file is in use and cannot be replaced at the next start.");
+}
+
+TFileResult CopyInstallFile(const std::string& source, const std::string& target) {
     try {
         return CopyInstallFileChecked(source, target);
     } catch (...) {
@@ -181,7 +216,7 @@ bool ReplaceFileAtRestart(const std::string& source, const std::string& target) 
     }
 }
 
-int DeleteFileOrDefer(const std::string& path) {
+TFileResult DeleteFileOrDefer(const std::string& path) {
     try {
         if (!FileExists(path)) return kDoneNow;
         const std::wstring file = ExtendedPath(path);

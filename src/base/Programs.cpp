@@ -3,7 +3,7 @@
 #include <shellapi.h>
 
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Programs.h"
 
 namespace tarvo {
 namespace {
