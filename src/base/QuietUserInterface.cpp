@@ -22,10 +22,6 @@ int UnattendedAnswer(TTextKind kind, unsigned flags) {
     }
 }
 
-int TQuietUserInterface::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    return Answer(text, caption, flags, KindOfEnglishBox(caption, flags));
-}
-
 int TQuietUserInterface::ShowBox(const TMessageBox& box) {
     return Answer(FromWide(box.text), FromWide(box.caption), box.flags, box.kind);
 }

@@ -19,7 +19,6 @@ class TQuietUserInterface : public TWindowsUserInterface {
 public:
     // log must be on for the lines to be written; it outlives this object.
     explicit TQuietUserInterface(const TDebugLog& log) : log_(log) {}
-    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     int ShowBox(const TMessageBox& box) override;
 
 private:

@@ -177,15 +177,4 @@ std::optional<TLanguage> LanguageOfTag(std::string_view tag) {
     return std::nullopt;
 }
 
-TTextKind KindOfEnglishBox(const std::string& caption, unsigned flags) {
-    const auto isCaption = [&](TTextId id) { return caption == FindUtf8(EnglishTexts(), id); };
-    const unsigned buttons = flags & MB_TYPEMASK;
-    const bool question = buttons == MB_YESNO || buttons == MB_YESNOCANCEL;
-    if (question) return isCaption(CaptionRebootNeeded) ? TTextKind::RestartQuestion : TTextKind::Question;
-    if ((flags & MB_ICONMASK) == MB_ICONERROR) {
-        return isCaption(CaptionShortcutPathInvalid) ? TTextKind::PageError : TTextKind::Error;
-    }
-    return TTextKind::Notice;
-}
-
 }  // namespace tarvo

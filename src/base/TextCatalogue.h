@@ -45,8 +45,4 @@ TLanguage LanguageOfLangId(LANGID languageId);
 // letter case); none for any other tag.
 std::optional<TLanguage> LanguageOfTag(std::string_view tag);
 
-// The kind of a box still shown by its English caption and flags, for the call
-// sites that do not name an identifier yet.
-TTextKind KindOfEnglishBox(const std::string& caption, unsigned flags);
-
 }  // namespace tarvo

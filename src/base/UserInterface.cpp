@@ -28,16 +28,8 @@ int TUserInterface::Show(TTextId id, std::span<const std::wstring> arguments) {
     return ShowBox({Text(language_, id, arguments), Text(language_, CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
 }
 
-int TUserInterface::ShowBox(const TMessageBox& box) {
-    return ShowMessage(FromWide(box.text), FromWide(box.caption), box.flags);
-}
-
 int TWindowsUserInterface::ShowBox(const TMessageBox& box) {
     return MessageBoxW(OwnerWindow(), box.text.c_str(), box.caption.c_str(), box.flags);
-}
-
-int TWindowsUserInterface::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    return MessageBoxA(OwnerWindow(), text.c_str(), caption.c_str(), flags);
 }
 
 void TWindowsUserInterface::RestartSystem() {

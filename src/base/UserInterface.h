@@ -23,16 +23,14 @@ struct TMessageBox {
 class TUserInterface {
 public:
     virtual ~TUserInterface() = default;
-    // flags are the message box's MB_* button and icon flags; answers IDOK, IDYES, ...
-    virtual int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) = 0;
     // Enables the shutdown privilege and restarts the machine, closing applications.
     virtual void RestartSystem() = 0;
 
     // Shows a box of the catalogue in the interface's language.
     int Show(TTextId id, std::initializer_list<std::wstring> arguments = {});
     int Show(TTextId id, std::span<const std::wstring> arguments);
-    // The box of Show; by default passed on to ShowMessage in the system code page.
-    virtual int ShowBox(const TMessageBox& box);
+    // Shows the box; its flags are MB_* buttons and icon; answers IDOK, IDYES, ...
+    virtual int ShowBox(const TMessageBox& box) = 0;
 
     // The language of Show; English until the run chooses another.
     void SetLanguage(TLanguage language) { language_ = language; }
@@ -68,7 +66,6 @@ void InitializeCommonControls();
 // MessageBoxA, MessageBoxW and ExitWindowsEx.
 class TWindowsUserInterface : public TUserInterface {
 public:
-    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     int ShowBox(const TMessageBox& box) override;
     void RestartSystem() override;
 };

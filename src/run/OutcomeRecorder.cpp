@@ -8,10 +8,6 @@ int TOutcomeRecorder::ShowBox(const TMessageBox& box) {
     return Record(box.kind, FromWide(box.text), [&] { return shown_.ShowBox(box); });
 }
 
-int TOutcomeRecorder::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    return Record(KindOfEnglishBox(caption, flags), text, [&] { return shown_.ShowMessage(text, caption, flags); });
-}
-
 int TOutcomeRecorder::Record(TTextKind kind, const std::string& text, const std::function<int()>& show) {
     if (kind == TTextKind::RestartQuestion) {
         if (noRestart_) log_.WriteLog("Not restarting (/norestart): " + text);

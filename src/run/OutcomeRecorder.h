@@ -26,8 +26,6 @@ public:
     // the person corrects does not), a restart question answered No marks a
     // restart as needed.
     int ShowBox(const TMessageBox& box) override;
-    // A box not named in the catalogue yet: its kind read from its English caption.
-    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
     void RestartSystem() override;
 
     TRunOutcome Outcome;

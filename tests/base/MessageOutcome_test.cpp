@@ -14,10 +14,6 @@ namespace {
 // Keeps the boxes as they reach the screen, wide, with their kind.
 class TBoxRecorder : public TUserInterface {
 public:
-    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override {
-        boxes.push_back({ToWide(text), ToWide(caption), flags, TTextKind::Label});
-        return answer;
-    }
     int ShowBox(const TMessageBox& box) override {
         boxes.push_back(box);
         return answer;
@@ -106,34 +102,37 @@ TEST(MessageOutcome, NoRestartAnswersTheRestartQuestionWithoutShowingIt) {
     EXPECT_EQ(ExitCodeOf(recorder.Outcome), kExitRestartNeeded);
 }
 
-// Call sites that still pass English captions keep their outcome.
-TEST(MessageOutcome, BoxesByEnglishCaptionKeepTheirOutcome) {
+// A box's caption decides nothing: the same captions with other kinds give
+// the outcome and the unattended answer of their kind.
+TEST(MessageOutcome, CaptionsDoNotDecideTheOutcome) {
     const struct {
-        const char* caption;
+        const wchar_t* caption;
         unsigned flags;
+        TTextKind kind;
         int personAnswers;
         int exitCode;
         int unattendedAnswer;
     } cases[] = {
-        {"Shortcut Path not valid", MB_OK | MB_ICONERROR, IDOK, kExitSuccess, IDOK},
-        {"Installation Aborted", MB_OK | MB_ICONERROR, IDOK, kExitFailed, IDOK},
-        {"Reboot Needed", MB_YESNO | MB_ICONQUESTION, IDNO, kExitRestartNeeded, IDNO},
-        {"Reboot Needed", MB_OK, IDOK, kExitSuccess, IDOK},
-        {"No Users Selected", MB_YESNO | MB_ICONQUESTION, IDYES, kExitSuccess, IDYES},
-        {"Complete", MB_OK, IDOK, kExitSuccess, IDOK},
+        {L"Shortcut Path not valid", MB_OK | MB_ICONERROR, TTextKind::Error, IDOK, kExitFailed, IDOK},
+        {L"Installation Aborted", MB_OK | MB_ICONERROR, TTextKind::PageError, IDOK, kExitSuccess, IDOK},
+        {L"Reboot Needed", MB_YESNO | MB_ICONQUESTION, TTextKind::Question, IDNO, kExitSuccess, IDYES},
+        {L"No Users Selected", MB_YESNO | MB_ICONQUESTION, TTextKind::RestartQuestion, IDNO, kExitRestartNeeded,
+         IDNO},
+        {L"Complete", MB_OK | MB_ICONERROR, TTextKind::Error, IDOK, kExitFailed, IDOK},
     };
     const TDebugLog log;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.caption);
+        SCOPED_TRACE(FromWide(c.caption));
+        const TMessageBox box{L"text", c.caption, c.flags, c.kind};
         test::TScriptedUserInterface screen;
         screen.answers = {c.personAnswers};
         TOutcomeRecorder recorder(screen, false, log);
-        EXPECT_EQ(recorder.ShowMessage("text", c.caption, c.flags), c.personAnswers);
+        EXPECT_EQ(recorder.ShowBox(box), c.personAnswers);
         EXPECT_EQ(ExitCodeOf(recorder.Outcome), c.exitCode);
         ASSERT_EQ(screen.boxes.size(), 1u);
-        EXPECT_EQ(screen.boxes[0].caption, c.caption);
+        EXPECT_EQ(screen.boxes[0].caption, FromWide(c.caption));
         TQuietUserInterface quiet(log);
-        EXPECT_EQ(quiet.ShowMessage("text", c.caption, c.flags), c.unattendedAnswer);
+        EXPECT_EQ(quiet.ShowBox(box), c.unattendedAnswer);
     }
 }
 

@@ -11,8 +11,8 @@
 
 namespace tarvo::test {
 
-int TScriptedUserInterface::ShowMessage(const std::string& text, const std::string& caption, unsigned flags) {
-    boxes.push_back({text, caption, flags, OwnerWindow()});
+int TScriptedUserInterface::ShowBox(const TMessageBox& box) {
+    boxes.push_back({FromWide(box.text), FromWide(box.caption), box.flags, OwnerWindow()});
     if (answers.empty()) return IDOK;
     const int answer = answers.front();
     answers.pop_front();

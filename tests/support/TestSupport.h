@@ -24,7 +24,8 @@ public:
         HWND owner = nullptr;  // the owner window set when the box was shown
     };
 
-    int ShowMessage(const std::string& text, const std::string& caption, unsigned flags) override;
+    // Kept in the system code page, as the tests compare them.
+    int ShowBox(const TMessageBox& box) override;
     void RestartSystem() override { ++restarts; }
 
     std::deque<int> answers;
