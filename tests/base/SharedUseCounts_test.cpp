@@ -1,0 +1,57 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+#include "support/TestSupport.h"
+
+namespace tarvo {
+namespace {
+
+// A file in a scratch directory whose shared-use value is removed afterwards.
+class SharedDlls : public testing::Test {
+protected:
+    void TearDown() override { RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, test::kSharedDllsKey, file.c_str()); }
+    test::TScratchDirectory scratch;
+    std::string file = scratch.Write("shared.dll", "library");
+};
+
+TEST_F(SharedDlls, CountsUpAndDownUntilTheLastUserIsGone) {
+    AddSharedDllReference(file);
+    EXPECT_EQ(test::SharedDllCount(file), 1u);
+    AddSharedDllReference(file);
+    EXPECT_EQ(test::SharedDllCount(file), 2u);
+    ReleaseSharedDll(file);
+    EXPECT_EQ(test::SharedDllCount(file), 1u);
+    EXPECT_TRUE(FileExists(file));
+    ReleaseSharedDll(file);
+    EXPECT_EQ(test::SharedDllCount(file), std::nullopt);
+    EXPECT_FALSE(FileExists(file));
+}
+
+TEST_F(SharedDlls, ReleaseWithoutCountDeletesTheFile) {
+    ReleaseSharedDll(file);
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_EQ(test::SharedDllCount(file), std::nullopt);
+    // A file that is gone already leaves nothing to do.
+    EXPECT_NO_THROW(ReleaseSharedDll(file));
+}
+
+TEST_F(SharedDlls, CountOfZeroMeansTheLastUserIsGone) {
+    const DWORD zero = 0;
+    RegSetKeyValueA(HKEY_LOCAL_MACHINE, test::kSharedDllsKey, file.c_str(), REG_DWORD, &zero, sizeof zero);
+    ReleaseSharedDll(file);
+    EXPECT_EQ(test::SharedDllCount(file), std::nullopt);
+    EXPECT_FALSE(FileExists(file));
+}
+
+TEST_F(SharedDlls, CountOfAnotherTypeIsAnError) {
+    RegSetKeyValueA(HKEY_LOCAL_MACHINE, test::kSharedDllsKey, file.c_str(), REG_SZ, "2", 2);
+    EXPECT_THROW(AddSharedDllReference(file), ETarvoError);
+    EXPECT_THROW(ReleaseSharedDll(file), ETarvoError);
+    EXPECT_TRUE(FileExists(file));
+}
+
+}  // namespace
+}  // namespace tarvo
