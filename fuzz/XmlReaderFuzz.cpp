@@ -14,7 +14,8 @@ void CheckTree(const tarvo::TXmlNodeData& root) {
     while (!open.empty()) {
         const tarvo::TXmlNodeData* node = open.back();
         open.pop_back();
-        if (node->kind == tarvo::TXmlNodeData::TKind::Element && (node->name.empty() || node->line < 1 || node->column < 1))
+        if (node->kind == tarvo::TXmlNodeData::TKind::Element &&
+            (node->name.empty() || node->line < 1 || node->column < 1))
             __builtin_trap();
         for (const auto& child : node->children) open.push_back(child.get());
     }

@@ -86,8 +86,8 @@ private:
     // Reopens a quoted part that has just ended, or begins one; it is closed
     // before the vendor's next character.
     void OpenQuotes() {
-        const bool closedJustNow = !out_.empty() && out_.back() == '"' &&
-                                   TrailingBackslashes(out_, out_.size() - 1) % 2 == 0;
+        const bool closedJustNow =
+            !out_.empty() && out_.back() == '"' && TrailingBackslashes(out_, out_.size() - 1) % 2 == 0;
         if (closedJustNow) {
             out_.pop_back();
             // The backslashes before it were doubled for the quote.

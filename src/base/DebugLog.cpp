@@ -8,8 +8,7 @@ namespace tarvo {
 
 std::string GetFileVersionText(const std::string& path) {
     const TFileVersion v = GetFileVersion(path);
-    return std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) + "." +
-           std::to_string(v[3]);
+    return std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) + "." + std::to_string(v[3]);
 }
 
 void TDebugLog::Start(const std::string& programPath, TWriteMode mode) {

@@ -49,13 +49,11 @@ bool ReplaceFileAtNtRestart(const std::string& source, const std::string& target
     if (!GetTempFileNameA(ExtractFilePath(target).c_str(), "tvo", 0, staged)) return false;
     if (CopyFileA(source.c_str(), staged, FALSE)) {
         ClearReadOnly(staged);
-        if (MoveFileExA(staged, target.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING))
-            return true;
+        if (MoveFileExA(staged, target.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING)) return true;
     }
     DeleteFileA(staged);
     return false;
 }
-
 
 // The shell's file operation stops at 260 characters (Wine's breaks down on an
 // existing target): a long path is copied by the W function, its directories made first.
@@ -136,8 +134,7 @@ TFileResult CopyInstallFileChecked(const std::string& source, const std::string&
 
 TFileResult CopyInstallFileChecked(const std::string& source, const std::string& target, bool targetExists) {
     // Looking for a file that is not there costs a search of its whole directory.
-    const DWORD attributes =
-        targetExists ? GetFileAttributesW(ExtendedPath(target).c_str()) : INVALID_FILE_ATTRIBUTES;
+    const DWORD attributes = targetExists ? GetFileAttributesW(ExtendedPath(target).c_str()) : INVALID_FILE_ATTRIBUTES;
     if (targetExists && IsFileInUse(target)) {
         ReplaceFileAtNextStart(source, target);
         return kDeferredToRestart;
@@ -299,11 +296,10 @@ bool CancelPendingDeletion(const std::string& path) {
     TRegistryKey key;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManagerKey, 0, KEY_SET_VALUE, key.receive()) != ERROR_SUCCESS)
         throw ETarvoError("Cannot open the list of replacements at the next start");
-    const LONG result =
-        kept.empty() ? RegDeleteValueA(key.get(), kPendingRenamesValue)
-                     : RegSetValueExA(key.get(), kPendingRenamesValue, 0, REG_MULTI_SZ,
-                                      reinterpret_cast<const BYTE*>((kept + '\0').data()),
-                                      static_cast<DWORD>(kept.size() + 1));
+    const LONG result = kept.empty() ? RegDeleteValueA(key.get(), kPendingRenamesValue)
+                                     : RegSetValueExA(key.get(), kPendingRenamesValue, 0, REG_MULTI_SZ,
+                                                      reinterpret_cast<const BYTE*>((kept + '\0').data()),
+                                                      static_cast<DWORD>(kept.size() + 1));
     if (result != ERROR_SUCCESS)
         throw ETarvoError("Cannot change the list of replacements at the next start: " + SystemErrorText(result));
     return true;

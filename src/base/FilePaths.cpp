@@ -70,8 +70,7 @@ std::vector<std::string> SubdirectoryNames(const std::string& path) {
     if (!find) return names;
     do {
         const std::string name = entry.cFileName;
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..")
-            names.push_back(name);
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != "." && name != "..") names.push_back(name);
     } while (FindNextFileA(find.get(), &entry));
     return names;
 }
@@ -134,8 +133,8 @@ bool HasInvalidPathChars(const std::string& path) {
 std::string CanonicalPath(const std::string& path) {
     if (path.empty()) return path;
     // No access asked: the file opens even while another program holds it.
-    const TFileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const TFileHandle file(CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file) return FullPath(path);
     char resolved[MAX_PATH * 2] = {};
     const DWORD length = GetFinalPathNameByHandleA(file.get(), resolved, sizeof resolved, VOLUME_NAME_DOS);

@@ -32,9 +32,7 @@ std::string ReadStringValue(HKEY root, const char* key, const char* name) {
 
 std::string GetProgramsFolder() { return CommonOrUserFolder(CSIDL_COMMON_PROGRAMS, CSIDL_PROGRAMS); }
 
-std::string GetDesktopFolder() {
-    return CommonOrUserFolder(CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_DESKTOPDIRECTORY);
-}
+std::string GetDesktopFolder() { return CommonOrUserFolder(CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_DESKTOPDIRECTORY); }
 
 std::string GetQuickLaunchFolder() {
     const std::string appData = ReadStringValue(

@@ -6,9 +6,12 @@ namespace tarvo {
 
 int UnattendedAnswer(TTextKind kind, unsigned flags) {
     switch (kind) {
-        case TTextKind::RestartQuestion: return IDNO;
-        case TTextKind::Question: return IDYES;
-        default: break;
+        case TTextKind::RestartQuestion:
+            return IDNO;
+        case TTextKind::Question:
+            return IDYES;
+        default:
+            break;
     }
     switch (flags & MB_TYPEMASK) {
         case MB_OK:
@@ -26,8 +29,7 @@ int TQuietUserInterface::ShowBox(const TMessageBox& box) {
     return Answer(FromWide(box.text), FromWide(box.caption), box.flags, box.kind);
 }
 
-int TQuietUserInterface::Answer(const std::string& text, const std::string& caption, unsigned flags,
-                                TTextKind kind) {
+int TQuietUserInterface::Answer(const std::string& text, const std::string& caption, unsigned flags, TTextKind kind) {
     const int answer = UnattendedAnswer(kind, flags);
     const bool question = kind == TTextKind::Question || kind == TTextKind::RestartQuestion;
     try {

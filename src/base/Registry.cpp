@@ -43,9 +43,9 @@ std::optional<TRegistryValue> ReadRegistryValue(HKEY key, const std::string& nam
     // A value may grow between the two calls: ask again with the new size.
     for (int attempt = 0; attempt < 4; ++attempt) {
         DWORD size = static_cast<DWORD>(value.Data.size());
-        const LONG result = RegQueryValueExA(key, name.c_str(), nullptr, &value.Type,
-                                             value.Data.empty() ? nullptr : reinterpret_cast<BYTE*>(value.Data.data()),
-                                             &size);
+        const LONG result =
+            RegQueryValueExA(key, name.c_str(), nullptr, &value.Type,
+                             value.Data.empty() ? nullptr : reinterpret_cast<BYTE*>(value.Data.data()), &size);
         if (result == ERROR_MORE_DATA || (result == ERROR_SUCCESS && value.Data.empty() && size > 0)) {
             value.Data.assign(size, '\0');
             continue;
@@ -128,8 +128,9 @@ void DeleteRegistryTree(HKEY root, const std::string& key) {
 bool RegistryKeyIsEmpty(HKEY root, const std::string& key) {
     const TRegistryKey opened = OpenRegistryKey(root, key);
     DWORD subkeys = 0, values = 0;
-    return opened && RegQueryInfoKeyA(opened.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                                      nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
+    return opened &&
+           RegQueryInfoKeyA(opened.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                            nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
            subkeys == 0 && values == 0;
 }
 

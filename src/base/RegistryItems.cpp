@@ -57,11 +57,10 @@ std::vector<std::string> MissingRegistryKeys(HKEY root, const std::string& key) 
 }
 
 void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& valueName) {
-    if (const TRegistryKey opened = OpenRegistryKey(root, key, KEY_SET_VALUE)) DeleteRegistryValue(opened.get(), valueName);
+    if (const TRegistryKey opened = OpenRegistryKey(root, key, KEY_SET_VALUE))
+        DeleteRegistryValue(opened.get(), valueName);
 }
 
-void RemoveEmptyRegistryKey(HKEY root, const std::string& key) {
-    DeleteRegistryKeyIfEmpty(root, key);
-}
+void RemoveEmptyRegistryKey(HKEY root, const std::string& key) { DeleteRegistryKeyIfEmpty(root, key); }
 
 }  // namespace tarvo

@@ -18,8 +18,7 @@ constexpr const char* kSharedDllsKey = "Software\\Microsoft\\Windows\\CurrentVer
 
 TRegistryKey OpenSharedDllsKey() {
     TRegistryKey key = CreateRegistryKey(HKEY_LOCAL_MACHINE, kSharedDllsKey);
-    if (!key)
-        throw ETarvoError("Cannot open the registry key \\" + std::string(kSharedDllsKey));
+    if (!key) throw ETarvoError("Cannot open the registry key \\" + std::string(kSharedDllsKey));
     return key;
 }
 

@@ -67,7 +67,8 @@ constexpr TBoxEntry kBoxes[] = {
 };
 
 const TBoxEntry* BoxOf(TTextId id) {
-    const auto found = std::find_if(std::begin(kBoxes), std::end(kBoxes), [&](const TBoxEntry& box) { return box.id == id; });
+    const auto found =
+        std::find_if(std::begin(kBoxes), std::end(kBoxes), [&](const TBoxEntry& box) { return box.id == id; });
     return found == std::end(kBoxes) ? nullptr : found;
 }
 
@@ -89,14 +90,22 @@ size_t PlaceholderAt(std::wstring_view pattern, size_t position) {
 
 TTextTable TextsOf(TLanguage language) {
     switch (language) {
-        case TLanguage::German: return GermanTexts();
-        case TLanguage::French: return FrenchTexts();
-        case TLanguage::Spanish: return SpanishTexts();
-        case TLanguage::Italian: return ItalianTexts();
-        case TLanguage::Dutch: return DutchTexts();
-        case TLanguage::BrazilianPortuguese: return BrazilianPortugueseTexts();
-        case TLanguage::Japanese: return JapaneseTexts();
-        case TLanguage::English: break;
+        case TLanguage::German:
+            return GermanTexts();
+        case TLanguage::French:
+            return FrenchTexts();
+        case TLanguage::Spanish:
+            return SpanishTexts();
+        case TLanguage::Italian:
+            return ItalianTexts();
+        case TLanguage::Dutch:
+            return DutchTexts();
+        case TLanguage::BrazilianPortuguese:
+            return BrazilianPortugueseTexts();
+        case TLanguage::Japanese:
+            return JapaneseTexts();
+        case TLanguage::English:
+            break;
     }
     return EnglishTexts();
 }
@@ -151,14 +160,22 @@ unsigned BoxFlagsOf(TTextId id) {
 
 TLanguage LanguageOfLangId(LANGID languageId) {
     switch (PRIMARYLANGID(languageId)) {
-        case LANG_GERMAN: return TLanguage::German;
-        case LANG_FRENCH: return TLanguage::French;
-        case LANG_SPANISH: return TLanguage::Spanish;
-        case LANG_ITALIAN: return TLanguage::Italian;
-        case LANG_DUTCH: return TLanguage::Dutch;
-        case LANG_PORTUGUESE: return TLanguage::BrazilianPortuguese;
-        case LANG_JAPANESE: return TLanguage::Japanese;
-        default: return TLanguage::English;
+        case LANG_GERMAN:
+            return TLanguage::German;
+        case LANG_FRENCH:
+            return TLanguage::French;
+        case LANG_SPANISH:
+            return TLanguage::Spanish;
+        case LANG_ITALIAN:
+            return TLanguage::Italian;
+        case LANG_DUTCH:
+            return TLanguage::Dutch;
+        case LANG_PORTUGUESE:
+            return TLanguage::BrazilianPortuguese;
+        case LANG_JAPANESE:
+            return TLanguage::Japanese;
+        default:
+            return TLanguage::English;
     }
 }
 
@@ -166,10 +183,14 @@ std::optional<TLanguage> LanguageOfTag(std::string_view tag) {
     static constexpr struct {
         const char* tag;
         TLanguage language;
-    } kTags[] = {{"en", TLanguage::English}, {"de", TLanguage::German},
-                 {"fr", TLanguage::French},  {"es", TLanguage::Spanish},
-                 {"it", TLanguage::Italian}, {"nl", TLanguage::Dutch},
-                 {"pt", TLanguage::BrazilianPortuguese}, {"pt-BR", TLanguage::BrazilianPortuguese},
+    } kTags[] = {{"en", TLanguage::English},
+                 {"de", TLanguage::German},
+                 {"fr", TLanguage::French},
+                 {"es", TLanguage::Spanish},
+                 {"it", TLanguage::Italian},
+                 {"nl", TLanguage::Dutch},
+                 {"pt", TLanguage::BrazilianPortuguese},
+                 {"pt-BR", TLanguage::BrazilianPortuguese},
                  {"ja", TLanguage::Japanese}};
     for (const auto& known : kTags) {
         if (SameText(std::string(tag), known.tag)) return known.language;

@@ -17,9 +17,14 @@ namespace tarvo {
 
 enum class TLanguage : uint8_t { English, German, French, Spanish, Italian, Dutch, BrazilianPortuguese, Japanese };
 
-constexpr TLanguage kLanguages[] = {TLanguage::English, TLanguage::German, TLanguage::French,
-                                    TLanguage::Spanish, TLanguage::Italian, TLanguage::Dutch,
-                                    TLanguage::BrazilianPortuguese, TLanguage::Japanese};
+constexpr TLanguage kLanguages[] = {TLanguage::English,
+                                    TLanguage::German,
+                                    TLanguage::French,
+                                    TLanguage::Spanish,
+                                    TLanguage::Italian,
+                                    TLanguage::Dutch,
+                                    TLanguage::BrazilianPortuguese,
+                                    TLanguage::Japanese};
 
 // The texts of one language as written, UTF-8.
 TTextTable TextsOf(TLanguage language);

@@ -20,8 +20,7 @@ bool SameText(const std::string& a, const std::string& b) {
     return a.size() == b.size() && UpperCase(a) == UpperCase(b);
 }
 
-std::string::size_type FindText(const std::string& text, const std::string& needle,
-                                std::string::size_type from) {
+std::string::size_type FindText(const std::string& text, const std::string& needle, std::string::size_type from) {
     return UpperCase(text).find(UpperCase(needle), from);
 }
 
@@ -69,9 +68,7 @@ std::string ExcludeTrailingPathDelimiter(const std::string& path) {
     return path;
 }
 
-static std::string::size_type LastDelimiter(const std::string& path) {
-    return path.find_last_of("\\:");
-}
+static std::string::size_type LastDelimiter(const std::string& path) { return path.find_last_of("\\:"); }
 
 std::string ExtractFilePath(const std::string& path) {
     const auto cut = LastDelimiter(path);
@@ -117,11 +114,10 @@ std::wstring WidenFrom(UINT codePage, const std::string& text) {
 
 std::string NarrowTo(UINT codePage, const std::wstring& text) {
     if (text.empty()) return {};
-    const int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr,
-                        nullptr);
+    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size, nullptr, nullptr);
     return narrow;
 }
 

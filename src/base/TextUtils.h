@@ -10,8 +10,7 @@ std::string UpperCase(std::string text);
 std::string LowerCase(std::string text);
 bool SameText(const std::string& a, const std::string& b);
 // Position of the first occurrence of needle in text, ignoring case; npos when absent.
-std::string::size_type FindText(const std::string& text, const std::string& needle,
-                                std::string::size_type from = 0);
+std::string::size_type FindText(const std::string& text, const std::string& needle, std::string::size_type from = 0);
 bool ContainsText(const std::string& text, const std::string& needle);
 // Replaces every occurrence, ignoring case. Replacements are not scanned again.
 std::string ReplaceText(const std::string& text, const std::string& from, const std::string& to);

@@ -27,8 +27,7 @@ constexpr TTextEntry kTexts[] = {
     {CaptionTarvoSetup, "Tarvo-Setup"},
     {CaptionSettingsCheck, "Tarvo-Einstellungsprüfung"},
 
-    {InsufficientRights,
-     "Für diese Installation benötigen Sie Hauptbenutzer-\n\roder Administratorrechte."},
+    {InsufficientRights, "Für diese Installation benötigen Sie Hauptbenutzer-\n\roder Administratorrechte."},
     {ForcingAdministrativeInstall,
      "Warnung: Die Installation wird ohne Rechteprüfung erzwungen.\n\rWenn Sie auf diesem Computer keine "
      "Administratorrechte haben,\n\rkann die Installation fehlschlagen."},
@@ -89,17 +88,20 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "Dieses Deinstallationsdokument liegt nicht im Systemverzeichnis: {1}"},
     {RemovalDocumentDamaged, "Dieses Deinstallationsdokument ist beschädigt und kann nicht gelesen werden: {1}"},
     {RemovalDocumentForeign, "Diese Datei ist kein Tarvo-Deinstallationsdokument: {1}"},
-    {SetupDamaged, "Dieses Setup-Programm ist beschädigt: {1}.\nEs wurde nichts installiert. Bitte laden Sie es erneut herunter."},
-    {SetupCannotUnpack, "Dieses Setup-Programm konnte seine Dateien nicht entpacken: {1}.\nEs wurde nichts installiert."},
-    {SetupMemberOutside, "Dieses Setup-Programm enthält eine Datei, deren Name aus seinem Ordner hinausführt: {1}\nEs wurde nichts installiert."},
+    {SetupDamaged,
+     "Dieses Setup-Programm ist beschädigt: {1}.\nEs wurde nichts installiert. Bitte laden Sie es erneut herunter."},
+    {SetupCannotUnpack,
+     "Dieses Setup-Programm konnte seine Dateien nicht entpacken: {1}.\nEs wurde nichts installiert."},
+    {SetupMemberOutside,
+     "Dieses Setup-Programm enthält eine Datei, deren Name aus seinem Ordner hinausführt: {1}\nEs wurde nichts "
+     "installiert."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "Sie haben keine Benutzer für die Installation ausgewählt.\n\rWenn Sie fortfahren, wird die Palm-Software "
      "auf keinem Gerät installiert.\n\rMöchten Sie fortfahren?"},
-    {ShortcutPathInvalid,
-     "Der Verknüpfungspfad darf keine ungültigen Zeichen enthalten (/ : * ? < > | \")."},
+    {ShortcutPathInvalid, "Der Verknüpfungspfad darf keine ungültigen Zeichen enthalten (/ : * ? < > | \")."},
     {CardsMissingAndMismatched,
      "Nicht alle für die Installation ausgewählten Benutzer haben installierbare Erweiterungskarten,\nund nicht "
      "alle ausgewählten Erweiterungskarten stehen allen Benutzern mit\nErweiterungskarten zur Verfügung.\n\n"
@@ -143,8 +145,7 @@ constexpr TTextEntry kTexts[] = {
     {FolderPageTitle, "Ordner auswählen"},
     {FolderPageDetails, "Wählen Sie den Ordner, in den Sie {1} installieren möchten."},
     {ShortcutPageTitle, "Ort der Verknüpfungen auswählen"},
-    {ShortcutPageDetails,
-     "Wählen Sie den Ordner im Startmenü, in dem Sie Verknüpfungen für {1} erstellen möchten."},
+    {ShortcutPageDetails, "Wählen Sie den Ordner im Startmenü, in dem Sie Verknüpfungen für {1} erstellen möchten."},
     {FeaturesPageTitle, "Installationsoptionen für {1}"},
     {FeaturesPageDetails, "Wählen Sie die Komponenten, die Sie installieren möchten"},
     {FinalTitle, "Installation abgeschlossen."},
@@ -176,13 +177,18 @@ constexpr TTextEntry kTexts[] = {
     {CancelledDetails, "{1} wurde nicht installiert. Alles bisher Installierte wurde wieder entfernt."},
     {FailedTitle, "Installation fehlgeschlagen."},
     {FailedDetails, "{1} konnte nicht installiert werden."},
-    {FailedNothingChanged, "Auf diesem Computer wurde nichts geändert: Alles bisher Installierte wurde wieder entfernt."},
+    {FailedNothingChanged,
+     "Auf diesem Computer wurde nichts geändert: Alles bisher Installierte wurde wieder entfernt."},
     {StopInstallationQuestion, "Möchten Sie die Installation beenden? Alles bisher Installierte wird wieder entfernt."},
     {DriveNotReachable, "Das Laufwerk {1} ist nicht erreichbar."},
-    {FolderNotFullPath, "Geben Sie einen vollständigen Pfad ein, der mit einem Laufwerk oder einer Netzwerkfreigabe beginnt, zum Beispiel C:\\Palm\\Tools."},
+    {FolderNotFullPath,
+     "Geben Sie einen vollständigen Pfad ein, der mit einem Laufwerk oder einer Netzwerkfreigabe beginnt, zum Beispiel "
+     "C:\\Palm\\Tools."},
     {FolderBadCharacters, "Ein Ordnername darf keines dieser Zeichen enthalten: / : * ? \" < > |"},
     {FolderEndsWithDotOrBlank, "Ein Ordnername darf nicht mit einem Punkt oder einem Leerzeichen enden."},
-    {FolderDeviceName, "Ein Ordnername darf kein Name sein, den Windows für ein Gerät reserviert (CON, PRN, AUX, NUL, COM1 bis COM9, LPT1 bis LPT9), weder mit noch ohne Erweiterung."},
+    {FolderDeviceName,
+     "Ein Ordnername darf kein Name sein, den Windows für ein Gerät reserviert (CON, PRN, AUX, NUL, COM1 bis COM9, "
+     "LPT1 bis LPT9), weder mit noch ohne Erweiterung."},
     {SpokenBrowse, "Durchsuchen"},
     {SpokenInstallHere, "auf diesem Computer installieren"},
     {SpokenInstallOntoHandheld, "auf dem Handheld installieren"},

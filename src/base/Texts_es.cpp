@@ -58,8 +58,7 @@ constexpr TTextEntry kTexts[] = {
      "/?, /help: esta lista\n\n"
      "Códigos de salida: 0 terminado, 3010 hace falta reiniciar, 1641 reiniciando, 1602 cancelado, 1603 error, "
      "1618 hay otra instalación en curso, 1639 línea de comandos incorrecta"},
-    {AnotherRunActive,
-     "Hay otra instalación o desinstalación en curso. Vuelva a iniciar esta cuando haya terminado."},
+    {AnotherRunActive, "Hay otra instalación o desinstalación en curso. Vuelva a iniciar esta cuando haya terminado."},
     {RunError, "{1}"},
     {PageWorkError, "{1}"},
     {UnattendedCannotGoOn,
@@ -90,15 +89,15 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentForeign, "Este archivo no es un documento de desinstalación de Tarvo: {1}"},
     {SetupDamaged, "Este programa de instalación está dañado: {1}.\nNo se ha instalado nada. Descárguelo de nuevo."},
     {SetupCannotUnpack, "Este programa de instalación no pudo extraer sus archivos: {1}.\nNo se ha instalado nada."},
-    {SetupMemberOutside, "Este programa de instalación contiene un archivo cuyo nombre sale de su carpeta: {1}\nNo se ha instalado nada."},
+    {SetupMemberOutside,
+     "Este programa de instalación contiene un archivo cuyo nombre sale de su carpeta: {1}\nNo se ha instalado nada."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 
     {NoUsersSelected,
      "No ha seleccionado ningún usuario para la instalación.\n\rSi continúa, el software Palm no se instalará "
      "en ningún dispositivo.\n\r¿Desea continuar?"},
-    {ShortcutPathInvalid,
-     "La ruta de accesos directos no puede contener caracteres no válidos (/ : * ? < > | \")."},
+    {ShortcutPathInvalid, "La ruta de accesos directos no puede contener caracteres no válidos (/ : * ? < > | \")."},
     {CardsMissingAndMismatched,
      "No todos los usuarios seleccionados tienen tarjetas de expansión instalables\ny no todas las tarjetas de "
      "expansión seleccionadas están disponibles para todos los usuarios\ncon tarjetas de expansión.\n\n"
@@ -142,8 +141,7 @@ constexpr TTextEntry kTexts[] = {
     {FolderPageTitle, "Seleccione una carpeta"},
     {FolderPageDetails, "Seleccione la carpeta en la que desea instalar {1}."},
     {ShortcutPageTitle, "Seleccione la ubicación de los accesos directos"},
-    {ShortcutPageDetails,
-     "Seleccione la carpeta del menú Inicio en la que desea crear los accesos directos de {1}."},
+    {ShortcutPageDetails, "Seleccione la carpeta del menú Inicio en la que desea crear los accesos directos de {1}."},
     {FeaturesPageTitle, "Opciones de instalación de {1}"},
     {FeaturesPageDetails, "Seleccione los componentes que desea instalar"},
     {FinalTitle, "Instalación completada."},
@@ -178,10 +176,14 @@ constexpr TTextEntry kTexts[] = {
     {FailedNothingChanged, "No se ha cambiado nada en este equipo: todo lo instalado hasta ahora se ha quitado."},
     {StopInstallationQuestion, "¿Desea detener la instalación? Todo lo instalado hasta ahora se quitará."},
     {DriveNotReachable, "No se puede acceder a la unidad {1}."},
-    {FolderNotFullPath, "Escriba una ruta completa que empiece por una unidad o un recurso compartido de red, por ejemplo C:\\Palm\\Tools."},
+    {FolderNotFullPath,
+     "Escriba una ruta completa que empiece por una unidad o un recurso compartido de red, por ejemplo "
+     "C:\\Palm\\Tools."},
     {FolderBadCharacters, "Un nombre de carpeta no puede contener ninguno de estos caracteres: / : * ? \" < > |"},
     {FolderEndsWithDotOrBlank, "Un nombre de carpeta no puede terminar en punto ni en espacio."},
-    {FolderDeviceName, "Un nombre de carpeta no puede ser un nombre que Windows reserva para un dispositivo (CON, PRN, AUX, NUL, COM1 a COM9, LPT1 a LPT9), con o sin extensión."},
+    {FolderDeviceName,
+     "Un nombre de carpeta no puede ser un nombre que Windows reserva para un dispositivo (CON, PRN, AUX, NUL, COM1 a "
+     "COM9, LPT1 a LPT9), con o sin extensión."},
     {SpokenBrowse, "Examinar"},
     {SpokenInstallHere, "instalar en este equipo"},
     {SpokenInstallOntoHandheld, "instalar en el dispositivo de mano"},

@@ -57,12 +57,10 @@ constexpr TTextEntry kTexts[] = {
      "/?, /help: この一覧\n\n"
      "終了コード: 0 完了、3010 再起動が必要、1641 再起動中、1602 キャンセル、1603 失敗、"
      "1618 別のインストールを実行中、1639 コマンド ラインが正しくありません"},
-    {AnotherRunActive,
-     "別のインストールまたはアンインストールが実行中です。終了してから、もう一度開始してください。"},
+    {AnotherRunActive, "別のインストールまたはアンインストールが実行中です。終了してから、もう一度開始してください。"},
     {RunError, "{1}"},
     {PageWorkError, "{1}"},
-    {UnattendedCannotGoOn,
-     "無人インストールはページ「{1}」から先に進めません: 既定値では行われない選択が必要です。"},
+    {UnattendedCannotGoOn, "無人インストールはページ「{1}」から先に進めません: 既定値では行われない選択が必要です。"},
     {RestartForcedAfterInstall,
      "インストールが完了しました。インストールを完了するには、コンピューターを再起動する必要があります。"
      "[OK] をクリックすると続行します。"},
@@ -86,9 +84,14 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentOutside, "このアンインストール ドキュメントはシステム ディレクトリにありません: {1}"},
     {RemovalDocumentDamaged, "このアンインストール ドキュメントは破損しているため読み取れません: {1}"},
     {RemovalDocumentForeign, "このファイルは Tarvo のアンインストール ドキュメントではありません: {1}"},
-    {SetupDamaged, "このセットアップ プログラムは破損しています: {1}。\n何もインストールされていません。もう一度ダウンロードしてください。"},
-    {SetupCannotUnpack, "このセットアップ プログラムはファイルを展開できませんでした: {1}。\n何もインストールされていません。"},
-    {SetupMemberOutside, "このセットアップ プログラムには、名前がフォルダーの外を指すファイルが含まれています: {1}\n何もインストールされていません。"},
+    {SetupDamaged,
+     "このセットアップ プログラムは破損しています: "
+     "{1}。\n何もインストールされていません。もう一度ダウンロードしてください。"},
+    {SetupCannotUnpack,
+     "このセットアップ プログラムはファイルを展開できませんでした: {1}。\n何もインストールされていません。"},
+    {SetupMemberOutside,
+     "このセットアップ プログラムには、名前がフォルダーの外を指すファイルが含まれています: "
+     "{1}\n何もインストールされていません。"},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 
@@ -171,13 +174,16 @@ constexpr TTextEntry kTexts[] = {
     {CancelledDetails, "{1} はインストールされませんでした。それまでにインストールされたものはすべて削除されました。"},
     {FailedTitle, "インストールに失敗しました。"},
     {FailedDetails, "{1} をインストールできませんでした。"},
-    {FailedNothingChanged, "このコンピューターでは何も変更されていません。それまでにインストールされたものはすべて削除されました。"},
+    {FailedNothingChanged,
+     "このコンピューターでは何も変更されていません。それまでにインストールされたものはすべて削除されました。"},
     {StopInstallationQuestion, "インストールを中止しますか? それまでにインストールされたものはすべて削除されます。"},
     {DriveNotReachable, "ドライブ {1} にアクセスできません。"},
     {FolderNotFullPath, "ドライブまたはネットワーク共有から始まる完全なパスを入力してください (例: C:\\Palm\\Tools)。"},
     {FolderBadCharacters, "フォルダー名には次の文字を使用できません: / : * ? \" < > |"},
     {FolderEndsWithDotOrBlank, "フォルダー名の末尾にピリオドや空白は使用できません。"},
-    {FolderDeviceName, "Windows がデバイス用に予約している名前 (CON、PRN、AUX、NUL、COM1 ～ COM9、LPT1 ～ LPT9) は、拡張子の有無にかかわらずフォルダー名に使用できません。"},
+    {FolderDeviceName,
+     "Windows がデバイス用に予約している名前 (CON、PRN、AUX、NUL、COM1 ～ COM9、LPT1 ～ LPT9) "
+     "は、拡張子の有無にかかわらずフォルダー名に使用できません。"},
     {SpokenBrowse, "参照"},
     {SpokenInstallHere, "このコンピューターにインストール"},
     {SpokenInstallOntoHandheld, "ハンドヘルドにインストール"},

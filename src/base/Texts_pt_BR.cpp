@@ -90,7 +90,8 @@ constexpr TTextEntry kTexts[] = {
     {RemovalDocumentForeign, "Este arquivo não é um documento de desinstalação do Tarvo: {1}"},
     {SetupDamaged, "Este programa de instalação está danificado: {1}.\nNada foi instalado. Baixe-o novamente."},
     {SetupCannotUnpack, "Este programa de instalação não conseguiu extrair seus arquivos: {1}.\nNada foi instalado."},
-    {SetupMemberOutside, "Este programa de instalação contém um arquivo cujo nome sai de sua pasta: {1}\nNada foi instalado."},
+    {SetupMemberOutside,
+     "Este programa de instalação contém um arquivo cujo nome sai de sua pasta: {1}\nNada foi instalado."},
     {SettingsCheckPassed, "{1}"},
     {SettingsCheckFailed, "{1}"},
 
@@ -176,10 +177,14 @@ constexpr TTextEntry kTexts[] = {
     {FailedNothingChanged, "Nada foi alterado neste computador: tudo o que já havia sido instalado foi removido."},
     {StopInstallationQuestion, "Deseja interromper a instalação? Tudo o que já foi instalado será removido."},
     {DriveNotReachable, "A unidade {1} não está acessível."},
-    {FolderNotFullPath, "Digite um caminho completo que comece com uma unidade ou um compartilhamento de rede, por exemplo C:\\Palm\\Tools."},
+    {FolderNotFullPath,
+     "Digite um caminho completo que comece com uma unidade ou um compartilhamento de rede, por exemplo "
+     "C:\\Palm\\Tools."},
     {FolderBadCharacters, "Um nome de pasta não pode conter nenhum destes caracteres: / : * ? \" < > |"},
     {FolderEndsWithDotOrBlank, "Um nome de pasta não pode terminar com ponto ou espaço."},
-    {FolderDeviceName, "Um nome de pasta não pode ser um nome que o Windows reserva para um dispositivo (CON, PRN, AUX, NUL, COM1 a COM9, LPT1 a LPT9), com ou sem extensão."},
+    {FolderDeviceName,
+     "Um nome de pasta não pode ser um nome que o Windows reserva para um dispositivo (CON, PRN, AUX, NUL, COM1 a "
+     "COM9, LPT1 a LPT9), com ou sem extensão."},
     {SpokenBrowse, "Procurar"},
     {SpokenInstallHere, "instalar neste computador"},
     {SpokenInstallOntoHandheld, "instalar no dispositivo portátil"},

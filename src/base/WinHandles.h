@@ -69,8 +69,8 @@ struct TFindHandleTraits {
 
 using TLibraryHandle = TUniqueHandle<HMODULE, TLibraryTraits>;
 using TRegistryKey = TUniqueHandle<HKEY, TRegistryKeyTraits>;
-using TKernelHandle = TUniqueHandle<HANDLE, TKernelHandleTraits>;   // processes, tokens, events
-using TFileHandle = TUniqueHandle<HANDLE, TFileHandleTraits>;       // CreateFile results
+using TKernelHandle = TUniqueHandle<HANDLE, TKernelHandleTraits>;  // processes, tokens, events
+using TFileHandle = TUniqueHandle<HANDLE, TFileHandleTraits>;      // CreateFile results
 using TFindHandle = TUniqueHandle<HANDLE, TFindHandleTraits>;
 
 // Looks an entry point up with its typed signature.

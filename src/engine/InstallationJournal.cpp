@@ -24,8 +24,7 @@ std::string TInstallationJournal::BackupFolder() {
 void TInstallationJournal::RecordReplacement(const std::string& path) {
     const std::string backup = JoinPath(BackupFolder(), std::to_string(steps_.size()) + ".bak");
     if (!CopyFileW(ExtendedPath(path).c_str(), ExtendedPath(backup).c_str(), TRUE))
-        throw ETarvoError("Cannot keep a copy of " + path + " before replacing it: " +
-                          SystemErrorText(GetLastError()));
+        throw ETarvoError("Cannot keep a copy of " + path + " before replacing it: " + SystemErrorText(GetLastError()));
     Record("restore " + path, [path, backup] {
         const std::wstring target = ExtendedPath(path);
         SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);

@@ -171,15 +171,30 @@ std::string XmlEscaped(const std::string& text) {
     result.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': result += "&amp;"; break;
-            case '<': result += "&lt;"; break;
-            case '>': result += "&gt;"; break;
-            case '"': result += "&quot;"; break;
+            case '&':
+                result += "&amp;";
+                break;
+            case '<':
+                result += "&lt;";
+                break;
+            case '>':
+                result += "&gt;";
+                break;
+            case '"':
+                result += "&quot;";
+                break;
             // A reader turns these into blanks (or one line end) when they stand as they are.
-            case '\t': result += "&#9;"; break;
-            case '\n': result += "&#10;"; break;
-            case '\r': result += "&#13;"; break;
-            default: result += c;
+            case '\t':
+                result += "&#9;";
+                break;
+            case '\n':
+                result += "&#10;";
+                break;
+            case '\r':
+                result += "&#13;";
+                break;
+            default:
+                result += c;
         }
     }
     return result;

@@ -25,8 +25,8 @@ namespace tarvo {
 
 // The running engine program and its command line.
 struct TRunEnvironment {
-    std::vector<std::string> Arguments;  // after the program name
-    std::string ProgramPath;             // tests point it elsewhere
+    std::vector<std::string> Arguments;    // after the program name
+    std::string ProgramPath;               // tests point it elsewhere
     std::string ProgramDirectory() const;  // with a trailing delimiter
     // A file the settings name: a relative name lies in the program's directory,
     // whatever the working directory is.
@@ -48,7 +48,7 @@ public:
     TPalmInstaller(const TPalmInstaller&) = delete;
     TPalmInstaller& operator=(const TPalmInstaller&) = delete;
 
-    TUserInterface& UI;         // message boxes and the restart
+    TUserInterface& UI;  // message boxes and the restart
     TRunEnvironment Run;
     TDebugLog Log;
     TSettingsModel Settings;

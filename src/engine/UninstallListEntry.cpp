@@ -101,8 +101,7 @@ std::string QuietUninstallCommand(const std::string& documentPath) {
 void WriteUninstallListEntry(const TListEntryValues& values) {
     const std::string key = RegistryKeyName(kUninstallListKey + values.productName);
     const TRegistryKey entry = CreateRegistryKey(HKEY_LOCAL_MACHINE, key);
-    if (!entry)
-        throw ETarvoError("Unable to open the registry key " + key);
+    if (!entry) throw ETarvoError("Unable to open the registry key " + key);
     const HKEY k = entry.get();
     WriteStringValue(k, "UninstallString", UninstallCommand(values.documentPath));
     WriteStringValue(k, "DisplayName", values.productName);

@@ -30,9 +30,7 @@ void TUninstallRecord::AppendRemoveConduit(const std::string& conduitPath, const
 
 void TUninstallRecord::AppendUnRegisterDll(const std::string& dllPath) { Append(TRecordEntry::UnRegisterDll(dllPath)); }
 
-void TUninstallRecord::AppendUnNotify(const std::string& notifierPath) {
-    Append(TRecordEntry::UnNotify(notifierPath));
-}
+void TUninstallRecord::AppendUnNotify(const std::string& notifierPath) { Append(TRecordEntry::UnNotify(notifierPath)); }
 
 void TUninstallRecord::AppendHotSyncPath(const std::string& hotSyncDirectory) {
     Append(TRecordEntry::HotSyncPath(hotSyncDirectory));

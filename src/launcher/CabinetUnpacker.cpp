@@ -26,9 +26,9 @@ struct TUnpacking;
 struct TFdiFile {
     TFileHandle handle;
     std::uint64_t base = 0, size = 0, position = 0;  // the cabinet's window
-    std::uint64_t expected = 0, written = 0;          // a member's sizes
+    std::uint64_t expected = 0, written = 0;         // a member's sizes
     std::wstring name;
-    TUnpacking* unpacking = nullptr;                  // the cabinet's
+    TUnpacking* unpacking = nullptr;  // the cabinet's
 };
 
 // One unpacking: FDI's open callback has no context parameter, so the cabinet's
@@ -157,8 +157,10 @@ INT_PTR StartMember(TUnpacking& unpacking, const FDINOTIFICATION& note) {
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!handle) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_EXISTS) unpacking.Fail(TUnpackFailure::Damaged, L"it holds " + name + L" twice");
-        else unpacking.Fail(TUnpackFailure::CannotWrite, name + L": " + ToWide(SystemErrorText(error)));
+        if (error == ERROR_FILE_EXISTS)
+            unpacking.Fail(TUnpackFailure::Damaged, L"it holds " + name + L" twice");
+        else
+            unpacking.Fail(TUnpackFailure::CannotWrite, name + L": " + ToWide(SystemErrorText(error)));
         return -1;
     }
     TFdiFile& file = unpacking.files.emplace_back();
@@ -174,7 +176,8 @@ BOOL FinishMember(TUnpacking& unpacking, const FDINOTIFICATION& note) {
     if (file.written != file.expected)
         return unpacking.Fail(TUnpackFailure::Damaged, file.name + L" came out " + std::to_wstring(file.written) +
                                                            L" bytes long instead of " + std::to_wstring(file.expected));
-    if (!closed) return unpacking.Fail(TUnpackFailure::CannotWrite, file.name + L": " + ToWide(SystemErrorText(GetLastError())));
+    if (!closed)
+        return unpacking.Fail(TUnpackFailure::CannotWrite, file.name + L": " + ToWide(SystemErrorText(GetLastError())));
     ++unpacking.result.files;
     return TRUE;
 }
@@ -182,32 +185,32 @@ BOOL FinishMember(TUnpacking& unpacking, const FDINOTIFICATION& note) {
 FNFDINOTIFY(Notify) {
     auto& unpacking = *static_cast<TUnpacking*>(pfdin->pv);
     switch (fdint) {
-    case fdintCOPY_FILE:
-        return StartMember(unpacking, *pfdin);
-    case fdintCLOSE_FILE_INFO:
-        return FinishMember(unpacking, *pfdin);
-    case fdintPARTIAL_FILE:
-    case fdintNEXT_CABINET:
-        // The packer makes one cabinet; a member continued elsewhere is damage.
-        unpacking.Fail(TUnpackFailure::Damaged, L"it names a further cabinet");
-        return -1;
-    default:
-        return 0;
+        case fdintCOPY_FILE:
+            return StartMember(unpacking, *pfdin);
+        case fdintCLOSE_FILE_INFO:
+            return FinishMember(unpacking, *pfdin);
+        case fdintPARTIAL_FILE:
+        case fdintNEXT_CABINET:
+            // The packer makes one cabinet; a member continued elsewhere is damage.
+            unpacking.Fail(TUnpackFailure::Damaged, L"it names a further cabinet");
+            return -1;
+        default:
+            return 0;
     }
 }
 
 std::wstring DescribeFdiError(int code) {
     switch (code) {
-    case FDIERROR_NOT_A_CABINET:
-    case FDIERROR_UNKNOWN_CABINET_VERSION:
-        return L"the packed product is not a cabinet";
-    case FDIERROR_CORRUPT_CABINET:
-    case FDIERROR_BAD_COMPR_TYPE:
-        return L"the packed product's cabinet is corrupt";
-    case FDIERROR_MDI_FAIL:
-        return L"the packed product's data cannot be decompressed";
-    default:
-        return L"the cabinet library reported error " + std::to_wstring(code);
+        case FDIERROR_NOT_A_CABINET:
+        case FDIERROR_UNKNOWN_CABINET_VERSION:
+            return L"the packed product is not a cabinet";
+        case FDIERROR_CORRUPT_CABINET:
+        case FDIERROR_BAD_COMPR_TYPE:
+            return L"the packed product's cabinet is corrupt";
+        case FDIERROR_MDI_FAIL:
+            return L"the packed product's data cannot be decompressed";
+        default:
+            return L"the cabinet library reported error " + std::to_wstring(code);
     }
 }
 
@@ -229,7 +232,8 @@ TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace
         return unpacking.result;
     }
     ERF error{};
-    const HFDI fdi = create(Allocate, Release, OpenCabinet, ReadCabinet, WriteMember, CloseFile, SeekCabinet, cpuUNKNOWN, &error);
+    const HFDI fdi =
+        create(Allocate, Release, OpenCabinet, ReadCabinet, WriteMember, CloseFile, SeekCabinet, cpuUNKNOWN, &error);
     if (!fdi) {
         unpacking.Fail(TUnpackFailure::CannotWrite, DescribeFdiError(error.erfOper));
         return unpacking.result;

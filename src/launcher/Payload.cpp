@@ -99,8 +99,9 @@ TPayloadSearch ReadTrailer(HANDLE file, std::uint64_t imageEnd, std::uint64_t en
     if (std::memcmp(trailer + 40, kTrailerMagic, 8) != 0) return Damaged(kCutShort);
     if (Little(trailer + 32, 4) != kTrailerVersion)
         return Damaged(L"it was packed in a form this setup program does not know");
-    const TPayloadPlace place{Little(trailer + 16, 8), Little(trailer + 24, 8), static_cast<std::uint32_t>(Little(trailer + 12, 4)),
-                              Little(trailer, 8), static_cast<std::uint32_t>(Little(trailer + 8, 4))};
+    const TPayloadPlace place{Little(trailer + 16, 8), Little(trailer + 24, 8),
+                              static_cast<std::uint32_t>(Little(trailer + 12, 4)), Little(trailer, 8),
+                              static_cast<std::uint32_t>(Little(trailer + 8, 4))};
     const std::uint64_t trailerStart = tailStart + trailerEnd - kTrailerSize;
     if (place.offset > trailerStart || place.size > trailerStart - place.offset || place.size == 0 ||
         place.engineSize < imageEnd || place.engineSize > place.offset)
@@ -165,7 +166,8 @@ bool WritePlainEngine(HANDLE file, const TPayloadPlace& place, const std::wstrin
     unsigned char* optional = engine.data() + places->optional;
     for (int i = 0; i < 4; ++i) optional[64 + i] = static_cast<unsigned char>(place.engineChecksum >> (8 * i));
     std::memset(optional + places->directories + 8 * IMAGE_DIRECTORY_ENTRY_SECURITY, 0, 8);
-    TFileHandle copy(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    TFileHandle copy(
+        CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     DWORD written = 0;
     if (!copy || !WriteFile(copy.get(), engine.data(), static_cast<DWORD>(engine.size()), &written, nullptr) ||
         written != engine.size()) {

@@ -39,16 +39,15 @@ bool HoldsConduit(HKEY entry, const std::string& wantedName, int kind) {
 std::string ConduitManagerBaseKey(const TPalmBinding& palm) {
     if (!palm.InstallAide) return {};
     char buffer[kConduitManagerKeyLength] = {};
-    const int length = LoadStringA(palm.InstallAide.get(), palm::kConduitManagerKeyResource, buffer,
-                                   kConduitManagerKeyLength);
+    const int length =
+        LoadStringA(palm.InstallAide.get(), palm::kConduitManagerKeyResource, buffer, kConduitManagerKeyLength);
     return std::string(buffer, length > 0 ? length : 0);
 }
 
 std::string FindConduitKey(const std::string& baseKey, const std::string& fileName, int kind) {
     const std::string normalized = NormalizeRegistryKey(baseKey);
     const TRegistryKey base = OpenRegistryKey(HKEY_CURRENT_USER, RegistryKeyName(normalized));
-    if (!base)
-        throw EConduitRegistryError("Problem Finding Registry Key");
+    if (!base) throw EConduitRegistryError("Problem Finding Registry Key");
 
     const std::string wantedName = LowerCase(ExtractFileName(fileName));
     for (const std::string& name : RegistrySubkeyNames(base.get())) {

@@ -12,8 +12,7 @@ class TPalmInstallerFile;
 
 class THotSyncUser {
 public:
-    THotSyncUser(int32_t userIndex, std::string userName)
-        : UserIndex(userIndex), UserName(std::move(userName)) {}
+    THotSyncUser(int32_t userIndex, std::string userName) : UserIndex(userIndex), UserName(std::move(userName)) {}
     virtual ~THotSyncUser() = default;
 
     int32_t UserIndex;

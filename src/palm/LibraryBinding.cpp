@@ -95,7 +95,6 @@ void BindEntryPoints(TPalmBinding& palm, const TBindingNeeds& needs, const TDebu
             "Unable to load UserData.dll functions\ninstallation requires Palm Desktop 3.1 or higher");
 }
 
-
 }  // namespace
 
 HMODULE LoadPalmLibraryFromPath(const std::string& path) {
@@ -144,8 +143,7 @@ void BindPalmDesktop(TPalmBinding& palm, const TBindingNeeds& needs, const TDebu
 
     const std::string installAidePath = palm.HotSyncDirectory + "InstAide.dll";
     palm.InstallAide.reset(LoadPalmLibraryFromPath(installAidePath));
-    if (!palm.InstallAide)
-        throw EConduitRegistryError("Problem calling install aide library from " + installAidePath);
+    if (!palm.InstallAide) throw EConduitRegistryError("Problem calling install aide library from " + installAidePath);
 
     // Palm Desktop's own Conduit Manager wins over one found elsewhere.
     const std::string conduitManagerPath = palm.HotSyncDirectory + "CondMgr.dll";

@@ -13,8 +13,7 @@ namespace tarvo::palm {
 using TCmGetHotSyncExecPath = int32_t(WINAPI*)(char* path, int32_t* size);
 using TCmInstallCreator = int32_t(WINAPI*)(const char* creatorId, int32_t conduitType);
 using TCmSetCreatorName = int32_t(WINAPI*)(const char* creatorId, const char* libraryName);
-using TCmSetCreatorValueString = int32_t(WINAPI*)(const char* creatorId, const char* valueName,
-                                                  const char* value);
+using TCmSetCreatorValueString = int32_t(WINAPI*)(const char* creatorId, const char* valueName, const char* value);
 using TCmSetCreatorPriority = int32_t(WINAPI*)(const char* creatorId, int32_t priority);
 // CmSetCreatorFile, -Directory, -Remote, -User, -Info and -Title share this shape.
 using TCmSetCreatorText = int32_t(WINAPI*)(const char* creatorId, const char* text);

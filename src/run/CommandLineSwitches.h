@@ -11,12 +11,12 @@
 namespace tarvo {
 
 struct TCommandLine {
-    bool quiet = false;      // /quiet or /S
-    bool noRestart = false;  // /norestart
-    bool help = false;       // /? or /help
-    std::string logPath;     // /log <file>; empty: none given
-    bool check = false;      // /check [folder]: report on the product's settings, change nothing
-    std::string checkFolder;  // empty: the folder the program lies in
+    bool quiet = false;                 // /quiet or /S
+    bool noRestart = false;             // /norestart
+    bool help = false;                  // /? or /help
+    std::string logPath;                // /log <file>; empty: none given
+    bool check = false;                 // /check [folder]: report on the product's settings, change nothing
+    std::string checkFolder;            // empty: the folder the program lies in
     std::optional<TLanguage> language;  // /lang <tag>; none: the user's interface language
     // The arguments as the engine reads them (the run mode first, then the
     // removal's document), without the deployment switches.

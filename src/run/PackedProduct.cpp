@@ -39,12 +39,12 @@ struct TProblem {
 
 TProblem Refusal(const TUnpackResult& result) {
     switch (result.failure) {
-    case TUnpackFailure::MemberOutside:
-        return {TTextId::SetupMemberOutside, result.detail};
-    case TUnpackFailure::CannotWrite:
-        return {TTextId::SetupCannotUnpack, result.detail};
-    default:
-        return {TTextId::SetupDamaged, result.detail};
+        case TUnpackFailure::MemberOutside:
+            return {TTextId::SetupMemberOutside, result.detail};
+        case TUnpackFailure::CannotWrite:
+            return {TTextId::SetupCannotUnpack, result.detail};
+        default:
+            return {TTextId::SetupDamaged, result.detail};
     }
 }
 
@@ -90,7 +90,8 @@ std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
 
     TProblem problem{TTextId::SetupDamaged, search.problem};
     if (search.place) {
-        if (const auto exitCode = InstallUnpacked(ui, wizardHost, arguments, program, file.get(), *search.place, problem))
+        if (const auto exitCode =
+                InstallUnpacked(ui, wizardHost, arguments, program, file.get(), *search.place, problem))
             return exitCode;
     }
     const TCommandLine line = ParseCommandLine(arguments);

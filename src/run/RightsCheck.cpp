@@ -56,8 +56,7 @@ bool IsMemberByTokenGroups(PSID administrators, PSID powerUsers) {
     if (!read) return false;
     const auto* groups = reinterpret_cast<const TOKEN_GROUPS*>(buffer);
     for (DWORD i = 0; i < groups->GroupCount; ++i) {
-        if (EqualSid(groups->Groups[i].Sid, administrators) || EqualSid(groups->Groups[i].Sid, powerUsers))
-            return true;
+        if (EqualSid(groups->Groups[i].Sid, administrators) || EqualSid(groups->Groups[i].Sid, powerUsers)) return true;
     }
     return false;
 }

@@ -62,8 +62,7 @@ TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TX
         shortCutKeyModifiers = ShortcutModifierByte(ChildText(node, "shortCutKeyModifiers"));
     windowState = WindowStateValue(ReadChildString(node, "windowState", ""));
     if (HasDescendant(node, "copyToDesktop")) copyToDesktop = ReadChildBool(node, "copyToDesktop", false);
-    if (HasDescendant(node, "copyToQuickLaunch"))
-        copyToQuickLaunch = ReadChildBool(node, "copyToQuickLaunch", false);
+    if (HasDescendant(node, "copyToQuickLaunch")) copyToQuickLaunch = ReadChildBool(node, "copyToQuickLaunch", false);
     iconPath = ReadChildString(node, "iconPath", "");
     iconIndex = ReadChildInt(node, "iconIndex", 0);
 }

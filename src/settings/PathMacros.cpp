@@ -53,10 +53,10 @@ std::string ExpandPathMacros(const std::string& text, TMacroSet set, TMacroEnvir
             return ApplyAll(result, {kSysDir, kWinDir, kProgFiles}, environment);
         }
         case TMacroSet::RunStart:
-            return ApplyAll(text,
-                            {kHotSyncSlash, kSysDirSlash, kWinDirSlash, kProgFilesSlash, kHotSync, kSysDir, kWinDir,
-                             kProgFiles},
-                            environment);
+            return ApplyAll(
+                text,
+                {kHotSyncSlash, kSysDirSlash, kWinDirSlash, kProgFilesSlash, kHotSync, kSysDir, kWinDir, kProgFiles},
+                environment);
         case TMacroSet::Desktop:
             return ApplyAll(text, kDesktopSteps, environment);
     }

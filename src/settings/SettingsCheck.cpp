@@ -20,9 +20,9 @@ namespace {
 
 // The macros each kind of path may use ($PALMUSERDIR only in file destinations).
 const std::initializer_list<const char*> kInstallationPathMacros = {"$PROGFILESDIR", "$SYSDIR", "$WINDIR",
-                                                                     "$HOTSYNCDIR"};
+                                                                    "$HOTSYNCDIR"};
 const std::initializer_list<const char*> kDesktopMacros = {"$USERINSTALLDIR", "$HOTSYNCDIR", "$SYSDIR", "$WINDIR",
-                                                            "$PALMUSERDIR"};
+                                                           "$PALMUSERDIR"};
 
 class TChecker {
 public:
@@ -80,8 +80,7 @@ private:
 
     void CheckProductName() {
         const auto name = Top("productName");
-        if (Trim(TextOf(name)).empty())
-            Fail(name ? name->Where() : root_.Where(), "Product Name must be defined.");
+        if (Trim(TextOf(name)).empty()) Fail(name ? name->Where() : root_.Where(), "Product Name must be defined.");
     }
 
     // The wizard shows the file in a rich-text view: RTF or plain text.
@@ -104,7 +103,8 @@ private:
         const auto overrides = Top("silentModeOverrides");
         if (!overrides) return;
         if (BoolOf(*overrides, "showPreInstallationMessage") && !Top("preInstallationMessage"))
-            Fail(overrides->Where(), "showPreInstallationMessage asks for a preInstallationMessage the product has not");
+            Fail(overrides->Where(),
+                 "showPreInstallationMessage asks for a preInstallationMessage the product has not");
         if (BoolOf(*overrides, "showPostInstallationMessage") && !Top("postInstallationMessage"))
             Fail(overrides->Where(),
                  "showPostInstallationMessage asks for a postInstallationMessage the product has not");
@@ -118,7 +118,8 @@ private:
         if (text.empty()) return;
         TMacroEnvironment& machine = hooks_.LoadMacroEnvironment();
         // $HOTSYNCDIR is looked up only when the product is installed.
-        installationPath_ = ExpandPathMacros(ReplaceText(text, "$HOTSYNCDIR", "C:\\HotSync\\"), TMacroSet::Load, machine);
+        installationPath_ =
+            ExpandPathMacros(ReplaceText(text, "$HOTSYNCDIR", "C:\\HotSync\\"), TMacroSet::Load, machine);
         if (!IsFullPath(installationPath_))
             Fail(path->Where(), "The installation folder \"" + text +
                                     "\" is not a full path once its macros are expanded; it may use $PROGFILESDIR, "
@@ -143,7 +144,8 @@ private:
             if (!child.IsElement() || child.Name() != "fileGroup") continue;
             try {
                 const TFileGroup group(child);
-                if (groups_.count(group.id)) Warn(child.Where(), "Another fileGroup has the id " + std::to_string(group.id));
+                if (groups_.count(group.id))
+                    Warn(child.Where(), "Another fileGroup has the id " + std::to_string(group.id));
                 groups_[group.id] = child.Where();
             } catch (const ETarvoError& e) {
                 RecordFailed(child, e.what());
@@ -264,8 +266,8 @@ private:
                     Warn(child.Where(), "The registry value has no Name: it writes the key's default value");
                 for (const std::string& text : {change.hivePath, change.stringValue})
                     if (text.find('$') != std::string::npos)
-                        Warn(child.Where(), "Macros are not expanded in registry values: \"" + text +
-                                                "\" is written as it stands");
+                        Warn(child.Where(),
+                             "Macros are not expanded in registry values: \"" + text + "\" is written as it stands");
             } catch (const ETarvoError& e) {
                 RecordFailed(child, e.what());
             }

@@ -33,8 +33,7 @@ bool IsDeviceName(const std::string& name) {
     std::string base = UpperCase(name.substr(0, name.find('.')));
     base.erase(base.find_last_not_of(' ') + 1);
     if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' &&
-           base[3] <= '9';
+    return base.size() == 4 && (StartsWith(base, "COM") || StartsWith(base, "LPT")) && base[3] >= '1' && base[3] <= '9';
 }
 
 bool IsFileNamePart(const std::string& name) {
@@ -94,7 +93,8 @@ void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings, TSettings
         throw SettingsErrorAt(node.ChildElementOrAdd("showPreInstallationMessage"),
                               "Pre Install Message file not found.\nInstallation Archive not complete");
     settings.showPostInstallationMessage = ReadChildBool(node, "showPostInstallationMessage", false);
-    if (settings.showPostInstallationMessage && !FileExists(hooks.ProductFile(settings.postInstallationMessage.fileName)))
+    if (settings.showPostInstallationMessage &&
+        !FileExists(hooks.ProductFile(settings.postInstallationMessage.fileName)))
         throw SettingsErrorAt(node.ChildElementOrAdd("showPostInstallationMessage"),
                               "Post Install Message file not found.\nInstallation Archive not complete");
 }
@@ -104,9 +104,9 @@ void ReadShortcutDefaults(TXmlNode& root, TSettingsModel& settings) {
     TXmlNode node = root.ChildElementOrAdd("shortCutDefaults");
     settings.defaultShortCutPath = ReadChildString(node, "defaultShortCutPath", settings.productName);
     if (HasLeftItsFolder(kLinkFolderProbe, settings.defaultShortCutPath))
-        throw SettingsErrorAt(node.ChildElementOrAdd("defaultShortCutPath"),
-                              "The shortcut folder \"" + settings.defaultShortCutPath +
-                                  "\" leaves the Start menu's Programs folder");
+        throw SettingsErrorAt(
+            node.ChildElementOrAdd("defaultShortCutPath"),
+            "The shortcut folder \"" + settings.defaultShortCutPath + "\" leaves the Start menu's Programs folder");
     settings.allowUserShortcutPathPrompt = ReadChildBool(node, "allowUserShortcutPathPrompt", true);
 }
 
@@ -174,8 +174,8 @@ void CheckDestinations(const TSettingsModel& settings, TSettingsLoadHooks& hooks
     const bool askedInWizard = settings.allowUserPathSelection && !settings.silentMode;
     for (const auto& file : settings.InstallerFiles) {
         if (file->IsHandheldFile() || file->IsRunOnly()) continue;
-        const std::string problem = DestinationProblem(*file, settings.installationPathAtLoad, askedInWizard,
-                                                       hooks.LoadMacroEnvironment());
+        const std::string problem =
+            DestinationProblem(*file, settings.installationPathAtLoad, askedInWizard, hooks.LoadMacroEnvironment());
         if (!problem.empty()) throw ESettingsError(file->destinationWhere + ": " + problem);
     }
 }

@@ -56,8 +56,8 @@ std::string InstalledFileName(const std::string& productDirectory, const std::st
     return FullPath(fileName).substr(IncludeTrailingPathDelimiter(FullPath(folder)).size());
 }
 
-std::string DestinationProblem(const TPalmInstallerFile& file, const std::string& installationPath,
-                               bool askedInWizard, TMacroEnvironment& environment) {
+std::string DestinationProblem(const TPalmInstallerFile& file, const std::string& installationPath, bool askedInWizard,
+                               TMacroEnvironment& environment) {
     const bool noFolder = installationPath.empty() && !askedInWizard;
     if (!file.destinationGiven && noFolder)
         return "The file \"" + file.fileName +

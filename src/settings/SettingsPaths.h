@@ -32,7 +32,7 @@ std::string InstalledFileName(const std::string& productDirectory, const std::st
 // are expanded; empty when it does. installationPath is the installation folder
 // as loaded; askedInWizard: the wizard's directory page supplies one when empty.
 // Values looked up later ($HOTSYNCDIR, $PALMUSERDIR) count as full paths.
-std::string DestinationProblem(const TPalmInstallerFile& file, const std::string& installationPath,
-                               bool askedInWizard, TMacroEnvironment& environment);
+std::string DestinationProblem(const TPalmInstallerFile& file, const std::string& installationPath, bool askedInWizard,
+                               TMacroEnvironment& environment);
 
 }  // namespace tarvo

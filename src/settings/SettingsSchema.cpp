@@ -24,31 +24,30 @@ TElementRule ConduitEngineInstaller(const char* name) {
 }
 
 TElementRule Conduit() {
-    return Record("conduit", {Leaf("fileName"), Leaf("creatorID"), Leaf("priority", K::Int16), Leaf("file"),
-                              Leaf("directory"), Leaf("remote"), Leaf("name"), Leaf("user"), Leaf("info"),
-                              Record("COMSettings", {Leaf("COMClient")}),
-                              Record("JavaSettings", {Leaf("ClassPath"), Leaf("ClassName")})});
+    return Record("conduit",
+                  {Leaf("fileName"), Leaf("creatorID"), Leaf("priority", K::Int16), Leaf("file"), Leaf("directory"),
+                   Leaf("remote"), Leaf("name"), Leaf("user"), Leaf("info"), Record("COMSettings", {Leaf("COMClient")}),
+                   Record("JavaSettings", {Leaf("ClassPath"), Leaf("ClassName")})});
 }
 
 TElementRule Shortcut() {
-    return Record("shortCut",
-                  {Leaf("description"), Leaf("parameters"), Leaf("startupDirectory"), Leaf("shortCutKey"),
-                   Leaf("shortCutKeyModifiers", K::Choice,
-                        {"SHIFT", "CTRL", "CTRLSHIFT", "ALT", "ALTSHIFT", "CTRLALT", "CTRLALTSHIFT"}),
-                   Leaf("windowState", K::ChoiceAnyCase, {"normal", "minimized", "maximized"}),
-                   Leaf("copyToDesktop", K::Bool), Leaf("copyToQuickLaunch", K::Bool), Leaf("iconPath"),
-                   Leaf("iconIndex", K::Int)});
+    return Record("shortCut", {Leaf("description"), Leaf("parameters"), Leaf("startupDirectory"), Leaf("shortCutKey"),
+                               Leaf("shortCutKeyModifiers", K::Choice,
+                                    {"SHIFT", "CTRL", "CTRLSHIFT", "ALT", "ALTSHIFT", "CTRLALT", "CTRLALTSHIFT"}),
+                               Leaf("windowState", K::ChoiceAnyCase, {"normal", "minimized", "maximized"}),
+                               Leaf("copyToDesktop", K::Bool), Leaf("copyToQuickLaunch", K::Bool), Leaf("iconPath"),
+                               Leaf("iconIndex", K::Int)});
 }
 
 TElementRule InstallationFile() {
-    return Record("installationFile",
-                  {Leaf("fileName"), Leaf("destination"), Conduit(), Leaf("cardInstallable", K::Bool),
-                   Leaf("forceCardInstallation", K::Bool), Leaf("registerAsNotifier", K::Bool),
-                   Leaf("fileGroup", K::Int16), Leaf("registerDll", K::Bool), Leaf("fileDescription"),
-                   Leaf("installByDefault", K::Bool), Shortcut(),
-                   Record("executeAfterInstallation",
-                          {Leaf("parameters"), Leaf("doNotInstall", K::Bool), Leaf("onlyExecuteIfSelected", K::Bool),
-                           Leaf("doNotWaitForCompletion", K::Bool)})});
+    return Record(
+        "installationFile",
+        {Leaf("fileName"), Leaf("destination"), Conduit(), Leaf("cardInstallable", K::Bool),
+         Leaf("forceCardInstallation", K::Bool), Leaf("registerAsNotifier", K::Bool), Leaf("fileGroup", K::Int16),
+         Leaf("registerDll", K::Bool), Leaf("fileDescription"), Leaf("installByDefault", K::Bool), Shortcut(),
+         Record("executeAfterInstallation",
+                {Leaf("parameters"), Leaf("doNotInstall", K::Bool), Leaf("onlyExecuteIfSelected", K::Bool),
+                 Leaf("doNotWaitForCompletion", K::Bool)})});
 }
 
 // A registry value's element may have any name; these are its children.
@@ -67,22 +66,31 @@ TElementRule RegistryFile() { return Record("registryFile", {Leaf("fileName"), L
 
 TElementRule BuildSchema() {
     return Record(
-        "", {Leaf("genDebugLog", K::Bool), Leaf("forceRebootAfterInstall", K::Bool),
-             ConduitEngineInstaller("jSyncInstaller"), ConduitEngineInstaller("COMInstaller"), Leaf("productName"),
-             Leaf("showFileGroupDetails", K::Bool),
-             Record("preInstallationMessage",
-                    {Leaf("fileName"), Leaf("showLicenseAgreementRadioButtons", K::Bool), Leaf("caption"),
-                     Leaf("title"), Leaf("defaultAcceptanceTo", K::Choice, {"Accept", "DoNotAccept"})}),
-             Record("postInstallationMessage", {Leaf("caption"), Leaf("title"), Leaf("fileName")}),
-             Leaf("showFinalThankYouMessage", K::Bool), Leaf("silentMode", K::Bool), Leaf("defaultPCInstallationPath"),
-             Leaf("allowUserPathSelection", K::Bool),
-             Record("silentModeOverrides", {Leaf("showUserSelection", K::Bool), Leaf("showPreInstallationMessage", K::Bool),
-                                            Leaf("showPostInstallationMessage", K::Bool)}),
-             Record("shortCutDefaults", {Leaf("defaultShortCutPath"), Leaf("allowUserShortcutPathPrompt", K::Bool)}),
-             Record("fileGroup", {Leaf("id", K::Int16), Leaf("description"), Leaf("installByDefault", K::Bool),
-                                  Leaf("hideContents", K::Bool)}),
-             InstallationFile(), TElementRule{"registryChanges", K::RegistryList, {}, {}}, Leaf("productVersion"),
-             Leaf("publisher"), Leaf("publisherURL")});
+        "",
+        {Leaf("genDebugLog", K::Bool),
+         Leaf("forceRebootAfterInstall", K::Bool),
+         ConduitEngineInstaller("jSyncInstaller"),
+         ConduitEngineInstaller("COMInstaller"),
+         Leaf("productName"),
+         Leaf("showFileGroupDetails", K::Bool),
+         Record("preInstallationMessage",
+                {Leaf("fileName"), Leaf("showLicenseAgreementRadioButtons", K::Bool), Leaf("caption"), Leaf("title"),
+                 Leaf("defaultAcceptanceTo", K::Choice, {"Accept", "DoNotAccept"})}),
+         Record("postInstallationMessage", {Leaf("caption"), Leaf("title"), Leaf("fileName")}),
+         Leaf("showFinalThankYouMessage", K::Bool),
+         Leaf("silentMode", K::Bool),
+         Leaf("defaultPCInstallationPath"),
+         Leaf("allowUserPathSelection", K::Bool),
+         Record("silentModeOverrides", {Leaf("showUserSelection", K::Bool), Leaf("showPreInstallationMessage", K::Bool),
+                                        Leaf("showPostInstallationMessage", K::Bool)}),
+         Record("shortCutDefaults", {Leaf("defaultShortCutPath"), Leaf("allowUserShortcutPathPrompt", K::Bool)}),
+         Record("fileGroup", {Leaf("id", K::Int16), Leaf("description"), Leaf("installByDefault", K::Bool),
+                              Leaf("hideContents", K::Bool)}),
+         InstallationFile(),
+         TElementRule{"registryChanges", K::RegistryList, {}, {}},
+         Leaf("productVersion"),
+         Leaf("publisher"),
+         Leaf("publisherURL")});
 }
 
 // Elements that may stand more than once in their parent.
@@ -184,8 +192,9 @@ private:
             if (child.Name() == "registryFile") {
                 Walk(child, RegistryFile());
             } else if (SameText(child.Name(), "registryFile")) {
-                Fail(child, "\"" + child.Name() + "\" is read as a registry value: names are case-sensitive; the "
-                            "registry file element is \"registryFile\"");
+                Fail(child, "\"" + child.Name() +
+                                "\" is read as a registry value: names are case-sensitive; the "
+                                "registry file element is \"registryFile\"");
             } else {
                 Walk(child, RegistryValue(child.Name()));
             }

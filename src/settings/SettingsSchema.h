@@ -23,14 +23,14 @@ std::string FindingText(const TSettingsFinding& finding);
 
 // What an element's text may be.
 enum class TValueKind {
-    Record,        // child elements only
+    Record,  // child elements only
     Text,
-    Bool,          // true/false in any letter case, or a number
-    Int,           // a whole number
-    Int16,         // a whole number kept in 16 bits
-    Choice,        // one of the words, exactly
-    ChoiceAnyCase, // one of the words, any letter case
-    RegistryList,  // registryFile records and registry values of any name
+    Bool,           // true/false in any letter case, or a number
+    Int,            // a whole number
+    Int16,          // a whole number kept in 16 bits
+    Choice,         // one of the words, exactly
+    ChoiceAnyCase,  // one of the words, any letter case
+    RegistryList,   // registryFile records and registry values of any name
 };
 
 struct TElementRule {

@@ -112,7 +112,8 @@ std::wstring Utf16Text(const std::string& bytes, size_t start, bool bigEndian) {
 }
 
 [[noreturn]] void RefuseDeclared(const TDeclaredEncoding& declared, const std::string& what) {
-    throw TXmlSyntaxError(declared.line, declared.column, what + ", but the declaration says \"" + declared.name + "\".");
+    throw TXmlSyntaxError(declared.line, declared.column,
+                          what + ", but the declaration says \"" + declared.name + "\".");
 }
 
 // UTF-16 text found by its mark or by its first characters: the declaration may
@@ -123,8 +124,8 @@ std::wstring CheckedUtf16(const std::string& bytes, size_t start, bool bigEndian
     const std::string found = bigEndian ? "big-endian UTF-16" : "little-endian UTF-16";
     if (!declared.present) {
         if (marked) return text;
-        throw TXmlSyntaxError(1, 1, "The document is " + found +
-                                        " without a byte-order mark and without a declared encoding.");
+        throw TXmlSyntaxError(
+            1, 1, "The document is " + found + " without a byte-order mark and without a declared encoding.");
     }
     const TUnicodeForm form = FormOf(declared.name);
     const TUnicodeForm order = bigEndian ? TUnicodeForm::Utf16Big : TUnicodeForm::Utf16Little;

@@ -244,8 +244,7 @@ private:
             const std::wstring value = QuotedValue();
             if (index == 0 && !IsVersionNumber(value))
                 FailAt(valueAt, "The XML version must be \"1.\" followed by digits, not " + Quoted(value) + ".");
-            if (index == 1 && !IsEncodingName(value))
-                FailAt(valueAt, Quoted(value) + " is not an encoding name.");
+            if (index == 1 && !IsEncodingName(value)) FailAt(valueAt, Quoted(value) + " is not an encoding name.");
             if (index == 2 && value != L"yes" && value != L"no")
                 FailAt(valueAt, "standalone must be \"yes\" or \"no\", not " + Quoted(value) + ".");
         }

@@ -22,11 +22,11 @@ UINT NumberAfter(const std::string& name, const char* prefix) {
 UINT CodePageOf(const std::string& encoding) {
     const std::string name = LowerCase(encoding);
     static const std::pair<const char*, UINT> named[] = {
-        {"", CP_UTF8},           {"utf-8", CP_UTF8},        {"utf8", CP_UTF8},       {"us-ascii", 20127},
-        {"ascii", 20127},        {"iso-8859-1", 1252},      {"latin1", 1252},        {"l1", 1252},
-        {"iso_8859-1", 1252},    {"shift_jis", 932},        {"sjis", 932},           {"x-sjis", 932},
-        {"euc-jp", 20932},       {"gb2312", 936},           {"gbk", 936},            {"big5", 950},
-        {"euc-kr", 949},         {"ks_c_5601-1987", 949},   {"koi8-r", 20866},       {"koi8-u", 21866},
+        {"", CP_UTF8},        {"utf-8", CP_UTF8},      {"utf8", CP_UTF8}, {"us-ascii", 20127},
+        {"ascii", 20127},     {"iso-8859-1", 1252},    {"latin1", 1252},  {"l1", 1252},
+        {"iso_8859-1", 1252}, {"shift_jis", 932},      {"sjis", 932},     {"x-sjis", 932},
+        {"euc-jp", 20932},    {"gb2312", 936},         {"gbk", 936},      {"big5", 950},
+        {"euc-kr", 949},      {"ks_c_5601-1987", 949}, {"koi8-r", 20866}, {"koi8-u", 21866},
     };
     for (const auto& [known, page] : named)
         if (name == known) return page;

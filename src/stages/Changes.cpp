@@ -93,15 +93,15 @@ TChange FileReplaced(const std::string& source, const std::string& target, bool 
 
 TChange LinkWritten(const std::vector<std::string>& newFolders, const std::vector<std::string>& linkFiles,
                     std::function<void()> write) {
-    TChange change{"write the link " + (linkFiles.empty() ? std::string() : linkFiles.front()), {}, nullptr,
-                   std::move(write)};
-    for (const auto& folder : newFolders)
-        change.Removal.push_back(TRecordEntry::Deletion(kDeletionDirectory, folder));
+    TChange change{
+        "write the link " + (linkFiles.empty() ? std::string() : linkFiles.front()), {}, nullptr, std::move(write)};
+    for (const auto& folder : newFolders) change.Removal.push_back(TRecordEntry::Deletion(kDeletionDirectory, folder));
     for (const auto& link : linkFiles) change.Removal.push_back(TRecordEntry::Deletion(kDeletionFile, link));
     // Journaled before the links, so undone after them: the folders are empty by then.
     if (!newFolders.empty()) {
         change.Undo = [newFolders] {
-            for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder) RemoveEmptyDirectory(*folder);
+            for (auto folder = newFolders.rbegin(); folder != newFolders.rend(); ++folder)
+                RemoveEmptyDirectory(*folder);
         };
     }
     change.Writes = linkFiles;
@@ -130,8 +130,8 @@ TChange LibraryRegistered(const std::string& path, std::function<void()> registe
 
 TChange NotifierRegistered(HMODULE conduitManager, const std::string& path, bool knownBefore,
                            std::function<void()> registerNotifier) {
-    TChange change{"register notifier " + path, {TRecordEntry::UnNotify(path)}, nullptr, std::move(registerNotifier),
-                   true};
+    TChange change{
+        "register notifier " + path, {TRecordEntry::UnNotify(path)}, nullptr, std::move(registerNotifier), true};
     if (!knownBefore) {
         change.Undo = [conduitManager, path] { UnregisterNotifierEntry(conduitManager, path); };
     }
@@ -139,8 +139,11 @@ TChange NotifierRegistered(HMODULE conduitManager, const std::string& path, bool
 }
 
 TChange ConduitEntered(const std::string& conduitPath, const std::string& creatorId, std::function<void()> enter) {
-    return {"enter conduit " + creatorId, {TRecordEntry::RemoveConduit(conduitPath, creatorId)}, nullptr,
-            std::move(enter), true};
+    return {"enter conduit " + creatorId,
+            {TRecordEntry::RemoveConduit(conduitPath, creatorId)},
+            nullptr,
+            std::move(enter),
+            true};
 }
 
 TChange SharedUseRaised(const std::string& path, bool existedBefore) {
@@ -174,7 +177,9 @@ TChange RegistryItemWritten(HKEY root, const std::string& key, const std::option
 TChange ListEntryWritten(const std::string& productName, std::function<void()> write) {
     const TRegistrySnapshot entry =
         TRegistrySnapshot::OfKey(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName));
-    return {"enter " + productName + " in the list of installed programs", {}, [entry] { entry.Restore(); },
+    return {"enter " + productName + " in the list of installed programs",
+            {},
+            [entry] { entry.Restore(); },
             std::move(write)};
 }
 

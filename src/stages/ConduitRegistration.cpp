@@ -15,8 +15,7 @@ void Check(int32_t result, const char* message) {
 
 // The optional texts are sent only when given, so that a value the Conduit
 // Manager already holds for the creator survives.
-void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const std::string& text,
-                const char* message) {
+void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const std::string& text, const char* message) {
     if (!text.empty()) Check(function(creatorId, text.c_str()), message);
 }
 
@@ -35,9 +34,8 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
         throw EConduitRegistryError("Problem Registering Conduit");
     if (installed == 0) {
         const HMODULE conduitManager = Palm.ConduitManager.get();
-        Journal.Record("enter conduit " + conduit.creatorID, [conduitManager, creator = conduit.creatorID] {
-            RemoveConduitEntry(conduitManager, creator);
-        });
+        Journal.Record("enter conduit " + conduit.creatorID,
+                       [conduitManager, creator = conduit.creatorID] { RemoveConduitEntry(conduitManager, creator); });
     }
     Check(f.CmSetCreatorName(id, conduit.fileName.c_str()), "Problem Setting Conduit Path");
 

@@ -63,8 +63,7 @@ void InstallOnHandheld(TPalmInstaller& installer, const std::string& fileName, i
     });
 }
 
-EInstallationError InstallationFailure(const std::string& fileName, const std::string& target,
-                                       const ETarvoError& e) {
+EInstallationError InstallationFailure(const std::string& fileName, const std::string& target, const ETarvoError& e) {
     return EInstallationError("Unable to install " + fileName + " to " + ExtractFilePath(target) + ":\n" + e.what());
 }
 
@@ -127,8 +126,7 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
         for (size_t i = 0; i < levels.size(); ++i)
             MakeChange(installer, changes::DirectoryMade(levels[i], i + 1 < levels.size() ? levels[i] : directory));
     } catch (const ETarvoError& e) {
-        throw EInstallationError("Unable to create the directory " + directory + " for " + fileName + ":\n" +
-                                 e.what());
+        throw EInstallationError("Unable to create the directory " + directory + " for " + fileName + ":\n" + e.what());
     }
     if (!DirectoryExists(directory))
         throw EInstallationError("Unable to create the directory " + directory + " for " + fileName + ":\n" +
@@ -180,7 +178,7 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
     for (const auto& user : installer.Users.InstallerUsers) {
         const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
         installer.Log.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
-                           std::to_string(userId) + "\".");
+                               std::to_string(userId) + "\".");
         directory = ReplaceText(destination, kPalmUserDir, JoinPath(root, UserDataSubdirectory(functions, userId)));
         installer.Log.WriteLog("User path is " + directory);
         PlaceFile(installer, fileName, source, directory);
@@ -250,8 +248,8 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     if (file.conduit) {
         file.conduit->fileName = target;
         Log.WriteLog("Registering " + file.fileName + " as conduit");
-        MakeChange(*this, changes::ConduitEntered(target, file.conduit->creatorID,
-                                                  [&] { RegisterConduit(*file.conduit); }));
+        MakeChange(*this,
+                   changes::ConduitEntered(target, file.conduit->creatorID, [&] { RegisterConduit(*file.conduit); }));
     }
     if (file.registerDll) RegisterLibrary(*this, file.fileName, target);
     if (file.registerAsNotifier && Palm.NotifiersAvailable) {
@@ -260,9 +258,9 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         const bool known = NotifierEntered(conduitManager, target);
         KeepHotSyncPathInDocument();
         MakeChange(*this, changes::NotifierRegistered(conduitManager, target, known, [&] {
-                       if (Palm.Functions.NmRegister(target.c_str()) != 0)
-                           throw EInstallationError("Unable to register " + file.fileName + " as a HotSync notifier.");
-                   }));
+            if (Palm.Functions.NmRegister(target.c_str()) != 0)
+                throw EInstallationError("Unable to register " + file.fileName + " as a HotSync notifier.");
+        }));
         NotifierRegistered = true;
     }
     if (file.shortCut) InstallShortcut(*this, file.fileName, *file.shortCut, target);

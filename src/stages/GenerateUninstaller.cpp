@@ -91,9 +91,8 @@ void TPalmInstaller::BeginUninstallDocument() {
     // document until this one holds both (at the end).
     if (!EarlierDocument.empty()) return;
     const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText()));
-    MakeChange(*this, changes::ListEntryWritten(productName, [&] {
-                   WriteUninstallListEntry(ListEntryValues(documentPath, record));
-               }));
+    MakeChange(*this, changes::ListEntryWritten(
+                          productName, [&] { WriteUninstallListEntry(ListEntryValues(documentPath, record)); }));
 }
 
 void TPalmInstaller::KeepHotSyncPathInDocument() {
@@ -116,8 +115,7 @@ void TPalmInstaller::GenerateUninstaller() {
     Log.WriteLog("loading registry for uninstall init.");
     // Without Palm Desktop bound the product has no conduits, so there are no keys to look for.
     std::vector<std::string> conduitKeys;
-    if (Palm.InstallAide)
-        conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm));
+    if (Palm.InstallAide) conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm));
     for (const auto& key : conduitKeys) FUninstallXml.AppendDeletion(kDeletionRegistryKey, key);
     FUninstallXml.AppendDeletion(kDeletionRegistryKey, kUninstallListKey + productName);
     // A notifier is removed through the Conduit Manager of this directory too.

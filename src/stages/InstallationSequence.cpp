@@ -22,8 +22,8 @@ struct TLessIgnoringCase {
 };
 
 void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInstaller& installer) {
-    ShellExecuteAndWait("", engine.Run.ProductFile(installer.fileName), installer.runHidden ? "/s -a /s" : "",
-                        "", kShowDefault, true);
+    ShellExecuteAndWait("", engine.Run.ProductFile(installer.fileName), installer.runHidden ? "/s -a /s" : "", "",
+                        kShowDefault, true);
 }
 
 // A safe point: no change is half made.

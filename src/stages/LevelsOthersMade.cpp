@@ -11,8 +11,7 @@ void TPalmInstaller::RecordFoldersOthersMade(const std::string& folder) {
 }
 
 void TPalmInstaller::RecordKeysOthersMade(HKEY root, const std::string& key) {
-    for (const auto& level : OtherProductsLevels.TakeKeys(root, key))
-        FUninstallXml.AppendCreatedRegistryKey(level);
+    for (const auto& level : OtherProductsLevels.TakeKeys(root, key)) FUninstallXml.AppendCreatedRegistryKey(level);
 }
 
 }  // namespace tarvo

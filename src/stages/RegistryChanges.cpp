@@ -83,8 +83,8 @@ void RecordRegistryFile(TPalmInstaller& installer, const std::string& text) {
 void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, const std::string& conduitFile) {
     const std::string source = installer.Run.ProductFile(fileName);
     if (fileName.empty() || !FileExists(source)) return;
-    const std::optional<std::string> text =
-        conduitFile.empty() ? std::optional<std::string>(ReadTextFile(source)) : WithConduitKey(installer, source, conduitFile);
+    const std::optional<std::string> text = conduitFile.empty() ? std::optional<std::string>(ReadTextFile(source))
+                                                                : WithConduitKey(installer, source, conduitFile);
     if (!text) return;
     // In a folder of this import's own, and held open until regedit has read
     // it: no one can plant the file beforehand or change it meanwhile.

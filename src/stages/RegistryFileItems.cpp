@@ -60,7 +60,8 @@ std::vector<TRegistryFileItem> RegistryFileItems(const std::string& text) {
         if (continuation || line.empty()) continue;
         if (line[0] == '[') {
             const std::string::size_type close = line.rfind(']');
-            key = close == std::string::npos || StartsWith(line, "[-") ? std::string() : Trim(line.substr(1, close - 1));
+            key =
+                close == std::string::npos || StartsWith(line, "[-") ? std::string() : Trim(line.substr(1, close - 1));
             if (!key.empty()) items.push_back({key, std::nullopt});
         } else if (!key.empty()) {
             if (const auto name = WrittenValueName(line)) items.push_back({key, *name});

@@ -23,8 +23,7 @@ std::string ComErrorText(const char* what, HRESULT result) {
 
 }  // namespace
 
-TShellLink::TShellLink(const std::string& fileName)
-    : fileName_(fileName), wideFileName_(ToWide(fileName).c_str()) {
+TShellLink::TShellLink(const std::string& fileName) : fileName_(fileName), wideFileName_(ToWide(fileName).c_str()) {
     const HRESULT created =
         CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, link_.receiveVoid());
     if (FAILED(created) || !link_) throw ETarvoError(ComErrorText("Unable to create a shell link object", created));
@@ -65,8 +64,7 @@ int TShellLink::GetIconIndex() const {
 // The shell is told by the caller, which knows whether the folder is new too.
 bool TShellLink::WriteLinkFile(const wchar_t* path) const {
     TComPtr<IPersistStream> persistStream;
-    if (FAILED(link_->QueryInterface(IID_IPersistStream, persistStream.receiveVoid())) || !persistStream)
-        return false;
+    if (FAILED(link_->QueryInterface(IID_IPersistStream, persistStream.receiveVoid())) || !persistStream) return false;
     TComPtr<IStream> file;
     if (FAILED(SHCreateStreamOnFileW(path, STGM_WRITE | STGM_CREATE | STGM_SHARE_EXCLUSIVE, file.receive())))
         return false;

@@ -11,8 +11,7 @@ TRemovalProgress::TRemovalProgress(const std::string& documentPath) : path_(docu
     const auto text = ReadFileBytes(path_);
     if (!text) return;
     // Only whole lines: one cut short by a kill names no path the record holds.
-    for (std::string::size_type start = 0, end; (end = text->find("\r\n", start)) != std::string::npos;
-         start = end + 2)
+    for (std::string::size_type start = 0, end; (end = text->find("\r\n", start)) != std::string::npos; start = end + 2)
         released_.insert(UpperCase(text->substr(start, end - start)));
 }
 

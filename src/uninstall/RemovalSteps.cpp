@@ -21,7 +21,6 @@ namespace {
 constexpr char kConduitManagerLibrary[] = "CondMgr.dll";
 constexpr char kSharedDllsKeyName[] = "Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs";
 
-
 // The registry functions take a key's path without the leading backslash the
 // document writes (Wine refuses it). Empty when the path names no key of its
 // own: the root itself, or a path ending in a delimiter, which would address

@@ -22,7 +22,8 @@ void AnswerChild(long child, VARIANT* answer) {
 
 class TAccessibleProxy final : public IAccessible {
 public:
-    TAccessibleProxy(IAccessible* inner, std::unique_ptr<TAccessibleAnswers> answers) : inner_(inner), answers_(std::move(answers)) {
+    TAccessibleProxy(IAccessible* inner, std::unique_ptr<TAccessibleAnswers> answers)
+        : inner_(inner), answers_(std::move(answers)) {
         inner_->AddRef();
     }
     TAccessibleProxy(const TAccessibleProxy&) = delete;
@@ -161,7 +162,9 @@ public:
         if (IsOwnChild(child)) return DISP_E_MEMBERNOTFOUND;
         return inner_->accDoDefaultAction(child);
     }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override { return inner_->put_accName(child, name); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return inner_->put_accName(child, name);
+    }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
         return inner_->put_accValue(child, value);
     }

@@ -12,12 +12,16 @@ public:
     std::string FileChoice(const TTreeNode& node) const {
         switch (node.ImageIndex) {
             case imgDesktop:
-            case imgDesktop + imgGroupForm: return Words(TTextId::SpokenInstallHere);
+            case imgDesktop + imgGroupForm:
+                return Words(TTextId::SpokenInstallHere);
             case imgHandheld:
-            case imgHandheld + imgGroupForm: return Words(TTextId::SpokenInstallOntoHandheld);
+            case imgHandheld + imgGroupForm:
+                return Words(TTextId::SpokenInstallOntoHandheld);
             case imgCard:
-            case imgCard + imgGroupForm: return Card(node.Data ? node.Data->CardChoice : -1);
-            default: return Words(TTextId::SpokenDoNotInstall);
+            case imgCard + imgGroupForm:
+                return Card(node.Data ? node.Data->CardChoice : -1);
+            default:
+                return Words(TTextId::SpokenDoNotInstall);
         }
     }
 
@@ -38,7 +42,8 @@ private:
         return WizardText(language_, id, arguments);
     }
     std::string Card(int32_t choice) const {
-        if (choice < 0 || static_cast<size_t>(choice) >= cards_.size()) return Words(TTextId::SpokenInstallOntoSomeCard);
+        if (choice < 0 || static_cast<size_t>(choice) >= cards_.size())
+            return Words(TTextId::SpokenInstallOntoSomeCard);
         return Words(TTextId::SpokenInstallOntoCard, {ScreenText(cards_[static_cast<size_t>(choice)])});
     }
     TLanguage language_;

@@ -33,7 +33,7 @@ constexpr int kFirstCardPosition = 3;
 
 // A file node's data.
 struct TNodeInfo {
-    int32_t FileIndex = 0;   // into InstallerFiles
+    int32_t FileIndex = 0;    // into InstallerFiles
     int32_t CardChoice = -1;  // -1 no card, else the popup's card entry (top entry 0)
 };
 

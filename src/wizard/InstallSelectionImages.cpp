@@ -13,16 +13,15 @@ namespace {
 using namespace palette;
 using TIconPainter = void (*)(TPictureCanvas&);
 
-void Outlined(TPictureCanvas& canvas, const TGdiObject& outer, const TGdiObject& inner,
-              COLORREF light, COLORREF dark, double top, double bottom) {
+void Outlined(TPictureCanvas& canvas, const TGdiObject& outer, const TGdiObject& inner, COLORREF light, COLORREF dark,
+              double top, double bottom) {
     canvas.Fill(outer, kInk);
     canvas.FillLinear(inner, {0, top}, Rgba(light), {0, bottom}, Rgba(dark));
 }
 
 void Drive(TPictureCanvas& canvas, double left, double top, double right, double bottom) {
     Outlined(canvas, canvas.RoundRect(left, top, right, bottom, 2),
-             canvas.RoundRect(left + 1, top + 1, right - 1, bottom - 1, 1), kWhite, kSteel, top,
-             bottom);
+             canvas.RoundRect(left + 1, top + 1, right - 1, bottom - 1, 1), kWhite, kSteel, top, bottom);
     canvas.Fill(canvas.Rectangle(left + 3, bottom - 3, left + 9, bottom - 2), kSlate);
     canvas.Fill(canvas.Rectangle(right - 5, bottom - 4, right - 3, bottom - 2), kGreen);
 }
@@ -37,29 +36,24 @@ void DeskDrive(TPictureCanvas& canvas, double left, double top, double right, do
 void Handheld(TPictureCanvas& canvas, double left, double top) {
     const double right = left + 11, bottom = top + 14;
     Outlined(canvas, canvas.RoundRect(left, top, right, bottom, 2.5),
-             canvas.RoundRect(left + 1, top + 1, right - 1, bottom - 1, 1.5), kWhite, kSteel, top,
-             bottom);
+             canvas.RoundRect(left + 1, top + 1, right - 1, bottom - 1, 1.5), kWhite, kSteel, top, bottom);
     canvas.Fill(canvas.Rectangle(left + 2, top + 2, right - 2, top + 9), kGlass);
-    canvas.FillLinear(canvas.Rectangle(left + 3, top + 3, right - 3, top + 8), {0, top + 3},
-                      Rgba(kScreen), {0, top + 8}, Rgba(kScreenShade));
+    canvas.FillLinear(canvas.Rectangle(left + 3, top + 3, right - 3, top + 8), {0, top + 3}, Rgba(kScreen),
+                      {0, top + 8}, Rgba(kScreenShade));
     canvas.Fill(canvas.Rectangle(left + 2, top + 10, left + 4, top + 12), kSlate);
     canvas.Fill(canvas.Rectangle(right - 4, top + 10, right - 2, top + 12), kSlate);
 }
 
 void Card(TPictureCanvas& canvas, double left, double top) {
     const double right = left + 9, bottom = top + 14;
-    Outlined(
-        canvas,
-        canvas.Polygon(
-            {{left, top}, {right - 3, top}, {right, top + 3}, {right, bottom}, {left, bottom}}),
-        canvas.Polygon({{left + 1, top + 1},
-                        {right - 3.4, top + 1},
-                        {right - 1, top + 3.4},
-                        {right - 1, bottom - 1},
-                        {left + 1, bottom - 1}}),
-        kSky, kBlue, top, bottom);
-    for (double x : {left + 2, left + 4, left + 6})
-        canvas.Fill(canvas.Rectangle(x, top + 2, x + 1, top + 5), kAmber);
+    Outlined(canvas, canvas.Polygon({{left, top}, {right - 3, top}, {right, top + 3}, {right, bottom}, {left, bottom}}),
+             canvas.Polygon({{left + 1, top + 1},
+                             {right - 3.4, top + 1},
+                             {right - 1, top + 3.4},
+                             {right - 1, bottom - 1},
+                             {left + 1, bottom - 1}}),
+             kSky, kBlue, top, bottom);
+    for (double x : {left + 2, left + 4, left + 6}) canvas.Fill(canvas.Rectangle(x, top + 2, x + 1, top + 5), kAmber);
     canvas.Fill(canvas.Rectangle(left + 2, top + 7, right - 2, bottom - 2), kWhite, 0.9);
 }
 
@@ -71,9 +65,7 @@ void Cross(TPictureCanvas& canvas) {
     canvas.FillLinear(inner, {0, 3}, Rgba(RGB(246, 110, 100)), {0, 13}, Rgba(kRed));
 }
 
-void DropDownArrow(TPictureCanvas& canvas) {
-    canvas.Fill(canvas.Polygon({{22, 6}, {29, 6}, {25.5, 9.5}}), kInk, 0.85);
-}
+void DropDownArrow(TPictureCanvas& canvas) { canvas.Fill(canvas.Polygon({{22, 6}, {29, 6}, {25.5, 9.5}}), kInk, 0.85); }
 
 void DriveIcon(TPictureCanvas& canvas) { DeskDrive(canvas, 2, 3, 19, 13); }
 void HandheldIcon(TPictureCanvas& canvas) { Handheld(canvas, 5, 1); }
@@ -106,8 +98,7 @@ void WithArrow(TPictureCanvas& canvas) {
 TImageList MakeImageList(int dpi, std::initializer_list<TIconPainter> painters) {
     if (dpi <= 0) dpi = 96;
     const int width = MulDiv(32, dpi, 96), height = MulDiv(16, dpi, 96);
-    TImageList list(
-        ImageList_Create(width, height, ILC_COLOR32, static_cast<int>(painters.size()), 0));
+    TImageList list(ImageList_Create(width, height, ILC_COLOR32, static_cast<int>(painters.size()), 0));
     if (!list) return list;
     for (TIconPainter painter : painters) {
         TPictureCanvas canvas(width, height);
@@ -122,16 +113,14 @@ TImageList MakeImageList(int dpi, std::initializer_list<TIconPainter> painters) 
 }  // namespace
 
 TImageList CreateInstallSelectionImages(int dpi) {
-    return MakeImageList(
-        dpi, {WithArrow<DriveIcon>, WithArrow<HandheldIcon>, WithArrow<CardIcon>, WithArrow<Cross>,
-              DriveIcon, HandheldIcon, CardIcon, Cross, WithArrow<DrivesIcon>,
-              WithArrow<HandheldsIcon>, WithArrow<CardsIcon>, ProductIcon});
+    return MakeImageList(dpi, {WithArrow<DriveIcon>, WithArrow<HandheldIcon>, WithArrow<CardIcon>, WithArrow<Cross>,
+                               DriveIcon, HandheldIcon, CardIcon, Cross, WithArrow<DrivesIcon>,
+                               WithArrow<HandheldsIcon>, WithArrow<CardsIcon>, ProductIcon});
 }
 
 TImageList CreateGroupInstallSelectionImages(int dpi) {
-    return MakeImageList(dpi,
-                         {WithArrow<DrivesIcon>, WithArrow<HandheldsIcon>, WithArrow<CardsIcon>,
-                          WithArrow<Cross>, DriveIcon, HandheldIcon, CardIcon, Cross});
+    return MakeImageList(dpi, {WithArrow<DrivesIcon>, WithArrow<HandheldsIcon>, WithArrow<CardsIcon>, WithArrow<Cross>,
+                               DriveIcon, HandheldIcon, CardIcon, Cross});
 }
 
 }  // namespace tarvo

@@ -29,29 +29,25 @@ void ForEachRect(const TGdiObject& region, Visit visit) {
 }
 
 // Points along an elliptic arc, angles in radians, clockwise on screen.
-void AddArc(std::vector<TPointF>& points, TPointF centre, double rx, double ry, double from,
-            double to, int steps) {
+void AddArc(std::vector<TPointF>& points, TPointF centre, double rx, double ry, double from, double to, int steps) {
     for (int i = 0; i <= steps; ++i) {
         double angle = from + (to - from) * i / steps;
         points.push_back({centre.x + rx * std::cos(angle), centre.y + ry * std::sin(angle)});
     }
 }
 
-uint8_t ToByte(double value) {
-    return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-}
+uint8_t ToByte(double value) { return static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
 
 }  // namespace
 
 TRgba Rgba(COLORREF colour, double opacity) {
-    return {GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0,
-            opacity};
+    return {GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0, opacity};
 }
 
 TRgba Mix(const TRgba& from, const TRgba& to, double t) {
     t = std::clamp(t, 0.0, 1.0);
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
 }
 
 TPictureCanvas::TPictureCanvas(int width, int height)
@@ -72,33 +68,24 @@ void TPictureCanvas::Fit(double designWidth, double designHeight) {
 }
 
 TRectF TPictureCanvas::DesignBounds() const {
-    return {-originX_ / scale_, -originY_ / scale_, (width_ - originX_) / scale_,
-            (height_ - originY_) / scale_};
+    return {-originX_ / scale_, -originY_ / scale_, (width_ - originX_) / scale_, (height_ - originY_) / scale_};
 }
 
-long TPictureCanvas::ToDeviceX(double x) const {
-    return std::lround((originX_ + x * scale_) * kSupersample);
-}
+long TPictureCanvas::ToDeviceX(double x) const { return std::lround((originX_ + x * scale_) * kSupersample); }
 
-long TPictureCanvas::ToDeviceY(double y) const {
-    return std::lround((originY_ + y * scale_) * kSupersample);
-}
+long TPictureCanvas::ToDeviceY(double y) const { return std::lround((originY_ + y * scale_) * kSupersample); }
 
-POINT TPictureCanvas::ToDevice(TPointF point) const {
-    return {ToDeviceX(point.x), ToDeviceY(point.y)};
-}
+POINT TPictureCanvas::ToDevice(TPointF point) const { return {ToDeviceX(point.x), ToDeviceY(point.y)}; }
 
 TGdiObject TPictureCanvas::Everything() const {
     return TGdiObject(CreateRectRgn(0, 0, width_ * kSupersample, height_ * kSupersample));
 }
 
 TGdiObject TPictureCanvas::Rectangle(double left, double top, double right, double bottom) const {
-    return TGdiObject(
-        CreateRectRgn(ToDeviceX(left), ToDeviceY(top), ToDeviceX(right), ToDeviceY(bottom)));
+    return TGdiObject(CreateRectRgn(ToDeviceX(left), ToDeviceY(top), ToDeviceX(right), ToDeviceY(bottom)));
 }
 
-TGdiObject TPictureCanvas::RoundRect(double left, double top, double right, double bottom,
-                                     double radius) const {
+TGdiObject TPictureCanvas::RoundRect(double left, double top, double right, double bottom, double radius) const {
     radius = std::clamp(radius, 0.0, std::min(right - left, bottom - top) / 2);
     if (radius <= 0) return Rectangle(left, top, right, bottom);
     constexpr double pi = std::numbers::pi;
@@ -131,8 +118,8 @@ TGdiObject TPictureCanvas::Stroke(const std::vector<TPointF>& points, double wid
     if (points.empty()) return TGdiObject(CreateRectRgn(0, 0, 0, 0));
     LOGBRUSH brush{BS_SOLID, RGB(0, 0, 0), 0};
     DWORD penWidth = static_cast<DWORD>(std::max(1L, std::lround(width * scale_ * kSupersample)));
-    TGdiObject pen(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, penWidth,
-                                &brush, 0, nullptr));
+    TGdiObject pen(
+        ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, penWidth, &brush, 0, nullptr));
     TSelectedObject selected(dc_.get(), pen.get());
     std::vector<POINT> device;
     for (const TPointF& point : points) device.push_back(ToDevice(point));
@@ -168,22 +155,14 @@ TGdiObject TPictureCanvas::Text(const wchar_t* text, TPointF top, double height,
     return TGdiObject(PathToRegion(dc_.get()));
 }
 
-TGdiObject TPictureCanvas::Unite(const TGdiObject& a, const TGdiObject& b) {
-    return Combine(a, b, RGN_OR);
-}
+TGdiObject TPictureCanvas::Unite(const TGdiObject& a, const TGdiObject& b) { return Combine(a, b, RGN_OR); }
 
-TGdiObject TPictureCanvas::Subtract(const TGdiObject& a, const TGdiObject& b) {
-    return Combine(a, b, RGN_DIFF);
-}
+TGdiObject TPictureCanvas::Subtract(const TGdiObject& a, const TGdiObject& b) { return Combine(a, b, RGN_DIFF); }
 
-TGdiObject TPictureCanvas::Intersect(const TGdiObject& a, const TGdiObject& b) {
-    return Combine(a, b, RGN_AND);
-}
+TGdiObject TPictureCanvas::Intersect(const TGdiObject& a, const TGdiObject& b) { return Combine(a, b, RGN_AND); }
 
 void TPictureCanvas::Blend(uint32_t& pixel, const TRgba& colour) {
-    auto channel = [](double value) {
-        return static_cast<uint32_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5);
-    };
+    auto channel = [](double value) { return static_cast<uint32_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
     if (colour.a <= 0) return;
     if (colour.a >= 1) {
         pixel = channel(colour.b) | channel(colour.g) << 8 | channel(colour.r) << 16 | 0xff000000u;
@@ -197,9 +176,8 @@ void TPictureCanvas::Blend(uint32_t& pixel, const TRgba& colour) {
     pixel = over(colour.b, 0) | over(colour.g, 8) | over(colour.r, 16) | over(1.0, 24);
 }
 
-void TPictureCanvas::ForEachSpan(
-    const TGdiObject& region,
-    const std::function<void(long y, long left, long right)>& visit) const {
+void TPictureCanvas::ForEachSpan(const TGdiObject& region,
+                                 const std::function<void(long y, long left, long right)>& visit) const {
     if (!region) return;
     const long deviceWidth = width_ * kSupersample, deviceHeight = height_ * kSupersample;
     ForEachRect(region, [&](const RECT& rect) {
@@ -215,8 +193,8 @@ void TPictureCanvas::Fill(const TGdiObject& region, COLORREF colour, double opac
     Paint(region, [&](TPointF) { return paint; });
 }
 
-void TPictureCanvas::FillLinear(const TGdiObject& region, TPointF from, const TRgba& fromColour,
-                                TPointF to, const TRgba& toColour) {
+void TPictureCanvas::FillLinear(const TGdiObject& region, TPointF from, const TRgba& fromColour, TPointF to,
+                                const TRgba& toColour) {
     double dx = to.x - from.x, dy = to.y - from.y;
     double length2 = std::max(dx * dx + dy * dy, 1e-9);
     Paint(region, [&](TPointF p) {
@@ -225,8 +203,8 @@ void TPictureCanvas::FillLinear(const TGdiObject& region, TPointF from, const TR
     });
 }
 
-void TPictureCanvas::FillRadial(const TGdiObject& region, TPointF centre, double radius,
-                                const TRgba& inner, const TRgba& outer) {
+void TPictureCanvas::FillRadial(const TGdiObject& region, TPointF centre, double radius, const TRgba& inner,
+                                const TRgba& outer) {
     Paint(region, [&](TPointF p) {
         double t = std::hypot(p.x - centre.x, p.y - centre.y) / radius;
         return Mix(inner, outer, t);
@@ -237,8 +215,7 @@ TPictureCanvas::TPremultiplied TPictureCanvas::Average(int x, int y) const {
     TPremultiplied sum{0, 0, 0, 0};
     const long deviceWidth = width_ * kSupersample;
     for (int dy = 0; dy < kSupersample; ++dy) {
-        const uint32_t* row =
-            pixels_.data() + (y * kSupersample + dy) * deviceWidth + x * kSupersample;
+        const uint32_t* row = pixels_.data() + (y * kSupersample + dy) * deviceWidth + x * kSupersample;
         for (int dx = 0; dx < kSupersample; ++dx) {
             uint32_t pixel = row[dx];
             sum.b += pixel & 0xff;
@@ -251,8 +228,7 @@ TPictureCanvas::TPremultiplied TPictureCanvas::Average(int x, int y) const {
     return {sum.r / count, sum.g / count, sum.b / count, sum.a / count};
 }
 
-TGdiObject TPictureCanvas::MakeBitmap(
-    const std::function<uint32_t(const TPremultiplied&)>& pixel) const {
+TGdiObject TPictureCanvas::MakeBitmap(const std::function<uint32_t(const TPremultiplied&)>& pixel) const {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width_;
@@ -275,8 +251,7 @@ TGdiObject TPictureCanvas::ToBitmap(COLORREF background) const {
     const double br = GetRValue(background), bg = GetGValue(background), bb = GetBValue(background);
     return MakeBitmap([&](const TPremultiplied& p) {
         double keep = 1 - p.a / 255;
-        return static_cast<uint32_t>(ToByte(p.b + bb * keep)) |
-               static_cast<uint32_t>(ToByte(p.g + bg * keep)) << 8 |
+        return static_cast<uint32_t>(ToByte(p.b + bb * keep)) | static_cast<uint32_t>(ToByte(p.g + bg * keep)) << 8 |
                static_cast<uint32_t>(ToByte(p.r + br * keep)) << 16 | 0xff000000u;
     });
 }
@@ -286,10 +261,8 @@ TGdiObject TPictureCanvas::ToAlphaBitmap() const {
         uint8_t alpha = ToByte(p.a);
         if (alpha == 0) return 0u;
         double unmultiply = 255 / p.a;
-        return static_cast<uint32_t>(ToByte(p.b * unmultiply)) |
-               static_cast<uint32_t>(ToByte(p.g * unmultiply)) << 8 |
-               static_cast<uint32_t>(ToByte(p.r * unmultiply)) << 16 |
-               static_cast<uint32_t>(alpha) << 24;
+        return static_cast<uint32_t>(ToByte(p.b * unmultiply)) | static_cast<uint32_t>(ToByte(p.g * unmultiply)) << 8 |
+               static_cast<uint32_t>(ToByte(p.r * unmultiply)) << 16 | static_cast<uint32_t>(alpha) << 24;
     });
 }
 

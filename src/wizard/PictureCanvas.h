@@ -54,8 +54,7 @@ public:
     TGdiObject Stroke(const std::vector<TPointF>& points, double width) const;
 
     // The outlines of a line of text in a TrueType face, centred on top.x, its cell from top.y.
-    TGdiObject Text(const wchar_t* text, TPointF top, double height, int weight,
-                    const wchar_t* face) const;
+    TGdiObject Text(const wchar_t* text, TPointF top, double height, int weight, const wchar_t* face) const;
 
     static TGdiObject Unite(const TGdiObject& a, const TGdiObject& b);
     static TGdiObject Subtract(const TGdiObject& a, const TGdiObject& b);
@@ -63,18 +62,15 @@ public:
 
     // Painting blends over what is there (source over).
     void Fill(const TGdiObject& region, COLORREF colour, double opacity = 1.0);
-    void FillLinear(const TGdiObject& region, TPointF from, const TRgba& fromColour, TPointF to,
-                    const TRgba& toColour);
-    void FillRadial(const TGdiObject& region, TPointF centre, double radius, const TRgba& inner,
-                    const TRgba& outer);
+    void FillLinear(const TGdiObject& region, TPointF from, const TRgba& fromColour, TPointF to, const TRgba& toColour);
+    void FillRadial(const TGdiObject& region, TPointF centre, double radius, const TRgba& inner, const TRgba& outer);
     // The general case: a colour for every point, in design units.
     template <typename Shader>
     void Paint(const TGdiObject& region, Shader&& shader) {
         ForEachSpan(region, [&](long y, long left, long right) {
             const double designY = ToDesign(y, originY_);
             uint32_t* row = pixels_.data() + y * static_cast<long>(width_) * kSupersample;
-            for (long x = left; x < right; ++x)
-                Blend(row[x], shader(TPointF{ToDesign(x, originX_), designY}));
+            for (long x = left; x < right; ++x) Blend(row[x], shader(TPointF{ToDesign(x, originX_), designY}));
         });
     }
 
@@ -92,12 +88,9 @@ private:
     POINT ToDevice(TPointF point) const;
     long ToDeviceX(double x) const;
     long ToDeviceY(double y) const;
-    double ToDesign(long device, double origin) const {
-        return ((device + 0.5) / kSupersample - origin) / scale_;
-    }
+    double ToDesign(long device, double origin) const { return ((device + 0.5) / kSupersample - origin) / scale_; }
     // Calls back for each run of device pixels of the region inside the canvas.
-    void ForEachSpan(const TGdiObject& region,
-                     const std::function<void(long y, long left, long right)>& visit) const;
+    void ForEachSpan(const TGdiObject& region, const std::function<void(long y, long left, long right)>& visit) const;
     static void Blend(uint32_t& pixel, const TRgba& colour);
     TPremultiplied Average(int x, int y) const;
     TGdiObject MakeBitmap(const std::function<uint32_t(const TPremultiplied&)>& pixel) const;

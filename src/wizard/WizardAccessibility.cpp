@@ -92,9 +92,12 @@ class TNamedAnswers : public TAccessibleAnswers {
 public:
     explicit TNamedAnswers(const TNamingData& data) : data_(data) {}
     bool Name(std::wstring& name) const override {
-        if (!data_.fixedName.empty()) name = data_.fixedName;
-        else if (data_.label) name = SpokenLabel(data_.label);
-        else return false;
+        if (!data_.fixedName.empty())
+            name = data_.fixedName;
+        else if (data_.label)
+            name = SpokenLabel(data_.label);
+        else
+            return false;
         return true;
     }
 
@@ -122,7 +125,7 @@ public:
         }
         if (TreeView_GetChild(tree_, item))
             state |= (TreeView_GetItemState(tree_, item, TVIS_EXPANDED) & TVIS_EXPANDED) ? STATE_SYSTEM_EXPANDED
-                                                                                          : STATE_SYSTEM_COLLAPSED;
+                                                                                         : STATE_SYSTEM_COLLAPSED;
         RECT place{};
         if (!TreeView_GetItemRect(tree_, item, &place, TRUE)) state |= STATE_SYSTEM_INVISIBLE;
         return state;
@@ -133,7 +136,7 @@ private:
     HTREEITEM ItemOf(long child) const {
         const auto items = TreeItems(tree_);
         return child > 0 && static_cast<size_t>(child) <= items.size() ? items[static_cast<size_t>(child) - 1]
-                                                                         : nullptr;
+                                                                       : nullptr;
     }
     long ChildOf(HTREEITEM item) const {
         const auto items = TreeItems(tree_);
@@ -146,13 +149,16 @@ private:
 
 LRESULT AnswerGetObject(HWND control, WPARAM wParam, const TNamingData& data) {
     auto& oleacc = TOleAcc::Get();
-    if (!oleacc.CreateStd || !oleacc.LresultFromObject) return DefSubclassProc(control, WM_GETOBJECT, wParam, OBJID_CLIENT);
+    if (!oleacc.CreateStd || !oleacc.LresultFromObject)
+        return DefSubclassProc(control, WM_GETOBJECT, wParam, OBJID_CLIENT);
     IAccessible* system = nullptr;
     if (FAILED(oleacc.CreateStd(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
         return 0;
     std::unique_ptr<TAccessibleAnswers> answers;
-    if (data.tree) answers = std::make_unique<TTreeAnswers>(control, data);
-    else answers = std::make_unique<TNamedAnswers>(data);
+    if (data.tree)
+        answers = std::make_unique<TTreeAnswers>(control, data);
+    else
+        answers = std::make_unique<TNamedAnswers>(data);
     IAccessible* proxy = CreateAccessibleProxy(system, std::move(answers));
     system->Release();
     const LRESULT result = oleacc.LresultFromObject(__uuidof(IAccessible), wParam, proxy);
@@ -162,7 +168,8 @@ LRESULT AnswerGetObject(HWND control, WPARAM wParam, const TNamingData& data) {
 
 LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
     auto* data = reinterpret_cast<TNamingData*>(ref);
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) return AnswerGetObject(control, wParam, *data);
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
+        return AnswerGetObject(control, wParam, *data);
     if (message == WM_NCDESTROY) RemoveWindowSubclass(control, NamingProc, kNameSubclass);
     return DefSubclassProc(control, message, wParam, lParam);
 }

@@ -95,28 +95,40 @@ struct TKindStyle {
 TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
     constexpr DWORD tab = WS_TABSTOP;
     switch (kind) {
-        case K::Button: return {WC_BUTTONW, tab | BS_PUSHBUTTON, 0};
-        case K::DefaultButton: return {WC_BUTTONW, tab | BS_DEFPUSHBUTTON, 0};
-        case K::KeyLabel: return {WC_STATICW, SS_LEFT, 0};
+        case K::Button:
+            return {WC_BUTTONW, tab | BS_PUSHBUTTON, 0};
+        case K::DefaultButton:
+            return {WC_BUTTONW, tab | BS_DEFPUSHBUTTON, 0};
+        case K::KeyLabel:
+            return {WC_STATICW, SS_LEFT, 0};
         case K::Label:
         case K::BoldLabel:
-        case K::TitleLabel: return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
+        case K::TitleLabel:
+            return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
         case K::Panel:
-        case K::WhitePanel: return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-        case K::Picture: return {WC_STATICW, SS_BITMAP | SS_REALSIZECONTROL, 0};
-        case K::Separator: return {WC_STATICW, SS_ETCHEDHORZ, 0};
+        case K::WhitePanel:
+            return {kPanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+        case K::Picture:
+            return {WC_STATICW, SS_BITMAP | SS_REALSIZECONTROL, 0};
+        case K::Separator:
+            return {WC_STATICW, SS_ETCHEDHORZ, 0};
         case K::CheckListBox:
             return {WC_LISTVIEWW, tab | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                     WS_EX_CLIENTEDGE};
         case K::RichText:
             return {richEditClass, tab | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE};
-        case K::RadioButton: return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};
-        case K::Edit: return {WC_EDITW, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case K::RadioButton:
+            return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};
+        case K::Edit:
+            return {WC_EDITW, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case K::ListBox:
             return {WC_LISTBOXW, tab | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE};
-        case K::DropDownList: return {WC_COMBOBOXW, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
-        case K::CheckBox: return {WC_BUTTONW, tab | BS_AUTOCHECKBOX, 0};
-        case K::ProgressBar: return {PROGRESS_CLASSW, 0, 0};
+        case K::DropDownList:
+            return {WC_COMBOBOXW, tab | CBS_DROPDOWNLIST | WS_VSCROLL, 0};
+        case K::CheckBox:
+            return {WC_BUTTONW, tab | BS_AUTOCHECKBOX, 0};
+        case K::ProgressBar:
+            return {PROGRESS_CLASSW, 0, 0};
         case K::TreeView:
             return {WC_TREEVIEWW, tab | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                     WS_EX_CLIENTEDGE};
@@ -167,14 +179,14 @@ HWND CreateControl(const TControlLayout& entry, HWND parent, const TWizardFonts&
     // A panel takes its colour along to WM_NCCREATE.
     void* panelColor = nullptr;
     if (entry.kind == K::Panel || entry.kind == K::WhitePanel)
-        panelColor = reinterpret_cast<void*>(static_cast<INT_PTR>(entry.kind == K::WhitePanel ? COLOR_WINDOW
-                                                                                              : COLOR_BTNFACE));
+        panelColor =
+            reinterpret_cast<void*>(static_cast<INT_PTR>(entry.kind == K::WhitePanel ? COLOR_WINDOW : COLOR_BTNFACE));
     // A control with a model takes the model's caption at the first Sync.
     const std::wstring caption = Utf8ToWide(LayoutCaption(entry, language));
-    const HWND control = CreateWindowExW(kind.exStyle, kind.windowClass, caption.c_str(), style, place.left, place.top,
-                                         place.right - place.left, place.bottom - place.top, parent,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)),
-                                         GetModuleHandleW(nullptr), panelColor);
+    const HWND control =
+        CreateWindowExW(kind.exStyle, kind.windowClass, caption.c_str(), style, place.left, place.top,
+                        place.right - place.left, place.bottom - place.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), GetModuleHandleW(nullptr), panelColor);
     if (!control) return nullptr;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry.kind, fonts)), FALSE);
     PrepareKind(entry, control, dpi);
@@ -250,11 +262,20 @@ std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls
     for (const auto& c : controls) {
         TWizardPicture picture;
         switch (c.layout->id) {
-            case idImage1: picture = TWizardPicture::Welcome; break;
-            case idImage2: picture = TWizardPicture::Header; break;
-            case idImage3: picture = TWizardPicture::Users; break;
-            case idImage4: picture = TWizardPicture::Directory; break;
-            default: continue;
+            case idImage1:
+                picture = TWizardPicture::Welcome;
+                break;
+            case idImage2:
+                picture = TWizardPicture::Header;
+                break;
+            case idImage3:
+                picture = TWizardPicture::Users;
+                break;
+            case idImage4:
+                picture = TWizardPicture::Directory;
+                break;
+            default:
+                continue;
         }
         // An empty bitmap control has shrunk to nothing: its size is the table's.
         const RECT place = ScaledRect(c.layout->rect, dpi);

@@ -159,8 +159,8 @@ TTreeNode& TfrmInstallationWizard::AddFileGroupNode(TTreeNode& root, const TFile
         if (file.fileGroup != group.id) continue;
         bytes += FileSizeOf(engine.Run.ProductFile(file.fileName));
         if (single) {
-            node.ImageIndex = !group.installByDefault ? imgNotInstalled
-                              : !file.IsHandheldFile() ? imgDesktop
+            node.ImageIndex = !group.installByDefault      ? imgNotInstalled
+                              : !file.IsHandheldFile()     ? imgDesktop
                               : file.forceCardInstallation ? ForcedCardState(cards.empty())
                                                            : imgHandheld;
             node.Data = FileNodeInfo(i, file);
@@ -263,7 +263,8 @@ bool TfrmInstallationWizard::GroupAllCardInstallable() const {
 
 void TfrmInstallationWizard::EnableMenuItems(const TTreeNode& node) {
     if (node.Data) {
-        const TPalmInstallerFile& file = *Engine().Settings.InstallerFiles.at(static_cast<size_t>(node.Data->FileIndex));
+        const TPalmInstallerFile& file =
+            *Engine().Settings.InstallerFiles.at(static_cast<size_t>(node.Data->FileIndex));
         const bool handheld = file.IsHandheldFile();
         EnableItem(popInstallSelection, "installToPC", !handheld);
         EnableItem(popInstallSelection, "InstallToPalm", handheld && !file.forceCardInstallation);
@@ -326,7 +327,8 @@ void TfrmInstallationWizard::popInstallGroupSelectionClick() {
     for (auto& child : node->Children) {
         if (state == imgNotInstalled || state == imgCard) {
             child->ImageIndex = state;
-            if (child->Data && state == imgCard) child->Data->CardChoice = popInstallGroupSelection.Clicked - kFirstCardPosition;
+            if (child->Data && state == imgCard)
+                child->Data->CardChoice = popInstallGroupSelection.Clicked - kFirstCardPosition;
         } else if (child->Data) {
             const bool handheld = files.at(static_cast<size_t>(child->Data->FileIndex))->IsHandheldFile();
             child->ImageIndex = handheld ? imgHandheld : imgDesktop;

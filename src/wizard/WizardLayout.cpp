@@ -27,10 +27,8 @@ constexpr std::array kLayout{
     // Welcome and final page.
     TControlLayout{idPnlIntroContainer, K::WhitePanel, idNone, kContent, kNoText},
     TControlLayout{idImage1, K::Picture, idPnlIntroContainer, {0, 0, 160, 308}, kNoText},
-    TControlLayout{idLblIntroTitle, K::TitleLabel, idPnlIntroContainer, {176, 20, 301, 54},
-                   T::WelcomeTitle},
-    TControlLayout{idLblIntroDetails, K::Label, idPnlIntroContainer, {176, 84, 301, 210},
-                   T::WelcomeDetails},
+    TControlLayout{idLblIntroTitle, K::TitleLabel, idPnlIntroContainer, {176, 20, 301, 54}, T::WelcomeTitle},
+    TControlLayout{idLblIntroDetails, K::Label, idPnlIntroContainer, {176, 84, 301, 210}, T::WelcomeDetails},
 
     // The frame of every other page: header, line, one page panel.
     TControlLayout{idPnlWizard, K::Panel, idNone, kContent, kNoText, kHidden},
@@ -48,13 +46,12 @@ constexpr std::array kLayout{
 
     // Message pages; the licence choice is a strip at the bottom.
     TControlLayout{idPnlMessage, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
-    TControlLayout{idRtfMessage, K::RichText, idPnlMessage, {20, 12, 453, 223}, kNoText, kShown, 0,
-                   idPnlLicenseAgreement},
+    TControlLayout{
+        idRtfMessage, K::RichText, idPnlMessage, {20, 12, 453, 223}, kNoText, kShown, 0, idPnlLicenseAgreement},
     TControlLayout{idPnlLicenseAgreement, K::Panel, idPnlMessage, {0, 189, kClientWidth, 58}, kNoText, kHidden},
-    TControlLayout{idRdoAccept, K::RadioButton, idPnlLicenseAgreement, {20, 6, 453, 17},
-                   T::LicenseAccept, kShown, WS_GROUP},
-    TControlLayout{idRdoDecline, K::RadioButton, idPnlLicenseAgreement, {20, 28, 453, 17},
-                   T::LicenseDecline},
+    TControlLayout{
+        idRdoAccept, K::RadioButton, idPnlLicenseAgreement, {20, 6, 453, 17}, T::LicenseAccept, kShown, WS_GROUP},
+    TControlLayout{idRdoDecline, K::RadioButton, idPnlLicenseAgreement, {20, 28, 453, 17}, T::LicenseDecline},
 
     // Progress.
     TControlLayout{idPnlProgress, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
@@ -65,23 +62,33 @@ constexpr std::array kLayout{
 
     // Start Menu folder for the shortcuts.
     TControlLayout{idPnlShortcutDirectorySelection, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
-    TControlLayout{idLblShortcuts, K::Label, idPnlShortcutDirectorySelection, {20, 14, 453, 14},
-                   T::CreateShortcutsIn, kShown, SS_PATHELLIPSIS},
+    TControlLayout{idLblShortcuts,
+                   K::Label,
+                   idPnlShortcutDirectorySelection,
+                   {20, 14, 453, 14},
+                   T::CreateShortcutsIn,
+                   kShown,
+                   SS_PATHELLIPSIS},
     TControlLayout{idEdtShortcutDirectory, K::Edit, idPnlShortcutDirectorySelection, {20, 32, 453, 21}, kNoText},
-    TControlLayout{idLblShortcutFolders, K::KeyLabel, idPnlShortcutDirectorySelection, {20, 62, 453, 14},
-                   T::ExistingFoldersLabel},
+    TControlLayout{
+        idLblShortcutFolders, K::KeyLabel, idPnlShortcutDirectorySelection, {20, 62, 453, 14}, T::ExistingFoldersLabel},
     TControlLayout{idLbxDirectoryNames, K::ListBox, idPnlShortcutDirectorySelection, {20, 78, 453, 156}, kNoText},
 
     // Installation directory; the typed path shows below "Change...".
     TControlLayout{idPnlDirectorySelection, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idImage4, K::Picture, idPnlDirectorySelection, {20, 14, 48, 48}, kNoText},
-    TControlLayout{idLblInstallTo, K::Label, idPnlDirectorySelection, {84, 16, 389, 14}, T::InstallTo, kShown,
-                   SS_ENDELLIPSIS},
-    TControlLayout{idLblInstallationDirectory, K::Label, idPnlDirectorySelection, {84, 40, 306, 14}, kNoText,
-                   kShown, SS_PATHELLIPSIS},
+    TControlLayout{
+        idLblInstallTo, K::Label, idPnlDirectorySelection, {84, 16, 389, 14}, T::InstallTo, kShown, SS_ENDELLIPSIS},
+    TControlLayout{idLblInstallationDirectory,
+                   K::Label,
+                   idPnlDirectorySelection,
+                   {84, 40, 306, 14},
+                   kNoText,
+                   kShown,
+                   SS_PATHELLIPSIS},
     TControlLayout{idBtnChangeDirectory, K::Button, idPnlDirectorySelection, {398, 35, 75, 23}, T::ChangeFolderButton},
-    TControlLayout{idPnlDirectoryDetails, K::Panel, idPnlDirectorySelection, {0, 68, kClientWidth, 34}, kNoText,
-                   kHidden},
+    TControlLayout{
+        idPnlDirectoryDetails, K::Panel, idPnlDirectorySelection, {0, 68, kClientWidth, 34}, kNoText, kHidden},
     TControlLayout{idLblFolder, K::KeyLabel, idPnlDirectoryDetails, {20, 9, 62, 14}, T::FolderLabel},
     TControlLayout{idEdtInstallationDirectory, K::Edit, idPnlDirectoryDetails, {84, 6, 356, 21}, kNoText},
     TControlLayout{idBtnLookup, K::Button, idPnlDirectoryDetails, {446, 5, 27, 23}, T::LookupButton},
@@ -93,8 +100,7 @@ constexpr std::array kLayout{
     TControlLayout{idCbxCurrentUser, K::DropDownList, idPnlFileGroups, {112, 11, 220, 120}, kNoText, kDisabled},
     TControlLayout{idLabel1, K::BoldLabel, idPnlFileGroups, {20, 42, 453, 14}, T::FeaturesToInstall},
     TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 156}, kNoText},
-    TControlLayout{idCbxUseForAll, K::CheckBox, idPnlFileGroups, {20, 222, 453, 17},
-                   T::UseForAllUsers, kChecked},
+    TControlLayout{idCbxUseForAll, K::CheckBox, idPnlFileGroups, {20, 222, 453, 17}, T::UseForAllUsers, kChecked},
 
     // The button row under a line.
     TControlLayout{idBvlButtons, K::Separator, idNone, {0, kContentHeight, kClientWidth, 2}, kNoText},
@@ -145,8 +151,6 @@ std::string LayoutCaption(const TControlLayout& entry, TLanguage language) {
 
 bool HasCheckState(TControlKind kind) { return kind == K::RadioButton || kind == K::CheckBox; }
 
-bool HasItems(TControlKind kind) {
-    return kind == K::CheckListBox || kind == K::ListBox || kind == K::DropDownList;
-}
+bool HasItems(TControlKind kind) { return kind == K::CheckListBox || kind == K::ListBox || kind == K::DropDownList; }
 
 }  // namespace tarvo

@@ -14,8 +14,8 @@ namespace {
 using namespace palette;
 
 // Faint circles spreading from a point, like the rings of a signal.
-void DrawRings(TPictureCanvas& canvas, const TGdiObject& within, TPointF centre, double first,
-               double step, int count, double opacity) {
+void DrawRings(TPictureCanvas& canvas, const TGdiObject& within, TPointF centre, double first, double step, int count,
+               double opacity) {
     for (int i = 0; i < count; ++i) {
         double r = first + i * step;
         TGdiObject ring = TPictureCanvas::Subtract(
@@ -29,14 +29,12 @@ void DrawRings(TPictureCanvas& canvas, const TGdiObject& within, TPointF centre,
 void FillDeep(TPictureCanvas& canvas, const TGdiObject& region, double top, double bottom) {
     canvas.Paint(region, [&](TPointF p) {
         double t = (p.y - top) / (bottom - top);
-        return t < 0.55 ? Mix(Rgba(kNight), Rgba(kNavy), t / 0.55)
-                        : Mix(Rgba(kNavy), Rgba(kBlue), (t - 0.55) / 0.45);
+        return t < 0.55 ? Mix(Rgba(kNight), Rgba(kNavy), t / 0.55) : Mix(Rgba(kNavy), Rgba(kBlue), (t - 0.55) / 0.45);
     });
 }
 
 // A soft round shadow that an object casts on the ground.
-void DrawGroundShadow(TPictureCanvas& canvas, TPointF centre, double rx, double ry,
-                      double opacity) {
+void DrawGroundShadow(TPictureCanvas& canvas, TPointF centre, double rx, double ry, double opacity) {
     TGdiObject area = canvas.Ellipse(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry);
     canvas.Paint(area, [&](TPointF p) {
         double dx = (p.x - centre.x) / rx, dy = (p.y - centre.y) / ry;
@@ -51,8 +49,7 @@ void DrawWelcome(TPictureCanvas& canvas) {
     TGdiObject everything = canvas.Everything();
     FillDeep(canvas, everything, all.top, all.bottom);
     DrawRings(canvas, everything, {150, 30}, 24, 22, 8, 0.05);
-    canvas.FillRadial(canvas.Ellipse(-12, 96, 188, 296), {88, 196}, 100, Rgba(kSky, 0.3),
-                      Rgba(kSky, 0));
+    canvas.FillRadial(canvas.Ellipse(-12, 96, 188, 296), {88, 196}, 100, Rgba(kSky, 0.3), Rgba(kSky, 0));
     canvas.Fill(canvas.Text(L"Tarvo", {80, 40}, 26, FW_BOLD, L"Tahoma"), kWhite);
     canvas.Fill(canvas.RoundRect(66, 76, 94, 79, 1.5), kTeal);
 
@@ -78,10 +75,9 @@ void DrawHeader(TPictureCanvas& canvas) {
 void DrawUsers(TPictureCanvas& canvas) {
     canvas.Fit(96, 96);
     const TRectF handheld{60, 44, 86, 88};
-    TGdiObject handheldGap = canvas.RoundRect(handheld.left - 3, handheld.top - 3,
-                                              handheld.right + 3, handheld.bottom + 3, 7.5);
-    TGdiObject frontGap =
-        TPictureCanvas::Unite(PersonShape(canvas, 36, 28, 56, 86, 3), handheldGap);
+    TGdiObject handheldGap =
+        canvas.RoundRect(handheld.left - 3, handheld.top - 3, handheld.right + 3, handheld.bottom + 3, 7.5);
+    TGdiObject frontGap = TPictureCanvas::Unite(PersonShape(canvas, 36, 28, 56, 86, 3), handheldGap);
     DrawPerson(canvas, frontGap, 58, 8, 54, 86, kSky, kBlue);
     DrawPerson(canvas, handheldGap, 36, 28, 56, 86, kBlue, kNavy);
     DrawHandheld(canvas, handheld);
@@ -96,8 +92,7 @@ void DrawDirectory(TPictureCanvas& canvas) {
 }
 
 COLORREF DefaultBackground(TWizardPicture picture) {
-    bool onHeaderOrWelcome =
-        picture == TWizardPicture::Welcome || picture == TWizardPicture::Header;
+    bool onHeaderOrWelcome = picture == TWizardPicture::Welcome || picture == TWizardPicture::Header;
     return GetSysColor(onHeaderOrWelcome ? COLOR_WINDOW : COLOR_BTNFACE);
 }
 
@@ -111,10 +106,18 @@ TGdiObject DrawWizardPicture(TWizardPicture picture, int width, int height, COLO
     if (width <= 0 || height <= 0) return {};
     TPictureCanvas canvas(width, height);
     switch (picture) {
-        case TWizardPicture::Welcome: DrawWelcome(canvas); break;
-        case TWizardPicture::Header: DrawHeader(canvas); break;
-        case TWizardPicture::Users: DrawUsers(canvas); break;
-        case TWizardPicture::Directory: DrawDirectory(canvas); break;
+        case TWizardPicture::Welcome:
+            DrawWelcome(canvas);
+            break;
+        case TWizardPicture::Header:
+            DrawHeader(canvas);
+            break;
+        case TWizardPicture::Users:
+            DrawUsers(canvas);
+            break;
+        case TWizardPicture::Directory:
+            DrawDirectory(canvas);
+            break;
     }
     return canvas.ToBitmap(background);
 }

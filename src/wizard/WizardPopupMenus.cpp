@@ -51,7 +51,8 @@ void Measure(MEASUREITEMSTRUCT& measure) {
     DrawTextW(screen.get(), look.caption.c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
     const SIZE picture = ImageSize(look.images);
     const int gap = Scaled(kGap, look.dpi);
-    measure.itemWidth = static_cast<UINT>(gap + picture.cx + 2 * gap + (text.right - text.left) + Scaled(kTextGap, look.dpi));
+    measure.itemWidth =
+        static_cast<UINT>(gap + picture.cx + 2 * gap + (text.right - text.left) + Scaled(kTextGap, look.dpi));
     measure.itemHeight = static_cast<UINT>(std::max<int>(picture.cy, text.bottom - text.top) + gap);
 }
 
@@ -122,9 +123,9 @@ int TrackModelPopup(HWND owner, const TPopupMenu& model, HIMAGELIST images, int 
         }
         InsertMenuItemW(menu.get(), static_cast<UINT>(i), TRUE, &info);
     }
-    const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN |
-                                                                        TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                                       at.x, at.y, 0, owner, nullptr));
+    const int chosen = static_cast<int>(
+        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x,
+                       at.y, 0, owner, nullptr));
     return chosen - 1;
 }
 

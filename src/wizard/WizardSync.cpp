@@ -83,7 +83,8 @@ void PushItemIndex(TControlWindow& c, int index) {
     switch (c.layout->kind) {
         case K::CheckListBox:
             ListView_SetItemState(c.hwnd, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-            if (index >= 0) ListView_SetItemState(c.hwnd, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            if (index >= 0)
+                ListView_SetItemState(c.hwnd, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
             break;
         case K::ListBox:
             SendMessageW(c.hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);

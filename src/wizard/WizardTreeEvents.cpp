@@ -61,7 +61,8 @@ void TWizardWindow::OnTreeClick(bool rightButton) {
         TreeView_SelectItem(tree, item);
         if (TreeView_GetItemRect(tree, item, &text, TRUE)) {
             const int strip = MulDiv(kImageStripWidth, dpi_, 96);
-            onImage = point.x >= text.left - strip && point.x < text.left && point.y >= text.top && point.y < text.bottom;
+            onImage =
+                point.x >= text.left - strip && point.x < text.left && point.y >= text.top && point.y < text.bottom;
         }
     }
     form_->tvwFileGroups.Selected = featureTree_.NodeOf(item);

@@ -73,7 +73,8 @@ void TFeatureTreeWindow::Insert(TTreeNode& node, HTREEITEM parent) {
     insert.hInsertAfter = TVI_LAST;
     insert.item.mask = TVIF_TEXT;
     insert.item.pszText = const_cast<wchar_t*>(L"");
-    const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+    const auto item =
+        reinterpret_cast<HTREEITEM>(SendMessageW(tree_, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
     nodes_[&node].item = item;
     for (auto& child : node.Children) Insert(*child, item);
 }

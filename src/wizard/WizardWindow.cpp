@@ -150,14 +150,20 @@ void TWizardWindow::Sync() {
 int TWizardWindow::MainControlId() const {
     switch (form_->PageType) {
         case TWizardPage::wpPreInstallMessage:
-        case TWizardPage::wpPostInstallMessage: return idRtfMessage;
+        case TWizardPage::wpPostInstallMessage:
+            return idRtfMessage;
         case TWizardPage::wpDirectory:
             return form_->pnlDirectoryDetails.Visible ? idEdtInstallationDirectory : idBtnChangeDirectory;
-        case TWizardPage::wpUsers: return idClbUserName;
-        case TWizardPage::wpShortcutFolder: return idEdtShortcutDirectory;
-        case TWizardPage::wpFeatures: return idTvwFileGroups;
-        case TWizardPage::wpProgress: return idBtnCancel;
-        default: return DefaultButtonId();
+        case TWizardPage::wpUsers:
+            return idClbUserName;
+        case TWizardPage::wpShortcutFolder:
+            return idEdtShortcutDirectory;
+        case TWizardPage::wpFeatures:
+            return idTvwFileGroups;
+        case TWizardPage::wpProgress:
+            return idBtnCancel;
+        default:
+            return DefaultButtonId();
     }
 }
 
@@ -249,8 +255,8 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_NEXTDLGCTL: {
             // What a dialog does for controls that keep the Tab key themselves.
-            const HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
-                                             : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+            const HWND next =
+                LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
             if (next) SetFocus(next);
             return 0;
         }

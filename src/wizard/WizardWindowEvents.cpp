@@ -102,11 +102,20 @@ void TWizardWindow::Dispatch(const TWizardEvent& event, TControlWindow& control)
         return;
     }
     switch (event.store) {
-        case TStore::Nothing: break;
-        case TStore::CheckStates: StoreCheckStates(controls_); break;
-        case TStore::Text: StoreText(control); break;
-        case TStore::Selection: StoreSelection(control); break;
-        case TStore::Ticks: StoreTicks(control); break;
+        case TStore::Nothing:
+            break;
+        case TStore::CheckStates:
+            StoreCheckStates(controls_);
+            break;
+        case TStore::Text:
+            StoreText(control);
+            break;
+        case TStore::Selection:
+            StoreSelection(control);
+            break;
+        case TStore::Ticks:
+            StoreTicks(control);
+            break;
     }
     if (event.handler) Run(event.handler);
 }

@@ -22,9 +22,7 @@ TfrmInstallationWizard::TfrmInstallationWizard() {
     }
 }
 
-TLanguage TfrmInstallationWizard::Language() const {
-    return Installer ? Installer->UI.Language() : TLanguage::English;
-}
+TLanguage TfrmInstallationWizard::Language() const { return Installer ? Installer->UI.Language() : TLanguage::English; }
 
 std::string TfrmInstallationWizard::Tr(TTextId id, std::initializer_list<std::string> arguments) const {
     return WizardText(Language(), id, arguments);
@@ -42,49 +40,92 @@ void TfrmInstallationWizard::ApplyLanguage() {
 
 TControl* TfrmInstallationWizard::FindControl(int id) {
     switch (id) {
-        case idBtnBack: return &btnBack;
-        case idBtnNext: return &btnNext;
-        case idBtnCancel: return &btnCancel;
-        case idPnlIntroContainer: return &pnlIntroContainer;
-        case idLblIntroTitle: return &lblIntroTitle;
-        case idLblIntroDetails: return &lblIntroDetails;
-        case idPnlWizard: return &pnlWizard;
-        case idPnlHeader: return &pnlHeader;
-        case idLblTitle: return &lblTitle;
-        case idLblQuestion: return &lblQuestion;
-        case idPnlUsers: return &pnlUsers;
-        case idLblInstallFor: return &lblInstallFor;
-        case idClbUserName: return &clbUserName;
-        case idPnlMessage: return &pnlMessage;
-        case idRtfMessage: return &rtfMessage;
-        case idPnlLicenseAgreement: return &pnlLicenseAgreement;
-        case idRdoAccept: return &rdoAccept;
-        case idRdoDecline: return &rdoDecline;
-        case idPnlProgress: return &pnlProgress;
-        case idLblStatus: return &lblStatus;
-        case idLabel2: return &Label2;
-        case idPbrInstallation: return &pbrInstallation;
-        case idLblHotSyncNotice: return &lblHotSyncNotice;
-        case idPnlShortcutDirectorySelection: return &pnlShortcutDirectorySelection;
-        case idLblShortcuts: return &lblShortcuts;
-        case idEdtShortcutDirectory: return &edtShortcutDirectory;
-        case idLbxDirectoryNames: return &lbxDirectoryNames;
-        case idPnlDirectorySelection: return &pnlDirectorySelection;
-        case idLblInstallTo: return &lblInstallTo;
-        case idLblInstallationDirectory: return &lblInstallationDirectory;
-        case idBtnChangeDirectory: return &btnChangeDirectory;
-        case idPnlDirectoryDetails: return &pnlDirectoryDetails;
-        case idEdtInstallationDirectory: return &edtInstallationDirectory;
-        case idBtnLookup: return &btnLookup;
-        case idLblFolder: return &lblFolder;
-        case idLblDirectoryProblem: return &lblDirectoryProblem;
-        case idPnlFileGroups: return &pnlFileGroups;
-        case idLblCurrentUser: return &lblCurrentUser;
-        case idCbxCurrentUser: return &cbxCurrentUser;
-        case idLabel1: return &Label1;
-        case idTvwFileGroups: return &tvwFileGroups;
-        case idCbxUseForAll: return &cbxUseForAll;
-        default: return nullptr;
+        case idBtnBack:
+            return &btnBack;
+        case idBtnNext:
+            return &btnNext;
+        case idBtnCancel:
+            return &btnCancel;
+        case idPnlIntroContainer:
+            return &pnlIntroContainer;
+        case idLblIntroTitle:
+            return &lblIntroTitle;
+        case idLblIntroDetails:
+            return &lblIntroDetails;
+        case idPnlWizard:
+            return &pnlWizard;
+        case idPnlHeader:
+            return &pnlHeader;
+        case idLblTitle:
+            return &lblTitle;
+        case idLblQuestion:
+            return &lblQuestion;
+        case idPnlUsers:
+            return &pnlUsers;
+        case idLblInstallFor:
+            return &lblInstallFor;
+        case idClbUserName:
+            return &clbUserName;
+        case idPnlMessage:
+            return &pnlMessage;
+        case idRtfMessage:
+            return &rtfMessage;
+        case idPnlLicenseAgreement:
+            return &pnlLicenseAgreement;
+        case idRdoAccept:
+            return &rdoAccept;
+        case idRdoDecline:
+            return &rdoDecline;
+        case idPnlProgress:
+            return &pnlProgress;
+        case idLblStatus:
+            return &lblStatus;
+        case idLabel2:
+            return &Label2;
+        case idPbrInstallation:
+            return &pbrInstallation;
+        case idLblHotSyncNotice:
+            return &lblHotSyncNotice;
+        case idPnlShortcutDirectorySelection:
+            return &pnlShortcutDirectorySelection;
+        case idLblShortcuts:
+            return &lblShortcuts;
+        case idEdtShortcutDirectory:
+            return &edtShortcutDirectory;
+        case idLbxDirectoryNames:
+            return &lbxDirectoryNames;
+        case idPnlDirectorySelection:
+            return &pnlDirectorySelection;
+        case idLblInstallTo:
+            return &lblInstallTo;
+        case idLblInstallationDirectory:
+            return &lblInstallationDirectory;
+        case idBtnChangeDirectory:
+            return &btnChangeDirectory;
+        case idPnlDirectoryDetails:
+            return &pnlDirectoryDetails;
+        case idEdtInstallationDirectory:
+            return &edtInstallationDirectory;
+        case idBtnLookup:
+            return &btnLookup;
+        case idLblFolder:
+            return &lblFolder;
+        case idLblDirectoryProblem:
+            return &lblDirectoryProblem;
+        case idPnlFileGroups:
+            return &pnlFileGroups;
+        case idLblCurrentUser:
+            return &lblCurrentUser;
+        case idCbxCurrentUser:
+            return &cbxCurrentUser;
+        case idLabel1:
+            return &Label1;
+        case idTvwFileGroups:
+            return &tvwFileGroups;
+        case idCbxUseForAll:
+            return &cbxUseForAll;
+        default:
+            return nullptr;
     }
 }
 
@@ -106,16 +147,26 @@ void TfrmInstallationWizard::ResetPages() {
 void TfrmInstallationWizard::ShowPage(TWizardPage page) {
     PageType = page;
     switch (page) {
-        case TWizardPage::wpIntro: return InitIntroPage();
-        case TWizardPage::wpPreInstallMessage: return InitPreInstallMessagePage();
-        case TWizardPage::wpDirectory: return InitDirectoryPage();
-        case TWizardPage::wpFeatures: return InitFeaturesPage();
-        case TWizardPage::wpUsers: return InitUsersPage();
-        case TWizardPage::wpShortcutFolder: return InitShortcutFolderPage();
-        case TWizardPage::wpProgress: return RunInstallation();
-        case TWizardPage::wpPostInstallMessage: return InitPostInstallMessagePage();
-        case TWizardPage::wpFinal: return InitFinalPage();
-        case TWizardPage::wpClose: return Close();
+        case TWizardPage::wpIntro:
+            return InitIntroPage();
+        case TWizardPage::wpPreInstallMessage:
+            return InitPreInstallMessagePage();
+        case TWizardPage::wpDirectory:
+            return InitDirectoryPage();
+        case TWizardPage::wpFeatures:
+            return InitFeaturesPage();
+        case TWizardPage::wpUsers:
+            return InitUsersPage();
+        case TWizardPage::wpShortcutFolder:
+            return InitShortcutFolderPage();
+        case TWizardPage::wpProgress:
+            return RunInstallation();
+        case TWizardPage::wpPostInstallMessage:
+            return InitPostInstallMessagePage();
+        case TWizardPage::wpFinal:
+            return InitFinalPage();
+        case TWizardPage::wpClose:
+            return Close();
     }
 }
 
@@ -143,8 +194,6 @@ void TfrmInstallationWizard::MakeSingleInstallerUser(int32_t userIndex, const st
     engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
 }
 
-void TfrmInstallationWizard::BuildAllUsers() {
-    MakeEveryHotSyncUserAnInstallerUser(Engine());
-}
+void TfrmInstallationWizard::BuildAllUsers() { MakeEveryHotSyncUserAnInstallerUser(Engine()); }
 
 }  // namespace tarvo

@@ -159,8 +159,8 @@ private:
     void EnableMenuItems(const TTreeNode& node);
     void OpenPopupFor(TTreeNode& node, TPopupPlace place);
     TInstallerUser* CurrentUser();
-    bool StoreFeatureChoices();  // true when a chosen file goes to a card
-    int AskCardQuestion();       // IDYES when nothing needs asking
+    bool StoreFeatureChoices();              // true when a chosen file goes to a card
+    int AskCardQuestion();                   // IDYES when nothing needs asking
     std::vector<std::string> currentCards_;  // the current user's cards, top of the popup first
 
 private:

@@ -46,7 +46,8 @@ class FileOperations : public testing::Test {
 protected:
     void TearDown() override {
         // The scratch directory cannot go while read-only files are in it.
-        for (const auto& name : test::DirectoryEntries(scratch.path())) SetFileAttributesA((scratch.path() + name).c_str(), 0);
+        for (const auto& name : test::DirectoryEntries(scratch.path()))
+            SetFileAttributesA((scratch.path() + name).c_str(), 0);
     }
     test::TScratchDirectory scratch;
 };

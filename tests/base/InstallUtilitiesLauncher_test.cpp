@@ -36,9 +36,8 @@ TEST(ShellExecuteAndWait, HandsOverParametersAndDirectory) {
 TEST(ShellExecuteAndWait, WithoutWaitingAnswersZero) {
     test::TScratchDirectory scratch;
     const std::string record = scratch.path() + "late.txt";
-    EXPECT_EQ(ShellExecuteAndWait("", ExitWith(), "--sleep 1000 --record \"" + record + "\" 9", "", kDefaultShow,
-                                  false),
-              0);
+    EXPECT_EQ(
+        ShellExecuteAndWait("", ExitWith(), "--sleep 1000 --record \"" + record + "\" 9", "", kDefaultShow, false), 0);
     EXPECT_FALSE(FileExists(record));
     // Let it finish before its directory goes.
     EXPECT_TRUE(test::AwaitFile(record));

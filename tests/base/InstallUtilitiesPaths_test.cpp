@@ -150,7 +150,8 @@ TEST(Folders, StartMenuAndDesktopOfAllUsers) {
 // Sets the current user's "AppData" shell folder for one test and puts the old value back.
 class QuickLaunch : public testing::Test {
 protected:
-    static constexpr const char* kShellFolders = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+    static constexpr const char* kShellFolders =
+        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
     void SetUp() override { original = test::ReadRegistryString(HKEY_CURRENT_USER, kShellFolders, "AppData"); }
     void TearDown() override {
         if (original.empty())

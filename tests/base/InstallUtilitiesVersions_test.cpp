@@ -38,13 +38,11 @@ TEST_P(NewerVersion, ComparesFieldByField) {
     EXPECT_EQ(IsNewerVersion(Versioned(GetParam().source), Versioned(GetParam().target)), GetParam().newer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, NewerVersion,
-                         testing::Values(TVersionCase{"1_2_0_5", "1_2_1_0", false},
-                                         TVersionCase{"1_2_0_5", "1_1_9_9", true},
-                                         TVersionCase{"1_2_1_0", "1_2_0_5", true},
-                                         TVersionCase{"1_2_0_5", "1_2_0_5", false},
-                                         TVersionCase{"1_10_0_0", "1_2_1_0", true},
-                                         TVersionCase{"1_1_9_9", "1_10_0_0", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Versions, NewerVersion,
+    testing::Values(TVersionCase{"1_2_0_5", "1_2_1_0", false}, TVersionCase{"1_2_0_5", "1_1_9_9", true},
+                    TVersionCase{"1_2_1_0", "1_2_0_5", true}, TVersionCase{"1_2_0_5", "1_2_0_5", false},
+                    TVersionCase{"1_10_0_0", "1_2_1_0", true}, TVersionCase{"1_1_9_9", "1_10_0_0", false}));
 
 TEST(NewerVersionEdges, MissingTargetIsAlwaysOlder) {
     test::TScratchDirectory scratch;

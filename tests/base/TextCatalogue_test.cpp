@@ -22,7 +22,8 @@ std::set<std::string> Placeholders(const std::string& text) {
 
 TEST(TextCatalogue, EveryLanguageHasEveryIdentifierOnceWithTheEnglishPlaceholders) {
     std::map<TTextId, std::string> english;
-    for (size_t i = 0; i < EnglishTexts().count; ++i) english[EnglishTexts().entries[i].id] = EnglishTexts().entries[i].utf8;
+    for (size_t i = 0; i < EnglishTexts().count; ++i)
+        english[EnglishTexts().entries[i].id] = EnglishTexts().entries[i].utf8;
     ASSERT_EQ(english.size(), kTextCount);
     for (const TLanguage language : kLanguages) {
         SCOPED_TRACE(static_cast<int>(language));
@@ -123,13 +124,22 @@ TEST(LanguageChoice, LangSwitchTags) {
         const char* tag;
         std::optional<TLanguage> expected;
     } cases[] = {
-        {"en", TLanguage::English},   {"DE", TLanguage::German},
-        {"Fr", TLanguage::French},    {"es", TLanguage::Spanish},
-        {"IT", TLanguage::Italian},   {"nl", TLanguage::Dutch},
-        {"pt", TLanguage::BrazilianPortuguese}, {"pt-br", TLanguage::BrazilianPortuguese},
-        {"PT-BR", TLanguage::BrazilianPortuguese}, {"ja", TLanguage::Japanese},
-        {"", std::nullopt}, {"deu", std::nullopt}, {"d", std::nullopt},
-        {"pt-PT", std::nullopt}, {"sv", std::nullopt}, {"ja ", std::nullopt},
+        {"en", TLanguage::English},
+        {"DE", TLanguage::German},
+        {"Fr", TLanguage::French},
+        {"es", TLanguage::Spanish},
+        {"IT", TLanguage::Italian},
+        {"nl", TLanguage::Dutch},
+        {"pt", TLanguage::BrazilianPortuguese},
+        {"pt-br", TLanguage::BrazilianPortuguese},
+        {"PT-BR", TLanguage::BrazilianPortuguese},
+        {"ja", TLanguage::Japanese},
+        {"", std::nullopt},
+        {"deu", std::nullopt},
+        {"d", std::nullopt},
+        {"pt-PT", std::nullopt},
+        {"sv", std::nullopt},
+        {"ja ", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageOfTag(c.tag), c.expected) << '"' << c.tag << '"';
 }

@@ -59,12 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         TMacroCase{kLoad, "$PROGFILESDIRVendor", "C:\\Program Files\\Vendor"},
         TMacroCase{kLoad, "$SYSDIR", "C:\\Windows\\System32\\"},
         TMacroCase{kLoad, "$windir\\Fonts;$SysDir\\drivers", "C:\\Windows\\Fonts;C:\\Windows\\System32\\drivers"},
-        TMacroCase{kLoad, "$HotSyncDir\\Add-on", "C:\\Palm\\Add-on"},
-        TMacroCase{kLoad, "$HOTSYNCDIR", "C:\\Palm\\"},
+        TMacroCase{kLoad, "$HotSyncDir\\Add-on", "C:\\Palm\\Add-on"}, TMacroCase{kLoad, "$HOTSYNCDIR", "C:\\Palm\\"},
         TMacroCase{kLoad, "$USERINSTALLDIR\\App", "$USERINSTALLDIR\\App"},
         TMacroCase{kLoad, "$PALMUSERDIR\\App", "$PALMUSERDIR\\App"},
-        TMacroCase{kLoad, "C:\\Plain\\Path", "C:\\Plain\\Path"},
-        TMacroCase{kLoad, "", ""},
+        TMacroCase{kLoad, "C:\\Plain\\Path", "C:\\Plain\\Path"}, TMacroCase{kLoad, "", ""},
         // Run-start set: the same without the condition, still no installation directory.
         TMacroCase{kRunStart, "$HOTSYNCDIR\\Vendor", "C:\\Palm\\Vendor"},
         TMacroCase{kRunStart, "$hotsyncdirVendor", "C:\\Palm\\Vendor"},
@@ -76,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         TMacroCase{kDesktop, "$UserInstallDir", "D:\\Apps\\Vendor\\"},
         TMacroCase{kDesktop, "$PROGFILESDIR\\Vendor", "$PROGFILESDIR\\Vendor"},
         TMacroCase{kDesktop, "$HOTSYNCDIR\\icon.ico", "C:\\Palm\\icon.ico"},
-        TMacroCase{kDesktop, "$SYSDIR\\a;$sysdir\\b;$SYSDIRc", "C:\\Windows\\System32\\a;C:\\Windows\\System32\\b;C:\\Windows\\System32\\c"},
+        TMacroCase{kDesktop, "$SYSDIR\\a;$sysdir\\b;$SYSDIRc",
+                   "C:\\Windows\\System32\\a;C:\\Windows\\System32\\b;C:\\Windows\\System32\\c"},
         TMacroCase{kDesktop, "$PALMUSERDIR\\Vendor", "$PALMUSERDIR\\Vendor"},
         // A doubled delimiter in the text stays doubled: only the macro's own is absorbed.
         TMacroCase{kDesktop, "$WINDIR\\\\x", "C:\\Windows\\\\x"}));

@@ -30,8 +30,9 @@ TEST_F(EngineObject, StartValues) {
     EXPECT_TRUE(installer_.Settings.showFinalThankYouMessage);
     EXPECT_TRUE(installer_.Settings.RegistryFiles.empty());
     EXPECT_TRUE(installer_.Settings.ConduitReplacementFiles.empty());
-    EXPECT_EQ(installer_.FUninstallXml.Text().rfind("<?xml version=\"1.0\" encoding=\"UTF-16\"?><TarvoRemoval xmlns:xsi=", 0),
-              0u);
+    EXPECT_EQ(
+        installer_.FUninstallXml.Text().rfind("<?xml version=\"1.0\" encoding=\"UTF-16\"?><TarvoRemoval xmlns:xsi=", 0),
+        0u);
     EXPECT_EQ(installer_.FUninstallXml.Text().back(), '>');
     EXPECT_TRUE(ui_.boxes.empty());
 }

@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     HANDLE held = CreateEventA(nullptr, TRUE, FALSE, (events + ".held").c_str());
     HANDLE release = CreateEventA(nullptr, TRUE, FALSE, (events + ".release").c_str());
     if (!held || !release) return 1;
-    HANDLE file = CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileA(argv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 2;
     SetEvent(held);
     const bool released = WaitForSingleObject(release, 120000) == WAIT_OBJECT_0;

@@ -73,9 +73,9 @@ bool Prepare(F& form, const std::string& page, const std::map<std::string, std::
         return true;
     }
     if (page == "shortcut") {
-        ShowHeaderPage(form, form.pnlShortcutDirectorySelection, "Select a Shortcut Location",
-                       "Please select the folder on the Start Menu where you would like to create shortcuts for" +
-                           kProduct + ".");
+        ShowHeaderPage(
+            form, form.pnlShortcutDirectorySelection, "Select a Shortcut Location",
+            "Please select the folder on the Start Menu where you would like to create shortcuts for" + kProduct + ".");
         form.lblShortcuts.Caption = "Create Shortcuts in Start Menu\\Programs\\:";
         form.edtShortcutDirectory.Caption = "Vorlane\\" + kProduct;
         form.lbxDirectoryNames.Items = {"Accessories", "Administrative Tools", "Games", "Startup", "Vorlane"};
@@ -101,7 +101,8 @@ bool Prepare(F& form, const std::string& page, const std::map<std::string, std::
 void ScriptHandlers(test::TScriptedWizardWindow& window, const std::map<std::string, std::string>& options,
                     std::map<std::string, std::string>& results) {
     const std::string next = options.count("next") ? options.at("next") : "";
-    if (next == "throws") window.Script(&F::btnNextClick, [](F&) { throw EInstallationError("Unable to load slotInfo"); });
+    if (next == "throws")
+        window.Script(&F::btnNextClick, [](F&) { throw EInstallationError("Unable to load slotInfo"); });
     if (next == "busy") {
         // As the progress page: steps with the pending messages handled between them.
         window.Script(&F::btnNextClick, [&results](F& form) {

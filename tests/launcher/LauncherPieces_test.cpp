@@ -83,7 +83,8 @@ TEST(Payload, OnlyWhatLiesBehindTheImageIsAProductAndADamagedOneIsNoPlainEngine)
         {packages + "signed-truncated.exe", true, false},
     };
     for (const auto& c : cases) {
-        const TFileHandle file(CreateFileA(c.file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        const TFileHandle file(
+            CreateFileA(c.file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(file.valid()) << c.file;
         const TPayloadSearch search = FindPayload(file.get());
         EXPECT_EQ(search.packed, c.packed) << c.file;
@@ -128,7 +129,8 @@ TFolderAccess ReadAccess(const std::wstring& folder) {
         const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
         const PSID sid = const_cast<DWORD*>(&allowed->SidStart);
         const bool writes = allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE && (allowed->Mask & FILE_WRITE_DATA);
-        const bool trusted = EqualSid(sid, userSid) || IsSid(sid, WinLocalSystemSid) || IsSid(sid, WinBuiltinAdministratorsSid);
+        const bool trusted =
+            EqualSid(sid, userSid) || IsSid(sid, WinLocalSystemSid) || IsSid(sid, WinBuiltinAdministratorsSid);
         access.othersMayWrite = access.othersMayWrite || (writes && !trusted);
     }
     LocalFree(descriptor);
@@ -152,7 +154,8 @@ TEST(PrivateFolder, IsNewUnderTheTemporaryFolderOnlyTrustedOnesMayWriteAndGoesWi
 
         ASSERT_TRUE(CreateDirectoryA((path + "\\sub").c_str(), nullptr));
         const std::string readOnly = path + "\\sub\\kept.txt";
-        TFileHandle(CreateFileA(readOnly.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_READONLY, nullptr));
+        TFileHandle(
+            CreateFileA(readOnly.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_READONLY, nullptr));
         ASSERT_NE(GetFileAttributesA(readOnly.c_str()), INVALID_FILE_ATTRIBUTES);
     }
     EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << "the folder stayed";

@@ -49,7 +49,8 @@ protected:
         EXPECT_TRUE(UnpackingFoldersLeft().empty()) << "an unpacking folder stayed";
         // What a packed product installed goes with its list entry, unattended.
         for (const char* product : {"Packed Restart", "Packed Wizard"}) {
-            const std::string removal = ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey + product, "QuietUninstallString");
+            const std::string removal =
+                ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey + product, "QuietUninstallString");
             if (!removal.empty()) TProgramUnderTest(removal).WaitForExit(60000);
         }
         RemoveTree(kTarget);
@@ -72,7 +73,9 @@ protected:
     }
 
     TScratchDirectory scratch_;
-    const std::string downloads_ = scratch_.path() + FromWide(L"T\x00e9l\x00e9" L"chargements de Zo\x00e9\\");
+    const std::string downloads_ = scratch_.path() + FromWide(
+                                                         L"T\x00e9l\x00e9"
+                                                         L"chargements de Zo\x00e9\\");
 };
 
 // The run is the engine's own, with the setup program's command line: its exit
@@ -131,8 +134,9 @@ TEST_F(PackedSetup, AMemberThatLeavesTheFolderIsRefusedInABox) {
     EXPECT_EQ(run.exitCode, 1603);
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "Tarvo Setup");
-    EXPECT_EQ(run.boxes[0].text,
-              "This setup program holds a file whose name leads out of its folder: ..\\evil.dll\nNothing was installed.");
+    EXPECT_EQ(
+        run.boxes[0].text,
+        "This setup program holds a file whose name leads out of its folder: ..\\evil.dll\nNothing was installed.");
     EXPECT_EQ(GetFileAttributesA((GetTempFolder() + "evil.dll").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -140,8 +144,9 @@ TEST_F(PackedSetup, ATruncatedDownloadSaysSoInABox) {
     const TSetupRun run = Run("truncated.exe", "");
     EXPECT_EQ(run.exitCode, 1603);
     ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].text, "This setup program is damaged: the file ends before the packed product does.\n"
-                                 "Nothing was installed. Please download it again.");
+    EXPECT_EQ(run.boxes[0].text,
+              "This setup program is damaged: the file ends before the packed product does.\n"
+              "Nothing was installed. Please download it again.");
 }
 
 TEST_F(PackedSetup, TheDemoProductInstallsQuietlyAndItsListEntryRemovesIt) {

@@ -84,8 +84,9 @@ TEST_F(Binding, AFullPalmDesktopBindsEverythingAndListsItsUsers) {
     const auto calls = standin::ReadJournalCalls();
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0].rfind("CmGetHotSyncExecPath", 0), 0u) << calls[0];
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("PltGetUser(", 0) == 0; }),
-              4);
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("PltGetUser(", 0) == 0; }),
+        4);
 }
 
 TEST_F(Binding, OptionalFeatureSetsFollowWhatPalmDesktopOffers) {
@@ -127,27 +128,25 @@ TEST_F(Binding, FailuresEndTheRunWithTheirBox) {
         std::string text;
         const char* caption;
     } cases[] = {
-        {"no Conduit Manager on the search path", [](TStandInSetup& s) { s.CondMgrInSystemDirectory = false; },
-         [] {}, "x", false, std::string("Problem calling intial library") + kHint, "Tarvo Error"},
+        {"no Conduit Manager on the search path", [](TStandInSetup& s) { s.CondMgrInSystemDirectory = false; }, [] {},
+         "x", false, std::string("Problem calling intial library") + kHint, "Tarvo Error"},
         {"HotSync directory gone", [](TStandInSetup&) {},
          [] {
              RegSetKeyValueA(HKEY_CURRENT_USER, standin::kStateKey, standin::kHotSyncPathValue, REG_SZ,
                              "C:\\NoSuchPalm", 13);
          },
-         "x", false,
-         "Unable to locate HotSync installation directory.  Check your Palm software installation.",
+         "x", false, "Unable to locate HotSync installation directory.  Check your Palm software installation.",
          "Unable to install software"},
-        {"install aide missing", [](TStandInSetup&) {},
-         [] { DeleteFileA((kHotSync + "InstAide.dll").c_str()); }, "x", false,
-         "Problem calling install aide library from " + kHotSync + "InstAide.dll" + kHint, "Tarvo Error"},
+        {"install aide missing", [](TStandInSetup&) {}, [] { DeleteFileA((kHotSync + "InstAide.dll").c_str()); }, "x",
+         false, "Problem calling install aide library from " + kHotSync + "InstAide.dll" + kHint, "Tarvo Error"},
         {"notifier without NmRegister", [](TStandInSetup& s) { s.Variant = "no-notifiers"; }, [] {}, "x", true,
          std::string("Unable to register notifiers with this version of the Palm Desktop.  Please upgrade your Palm "
-                     "Desktop before installing this product.") + kHint,
-         "Tarvo Error"},
-        {"user directories without UserData.dll", [](TStandInSetup& s) { s.UserData = TLibraryPlace::Nowhere; },
-         [] {}, "$PALMUSERDIR\\Vendor", false,
-         std::string("Unable to load UserData.dll functions\ninstallation requires Palm Desktop 3.1 or higher") +
+                     "Desktop before installing this product.") +
              kHint,
+         "Tarvo Error"},
+        {"user directories without UserData.dll", [](TStandInSetup& s) { s.UserData = TLibraryPlace::Nowhere; }, [] {},
+         "$PALMUSERDIR\\Vendor", false,
+         std::string("Unable to load UserData.dll functions\ninstallation requires Palm Desktop 3.1 or higher") + kHint,
          "Tarvo Error"},
     };
     for (const auto& c : cases) {

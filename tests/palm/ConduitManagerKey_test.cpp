@@ -40,8 +40,7 @@ TEST_F(ConduitKey, FindsTheApplicationEntryHoldingTheConduit) {
     const std::string expected = "\\Software\\TarvoTest\\Conduits\\Application12";
     // Conduits and App1 hold the same name but are no Conduit Manager entries.
     EXPECT_EQ(FindConduitKey(kBase, "game.dll", kNativeConduit), expected);
-    EXPECT_EQ(FindConduitKey("\\Software\\TarvoTest\\Conduits\\", "D:\\Install\\Game.Dll", kNativeConduit),
-              expected);
+    EXPECT_EQ(FindConduitKey("\\Software\\TarvoTest\\Conduits\\", "D:\\Install\\Game.Dll", kNativeConduit), expected);
 }
 
 TEST_F(ConduitKey, KindChoosesTheValuesCompared) {

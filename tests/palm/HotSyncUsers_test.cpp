@@ -69,7 +69,8 @@ TEST_F(HotSyncUsers, AUserWithoutSlotsHasNoCards) {
     EXPECT_TRUE(names.empty());
     MakeInstallerUsers({0, 1});
     EXPECT_FALSE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
-    EXPECT_TRUE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers, "card a"));  // Bob has no card and does not count
+    EXPECT_TRUE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers,
+                                                       "card a"));  // Bob has no card and does not count
     EXPECT_FALSE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers, "other"));
     MakeInstallerUsers({0});
     EXPECT_TRUE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));

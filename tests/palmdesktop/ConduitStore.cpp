@@ -14,9 +14,7 @@ bool IsEmpty(const char* text) { return !text || !*text; }
 
 std::string EntryKey(const std::string& name) { return std::string(kConduitManagerKey) + "\\" + name; }
 
-bool IsEntryName(const std::string& name) {
-    return name.size() > 11 && SameText(name.substr(0, 11), "Application");
-}
+bool IsEntryName(const std::string& name) { return name.size() > 11 && SameText(name.substr(0, 11), "Application"); }
 
 // The lowest Application<N> that is not taken yet.
 std::string FreeEntryKey() {
@@ -40,12 +38,12 @@ TNotifierLookup LookUpNotifier(const char* path) {
     TRegistryKey key;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, kNotifiersKey, 0, KEY_READ, key.receive()) != ERROR_SUCCESS) return lookup;
     DWORD count = 0;
-    RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, nullptr, nullptr,
-                     nullptr, nullptr);
+    RegQueryInfoKeyA(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr,
+                     nullptr);
     lookup.any = count > 0;
     // Value names compare without regard to case, like paths.
-    lookup.found = !IsEmpty(path) &&
-                   RegQueryValueExA(key.get(), path, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    lookup.found =
+        !IsEmpty(path) && RegQueryValueExA(key.get(), path, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
     return lookup;
 }
 

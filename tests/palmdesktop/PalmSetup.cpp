@@ -191,7 +191,8 @@ bool StopHotSync(DWORD timeoutMs) {
         [](HWND window, LPARAM found) -> BOOL {
             char name[64] = {};
             GetClassNameA(window, name, sizeof name);
-            if (std::string(name) == kHotSyncWindowClass) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            if (std::string(name) == kHotSyncWindowClass)
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&windows));

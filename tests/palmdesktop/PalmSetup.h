@@ -14,14 +14,14 @@ namespace tarvo::standin {
 
 struct TStandInCard {
     std::string DisplayName;
-    uint32_t SlotRef = 0;                // 0: kFirstSlotRef + the card's position
-    uint32_t MediaType = kMediaTypeSd;   // kMediaTypeNotOffered: a slot never offered for installation
+    uint32_t SlotRef = 0;               // 0: kFirstSlotRef + the card's position
+    uint32_t MediaType = kMediaTypeSd;  // kMediaTypeNotOffered: a slot never offered for installation
 };
 
 struct TStandInUser {
     std::string Name;
-    uint32_t Id = 0;         // 0: kFirstUserId + the user's index
-    std::string Directory;   // one folder name below the root directory; empty: made from the name
+    uint32_t Id = 0;                  // 0: kFirstUserId + the user's index
+    std::string Directory;            // one folder name below the root directory; empty: made from the name
     std::vector<TStandInCard> Cards;  // in the order UmSlotGetInfo reports them
     bool SlotInfoFails = false;       // UmSlotGetInfo refuses this user's card information
 };
@@ -35,8 +35,8 @@ struct TStandInSetup {
     TLibraryPlace UserData = TLibraryPlace::HotSyncDirectory;
     bool HsApi = true;
     bool CondMgrInSystemDirectory = true;
-    std::string RootDirectory;  // holds the users' data directories; empty: the HotSync directory
-    std::string JournalPath;    // empty: journal.txt in the HotSync directory
+    std::string RootDirectory;                  // holds the users' data directories; empty: the HotSync directory
+    std::string JournalPath;                    // empty: journal.txt in the HotSync directory
     std::vector<std::string> FailingFunctions;  // each answers kErrFailed and changes nothing
     std::vector<TStandInUser> Users;
     std::string SetDirectory;  // the built normal set; empty: "palmdesktop" beside the running program

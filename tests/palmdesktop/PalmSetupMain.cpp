@@ -85,25 +85,44 @@ TStandInCard& LastCard(TStandInSetup& setup, const std::string& option) {
 bool ApplyOption(TArguments& arguments, TStandInSetup& setup) {
     const std::string option = arguments.Switch();
     if (option == "remove") return false;
-    if (option == "dir") setup.HotSyncDirectory = arguments.Value(option);
-    else if (option == "variant") setup.Variant = arguments.Value(option);
-    else if (option == "nouserdata") setup.UserData = TLibraryPlace::Nowhere;
-    else if (option == "userdatainsystem") setup.UserData = TLibraryPlace::SystemDirectory;
-    else if (option == "nohsapi") setup.HsApi = false;
-    else if (option == "nosystemcondmgr") setup.CondMgrInSystemDirectory = false;
-    else if (option == "root") setup.RootDirectory = arguments.Value(option);
-    else if (option == "journal") setup.JournalPath = arguments.Value(option);
-    else if (option == "fail") setup.FailingFunctions.push_back(arguments.Value(option));
-    else if (option == "from") setup.SetDirectory = arguments.Value(option);
-    else if (option == "user") setup.Users.push_back({arguments.Value(option), 0, "", {}, false});
-    else if (option == "id") LastUser(setup, option).Id = ParseNumber(arguments.Value(option));
-    else if (option == "userdir") LastUser(setup, option).Directory = arguments.Value(option);
-    else if (option == "slotinfofails") LastUser(setup, option).SlotInfoFails = true;
-    else if (option == "card") LastUser(setup, option).Cards.push_back({arguments.Value(option), 0, kMediaTypeSd});
-    else if (option == "slotref") LastCard(setup, option).SlotRef = ParseNumber(arguments.Value(option));
-    else if (option == "media") LastCard(setup, option).MediaType = ParseMediaType(arguments.Value(option));
-    else if (option == "notoffered") LastCard(setup, option).MediaType = kMediaTypeNotOffered;
-    else throw std::invalid_argument("unknown option /" + option);
+    if (option == "dir")
+        setup.HotSyncDirectory = arguments.Value(option);
+    else if (option == "variant")
+        setup.Variant = arguments.Value(option);
+    else if (option == "nouserdata")
+        setup.UserData = TLibraryPlace::Nowhere;
+    else if (option == "userdatainsystem")
+        setup.UserData = TLibraryPlace::SystemDirectory;
+    else if (option == "nohsapi")
+        setup.HsApi = false;
+    else if (option == "nosystemcondmgr")
+        setup.CondMgrInSystemDirectory = false;
+    else if (option == "root")
+        setup.RootDirectory = arguments.Value(option);
+    else if (option == "journal")
+        setup.JournalPath = arguments.Value(option);
+    else if (option == "fail")
+        setup.FailingFunctions.push_back(arguments.Value(option));
+    else if (option == "from")
+        setup.SetDirectory = arguments.Value(option);
+    else if (option == "user")
+        setup.Users.push_back({arguments.Value(option), 0, "", {}, false});
+    else if (option == "id")
+        LastUser(setup, option).Id = ParseNumber(arguments.Value(option));
+    else if (option == "userdir")
+        LastUser(setup, option).Directory = arguments.Value(option);
+    else if (option == "slotinfofails")
+        LastUser(setup, option).SlotInfoFails = true;
+    else if (option == "card")
+        LastUser(setup, option).Cards.push_back({arguments.Value(option), 0, kMediaTypeSd});
+    else if (option == "slotref")
+        LastCard(setup, option).SlotRef = ParseNumber(arguments.Value(option));
+    else if (option == "media")
+        LastCard(setup, option).MediaType = ParseMediaType(arguments.Value(option));
+    else if (option == "notoffered")
+        LastCard(setup, option).MediaType = kMediaTypeNotOffered;
+    else
+        throw std::invalid_argument("unknown option /" + option);
     return true;
 }
 

@@ -17,13 +17,13 @@ constexpr char kUsersKey[] = "Software\\TarvoStandIn\\PalmDesktop\\Users";
 constexpr char kNotifiersKey[] = "Software\\TarvoStandIn\\PalmDesktop\\Notifiers";
 
 // Values of kStateKey.
-constexpr char kHotSyncPathValue[] = "HotSyncPath";            // directory of hotsync.exe
-constexpr char kRootDirectoryValue[] = "RootDirectory";        // holds the users' data directories
-constexpr char kJournalValue[] = "Journal";                    // the call journal
-constexpr char kFailValue[] = "Fail";                          // REG_MULTI_SZ of functions that refuse
-constexpr char kAppStatusValue[] = "AppStatus";                // last HsSetAppStatus status
+constexpr char kHotSyncPathValue[] = "HotSyncPath";      // directory of hotsync.exe
+constexpr char kRootDirectoryValue[] = "RootDirectory";  // holds the users' data directories
+constexpr char kJournalValue[] = "Journal";              // the call journal
+constexpr char kFailValue[] = "Fail";                    // REG_MULTI_SZ of functions that refuse
+constexpr char kAppStatusValue[] = "AppStatus";          // last HsSetAppStatus status
 constexpr char kCreatedDirectoryValue[] = "CreatedHotSyncDirectory";
-constexpr char kInstalledFilesValue[] = "InstalledFiles";      // REG_MULTI_SZ, full paths
+constexpr char kInstalledFilesValue[] = "InstalledFiles";  // REG_MULTI_SZ, full paths
 
 // Values of a user's key Users\<index> and of a slot's key Users\<index>\Slots\<n>.
 constexpr char kUserNameValue[] = "Name";
@@ -42,20 +42,20 @@ constexpr char kPriorityValue[] = "priority";
 
 // Results. 0 is success everywhere.
 constexpr int32_t kOk = 0;
-constexpr int32_t kErrFailed = -1001;          // refused on purpose, or a copy failed
+constexpr int32_t kErrFailed = -1001;  // refused on purpose, or a copy failed
 constexpr int32_t kErrBadArgument = -1002;
 constexpr int32_t kErrCreatorExists = -1005;
 constexpr int32_t kErrUnknownCreator = -1006;
 constexpr int32_t kErrUnknownUser = -1007;
 constexpr int32_t kErrBufferTooSmall = -1008;  // the size now holds the length needed
 constexpr int32_t kErrUnknownSlot = -1009;
-constexpr int32_t kErrNoNotifiers = -1013;     // no notifier is registered at all
+constexpr int32_t kErrNoNotifiers = -1013;  // no notifier is registered at all
 constexpr int32_t kErrUnknownNotifier = -1021;
 constexpr int32_t kLibraryVersion = 0x0104;
 
 // Four-character media codes, first character in the high byte.
-constexpr uint32_t kMediaTypeSd = 0x73646967;           // "sdig"
-constexpr uint32_t kMediaTypeNotOffered = 0x706E7073;   // "pnps": never offered for installation
+constexpr uint32_t kMediaTypeSd = 0x73646967;          // "sdig"
+constexpr uint32_t kMediaTypeNotOffered = 0x706E7073;  // "pnps": never offered for installation
 
 // Defaults the set-up assigns.
 constexpr uint32_t kFirstUserId = 100001;

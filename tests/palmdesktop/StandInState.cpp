@@ -9,15 +9,14 @@ namespace {
 
 TRegistryKey OpenKey(const std::string& key) {
     TRegistryKey opened;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, opened.receive()) != ERROR_SUCCESS)
-        opened.reset();
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, opened.receive()) != ERROR_SUCCESS) opened.reset();
     return opened;
 }
 
 TRegistryKey CreateKey(const std::string& key) {
     TRegistryKey created;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
-                        created.receive(), nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, created.receive(),
+                        nullptr) != ERROR_SUCCESS)
         created.reset();
     return created;
 }
@@ -72,8 +71,7 @@ std::string ReadStringValue(const std::string& key, const char* name) {
 uint32_t ReadDwordValue(const std::string& key, const char* name) {
     DWORD value = 0;
     DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_DWORD, nullptr, &value, &size) !=
-        ERROR_SUCCESS)
+    if (RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS)
         return 0;
     return value;
 }
@@ -131,8 +129,7 @@ std::vector<std::string> SubkeyNames(const std::string& key) {
     for (DWORD i = 0;; ++i) {
         char name[256] = {};
         DWORD length = sizeof name;
-        if (RegEnumKeyExA(opened.get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            break;
+        if (RegEnumKeyExA(opened.get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
         names.emplace_back(name, length);
     }
     return names;
@@ -216,9 +213,7 @@ std::optional<TSlot> ResolveSlot(const TUser& user, uint32_t value) {
 
 std::string UserDataDirectory(const TUser& user) { return JoinPath(RootDirectory(), user.Directory); }
 
-std::string InstallQueueDirectory(const TUser& user) {
-    return JoinPath(UserDataDirectory(user), kInstallQueueFolder);
-}
+std::string InstallQueueDirectory(const TUser& user) { return JoinPath(UserDataDirectory(user), kInstallQueueFolder); }
 
 std::string CardQueueDirectory(const TUser& user, const TSlot& slot) {
     return JoinPath(UserDataDirectory(user), kCardQueuePrefix + std::to_string(slot.SlotRef));

@@ -22,7 +22,7 @@ struct TUser {
     int32_t Index = -1;
     std::string Name;
     uint32_t Id = 0;
-    std::string Directory;  // relative to the root directory
+    std::string Directory;     // relative to the root directory
     std::vector<TSlot> Slots;  // in the order UmSlotGetInfo reports them
     bool SlotInfoFails = false;
 };

@@ -28,7 +28,8 @@ constexpr uint32_t kBobId = 4711;
 TStandInSetup TwoUsers() {
     TStandInSetup setup;
     TStandInUser alice{"Alice", 0, "", {}, false};
-    alice.Cards = {{"SD Card", 0, kMediaTypeSd}, {"Internal", 0, standin::kMediaTypeNotOffered}, {"Backup", 0, kMediaTypeSd}};
+    alice.Cards = {
+        {"SD Card", 0, kMediaTypeSd}, {"Internal", 0, standin::kMediaTypeNotOffered}, {"Backup", 0, kMediaTypeSd}};
     setup.Users = {alice, {"Bob", kBobId, "BobData", {}, false}};
     return setup;
 }
@@ -159,9 +160,12 @@ TEST_F(StandInTest, ConduitManagerEntersACreatorOnceAndJournalsEveryCall) {
     EXPECT_EQ(ConduitValue("Tst1", "ClassName"), "com.example.Tst");
     EXPECT_EQ(ConduitValue("Tst1", "COMClient"), "Tst.Client");
     EXPECT_EQ(ReadDwordValue(ConduitEntryKey("Tst1"), "priority"), 2u);
-    for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{
-             {"file", "tst.dat"}, {"directory", "Tst"}, {"remote", "TstDB"}, {"user", "Alice"},
-             {"info", "Info text"}, {"title", "Tst Conduit"}})
+    for (const auto& [name, text] : std::vector<std::pair<const char*, const char*>>{{"file", "tst.dat"},
+                                                                                     {"directory", "Tst"},
+                                                                                     {"remote", "TstDB"},
+                                                                                     {"user", "Alice"},
+                                                                                     {"info", "Info text"},
+                                                                                     {"title", "Tst Conduit"}})
         EXPECT_EQ(ConduitValue("Tst1", name), text) << name;
     // The engine's own look-up finds the entry from the key that resource 30060 names.
     EXPECT_EQ(FindConduitKey(kConduitManagerKey, "TST.DLL", kNativeConduit), "\\" + ConduitEntryKey("Tst1"));
@@ -310,7 +314,8 @@ TEST_F(StandInTest, CardSlotsHaveReferencesMediaTypesAndNames) {
 
 TEST(StandInCards, SlotInfoCanBeRefusedForOneUser) {
     TStandInSetup setup;
-    setup.Users = {{"Carol", 0, "", {{"SD", 0, kMediaTypeSd}}, true}, {"Dave", 0, "", {{"SD", 0, kMediaTypeSd}}, false}};
+    setup.Users = {{"Carol", 0, "", {{"SD", 0, kMediaTypeSd}}, true},
+                   {"Dave", 0, "", {{"SD", 0, kMediaTypeSd}}, false}};
     setup = InstallStandIn(setup);
     {
         const TLibraryHandle userData = LoadFromHotSync("UserData.dll");
@@ -506,8 +511,8 @@ TEST(StandInHotSync, EndsOnTheRestartMessageAndJournalsBoth) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     std::string commandLine = "\"" + StandInHotSyncDirectory() + "hotsync.exe\"";
-    ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &info));
+    ASSERT_TRUE(
+        CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
     const TKernelHandle process(info.hProcess);
     const TKernelHandle thread(info.hThread);
 

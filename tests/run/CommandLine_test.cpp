@@ -28,7 +28,12 @@ TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
         {{"--u", "x", "FORCEADMIN"}, false, false, false, "", {"--u", "x", "FORCEADMIN"}, false},
         {{"/u", "C:\\a b.un0"}, false, false, false, "", {"/u", "C:\\a b.un0"}, false},
         {{"-QUIET", "/S", "/NoRestart"}, true, true, false, "", {}, false},
-        {{"/log", "C:\\x.log", "/u", "C:\\p.un0", "-quiet"}, true, false, false, "C:\\x.log", {"/u", "C:\\p.un0"},
+        {{"/log", "C:\\x.log", "/u", "C:\\p.un0", "-quiet"},
+         true,
+         false,
+         false,
+         "C:\\x.log",
+         {"/u", "C:\\p.un0"},
          false},
         {{"/quiet", "forceadmin"}, true, false, false, "", {"forceadmin"}, false},
         {{"/?"}, false, false, true, "", {}, false},
@@ -114,7 +119,9 @@ TEST(CommandLine, LangChoosesALanguageOrRefusesTheCommandLine) {
 }
 
 TEST(PathBeside, RelativeNamesLieInTheDirectoryAndFullPathsStay) {
-    const std::string directory = "\\\\server\\share\\Prod\xfc" "ct\\";
+    const std::string directory =
+        "\\\\server\\share\\Prod\xfc"
+        "ct\\";
     const struct {
         const char* name;
         std::string path;
@@ -131,9 +138,7 @@ TEST(PathBeside, RelativeNamesLieInTheDirectoryAndFullPathsStay) {
 
 class QuietRoads : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_.c_str(), FALSE));
-    }
+    void SetUp() override { ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_.c_str(), FALSE)); }
     int Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), {"/log", log_});
         return RunTarvo(ui_, wizard_, arguments, engine_);
@@ -156,20 +161,30 @@ TEST_F(QuietRoads, EveryBoxGoesToTheLogWithItsExitCode) {
         int exitCode;
         std::string logged;
     } cases[] = {
-        {"a settings error", "<installationFile><fileName>a.txt</fileName></installationFile>", {"/quiet"}, 1603,
+        {"a settings error",
+         "<installationFile><fileName>a.txt</fileName></installationFile>",
+         {"/quiet"},
+         1603,
          "Message box \"Installation Aborted\": " + unableToLoad +
              "Error in Installation Settings: Line 1, column 1, productName: Product Name must be defined."},
         {"a shortcut folder the wizard refuses stops the walk",
          "<productName>Q</productName><shortCutDefaults><defaultShortCutPath>Bad|Folder</defaultShortCutPath>"
          "</shortCutDefaults><installationFile><fileName>a.txt</fileName><destination>C:\\Tarvo Quiet"
          "</destination></installationFile>",
-         {"/quiet"}, 1603,
+         {"/quiet"},
+         1603,
          "Message box \"Tarvo\": The unattended installation cannot go on from the page \"Select a Shortcut "
          "Location\": it needs a choice that its defaults do not make."},
-        {"the removal of a missing document", nullptr, {"/u", "C:\\gone.un0", "/S"}, 1603,
+        {"the removal of a missing document",
+         nullptr,
+         {"/u", "C:\\gone.un0", "/S"},
+         1603,
          "Message box \"Error\": Unable to locate uninstaller data"},
         {"the switches", nullptr, {"/quiet", "/?"}, 0, "Message box \"Tarvo\": " + SwitchesHelpText()},
-        {"an unknown switch", nullptr, {"/quiet", "/passive"}, 1639,
+        {"an unknown switch",
+         nullptr,
+         {"/quiet", "/passive"},
+         1639,
          "Message box \"Tarvo\": Unknown command-line argument: /passive"},
     };
     product_.Write("a.txt", "a");

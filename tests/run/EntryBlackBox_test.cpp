@@ -25,11 +25,16 @@ protected:
 // What a person sees of a box: its caption and text, its icon and its buttons.
 std::string IconOf(unsigned flags) {
     switch (flags & MB_ICONMASK) {
-        case MB_ICONERROR: return "error";
-        case MB_ICONINFORMATION: return "information";
-        case MB_ICONQUESTION: return "question";
-        case MB_ICONWARNING: return "warning";
-        default: return "none";
+        case MB_ICONERROR:
+            return "error";
+        case MB_ICONINFORMATION:
+            return "information";
+        case MB_ICONQUESTION:
+            return "question";
+        case MB_ICONWARNING:
+            return "warning";
+        default:
+            return "none";
     }
 }
 

@@ -116,8 +116,7 @@ TEST(MessageOutcome, CaptionsDoNotDecideTheOutcome) {
         {L"Shortcut Path not valid", MB_OK | MB_ICONERROR, TTextKind::Error, IDOK, kExitFailed, IDOK},
         {L"Installation Aborted", MB_OK | MB_ICONERROR, TTextKind::PageError, IDOK, kExitSuccess, IDOK},
         {L"Reboot Needed", MB_YESNO | MB_ICONQUESTION, TTextKind::Question, IDNO, kExitSuccess, IDYES},
-        {L"No Users Selected", MB_YESNO | MB_ICONQUESTION, TTextKind::RestartQuestion, IDNO, kExitRestartNeeded,
-         IDNO},
+        {L"No Users Selected", MB_YESNO | MB_ICONQUESTION, TTextKind::RestartQuestion, IDNO, kExitRestartNeeded, IDNO},
         {L"Complete", MB_OK | MB_ICONERROR, TTextKind::Error, IDOK, kExitFailed, IDOK},
     };
     const TDebugLog log;

@@ -15,9 +15,14 @@ TEST(StripSwitch, RemovesOneLeadingSwitchCharacter) {
         const char* argument;
         const char* stripped;
     } cases[] = {
-        {"dash", "-u", "u"},       {"slash", "/u", "u"},          {"two dashes", "--u", "-u"},
-        {"none", "u", "u"},        {"empty", "", ""},             {"only a slash", "/", ""},
-        {"inner kept", "a/b", "a/b"}, {"forceadmin", "/forceadmin", "forceadmin"},
+        {"dash", "-u", "u"},
+        {"slash", "/u", "u"},
+        {"two dashes", "--u", "-u"},
+        {"none", "u", "u"},
+        {"empty", "", ""},
+        {"only a slash", "/", ""},
+        {"inner kept", "a/b", "a/b"},
+        {"forceadmin", "/forceadmin", "forceadmin"},
     };
     for (const auto& c : cases) EXPECT_EQ(StripSwitch(c.argument), c.stripped) << c.name;
 }

@@ -46,84 +46,105 @@ const std::string kFolder = "<defaultPCInstallationPath>C:\\Tides</defaultPCInst
 std::string FileWith(const std::string& more, const std::string& name = "tide.prc") {
     return "<installationFile><fileName>" + name + "</fileName>" + more + "</installationFile>\n";
 }
-std::string Value(const std::string& children) { return "<registryChanges><value>" + children + "</value></registryChanges>\n"; }
+std::string Value(const std::string& children) {
+    return "<registryChanges><value>" + children + "</value></registryChanges>\n";
+}
 
 // The vendor's slips that used to pass without a word: each is found, where it stands.
 TEST_F(SettingsCheck, EachSlipIsReportedWithItsLineColumnAndPath) {
     const struct {
         const char* name;
         std::string body;
-        bool error;             // an error rather than a warning
-        std::string finding;    // a piece of the report's line
+        bool error;           // an error rather than a warning
+        std::string finding;  // a piece of the report's line
     } cases[] = {
-        {"misspelt hivePath", kName + kFolder + FileWith("") +
+        {"misspelt hivePath",
+         kName + kFolder + FileWith("") +
              Value("<rootKey>HKLM</rootKey><hivepath>Software\\Tides</hivepath><Name>A</Name>"
                    "<valueType>stringValue</valueType><stringValue>1</stringValue>"),
          true, "error: Line 6, column 18, registryChanges/value/hivePath: A registry value needs a hivePath"},
-        {"wrongly cased hivePath", kName + kFolder + FileWith("") +
-             Value("<hivepath>S</hivepath><Name>A</Name><valueType>stringValue</valueType><stringValue>1</stringValue>"),
-         true, "warning: Line 6, column 25, registryChanges/value/hivepath: Unknown element \"hivepath\": names are "
-                "case-sensitive; the known name is \"hivePath\""},
+        {"wrongly cased hivePath",
+         kName + kFolder + FileWith("") +
+             Value(
+                 "<hivepath>S</hivepath><Name>A</Name><valueType>stringValue</valueType><stringValue>1</stringValue>"),
+         true,
+         "warning: Line 6, column 25, registryChanges/value/hivepath: Unknown element \"hivepath\": names are "
+         "case-sensitive; the known name is \"hivePath\""},
         {"unknown macro in a destination", kName + kFolder + FileWith("<destination>$INSTALLDIR\\Maps</destination>"),
-         true, "error: Line 5, column 48, installationFile/destination: The destination \"$INSTALLDIR\\Maps\" is not "
-               "a full path once its macros are expanded"},
-        {"macro not allowed in a destination", kName + kFolder + FileWith("<destination>$PROGFILESDIR\\V</destination>"),
-         true, "installationFile/destination: The destination \"$PROGFILESDIR\\V\" is not a full path"},
+         true,
+         "error: Line 5, column 48, installationFile/destination: The destination \"$INSTALLDIR\\Maps\" is not "
+         "a full path once its macros are expanded"},
+        {"macro not allowed in a destination",
+         kName + kFolder + FileWith("<destination>$PROGFILESDIR\\V</destination>"), true,
+         "installationFile/destination: The destination \"$PROGFILESDIR\\V\" is not a full path"},
         {"no destination and no installation folder", kName + FileWith(""), true,
          "error: Line 4, column 1, installationFile/destination: The file \"tide.prc\" has no destination, and the "
          "product has no installation folder"},
-        {"misspelt top-level element", kName + kFolder + "<allowUserPathSelecton>true</allowUserPathSelecton>\n" +
-             FileWith(""),
-         false, "warning: Line 5, column 1, allowUserPathSelecton: Unknown element \"allowUserPathSelecton\" in the "
-                "top level has no effect; did you mean \"allowUserPathSelection\"?"},
-        {"misspelt shortcut element", kName + kFolder + FileWith("<shortCut><copyToDeskop>true</copyToDeskop></shortCut>"),
-         false, "installationFile/shortCut/copyToDeskop: Unknown element \"copyToDeskop\" in \"shortCut\" has no "
-                "effect; did you mean \"copyToDesktop\"?"},
+        {"misspelt top-level element",
+         kName + kFolder + "<allowUserPathSelecton>true</allowUserPathSelecton>\n" + FileWith(""), false,
+         "warning: Line 5, column 1, allowUserPathSelecton: Unknown element \"allowUserPathSelecton\" in the "
+         "top level has no effect; did you mean \"allowUserPathSelection\"?"},
+        {"misspelt shortcut element",
+         kName + kFolder + FileWith("<shortCut><copyToDeskop>true</copyToDeskop></shortCut>"), false,
+         "installationFile/shortCut/copyToDeskop: Unknown element \"copyToDeskop\" in \"shortCut\" has no "
+         "effect; did you mean \"copyToDesktop\"?"},
         {"wrongly cased shortCut", kName + kFolder + FileWith("<shortcut/>"), false,
          "installationFile/shortcut: Unknown element \"shortcut\": names are case-sensitive; the known name is "
          "\"shortCut\""},
         {"wrongly cased genDebugLog", kName + kFolder + "<GenDebugLog>true</GenDebugLog>" + FileWith(""), false,
          "the known name is \"genDebugLog\""},
-        {"wrongly cased valueType's element", kName + kFolder + FileWith("") +
-             Value("<hivePath>S</hivePath><Name>A</Name><valueType>stringValue</valueType><stringvalue>1</stringvalue>"),
+        {"wrongly cased valueType's element",
+         kName + kFolder + FileWith("") +
+             Value(
+                 "<hivePath>S</hivePath><Name>A</Name><valueType>stringValue</valueType><stringvalue>1</stringvalue>"),
          false, "registryChanges/value/stringvalue: Unknown element \"stringvalue\""},
         {"shortCut where it has no effect", kName + kFolder + "<shortCut/>" + FileWith(""), false,
          "Line 5, column 1, shortCut: \"shortCut\" has no effect in the top level; it belongs in \"installationFile\""},
         {"group number without a group", kName + kFolder + FileWith("<fileGroup>7</fileGroup>"), true,
          "error: Line 5, column 1, installationFile: No fileGroup has the id 7"},
-        {"group without files", kName + kFolder + "<fileGroup><id>2</id><description>Maps</description></fileGroup>\n" +
-             FileWith(""),
-         false, "warning: Line 5, column 1, fileGroup: No installationFile names the fileGroup 2"},
-        {"creatorID of six characters", kName + kFolder + FileWith("<conduit><creatorID>TIDESX</creatorID>"
-                                                                   "<priority>2</priority></conduit>"),
+        {"group without files",
+         kName + kFolder + "<fileGroup><id>2</id><description>Maps</description></fileGroup>\n" + FileWith(""), false,
+         "warning: Line 5, column 1, fileGroup: No installationFile names the fileGroup 2"},
+        {"creatorID of six characters",
+         kName + kFolder +
+             FileWith("<conduit><creatorID>TIDESX</creatorID>"
+                      "<priority>2</priority></conduit>"),
          true, "installationFile/conduit/creatorID: The creatorID \"TIDESX\" is not four characters long"},
         {"conduit without creatorID", kName + kFolder + FileWith("<conduit><priority>2</priority></conduit>"), true,
          "Line 5, column 48, installationFile/conduit/creatorID: A conduit needs a creatorID"},
         {"windowState max", kName + kFolder + FileWith("<shortCut><windowState>max</windowState></shortCut>"), true,
          "installationFile/shortCut/windowState: \"max\" is not one of normal, minimized, maximized"},
-        {"modifiers CONTROL", kName + kFolder + FileWith("<shortCut><shortCutKey>K</shortCutKey>"
-                                                         "<shortCutKeyModifiers>CONTROL</shortCutKeyModifiers></shortCut>"),
+        {"modifiers CONTROL",
+         kName + kFolder +
+             FileWith("<shortCut><shortCutKey>K</shortCutKey>"
+                      "<shortCutKeyModifiers>CONTROL</shortCutKeyModifiers></shortCut>"),
          true, "shortCut/shortCutKeyModifiers: \"CONTROL\" is not one of SHIFT, CTRL, CTRLSHIFT"},
-        {"rootKey outside the names", kName + kFolder + FileWith("") +
+        {"rootKey outside the names",
+         kName + kFolder + FileWith("") +
              Value("<rootKey>HKEY_LOCAL</rootKey><hivePath>S</hivePath><Name>A</Name><valueType>stringValue</valueType>"
                    "<stringValue>1</stringValue>"),
          true, "registryChanges/value/rootKey: \"HKEY_LOCAL\" is not one of HKEY_LOCAL_MACHINE"},
-        {"registry value without Name", kName + kFolder + FileWith("") +
+        {"registry value without Name",
+         kName + kFolder + FileWith("") +
              Value("<hivePath>S</hivePath><valueType>stringValue</valueType><stringValue>1</stringValue>"),
          false, "registryChanges/value: The registry value has no Name"},
         {"a boolean that is none", kName + kFolder + FileWith("<registerDll>yes</registerDll>"), true,
          "error: Line 5, column 48, installationFile/registerDll: 'yes' is not a valid boolean value"},
-        {"silent mode with grouped files", kName + kFolder + "<silentMode>true</silentMode>\n"
-             "<fileGroup><id>1</id><description>Maps</description></fileGroup>\n" + FileWith("<fileGroup>1</fileGroup>"),
+        {"silent mode with grouped files",
+         kName + kFolder +
+             "<silentMode>true</silentMode>\n"
+             "<fileGroup><id>1</id><description>Maps</description></fileGroup>\n" +
+             FileWith("<fileGroup>1</fileGroup>"),
          false, "silentMode installs only the files outside every fileGroup: 1 grouped file(s) are not installed"},
         {"a shortcut on a handheld file", kName + FileWith("<destination>$PALM_DEVICE</destination><shortCut/>"), false,
          "installationFile/shortCut: A shortcut has no effect on a file that goes to the handheld"},
-        {"a link name the link file cannot hold", kName + kFolder +
-             FileWith("<shortCut><description>Tides: Viewer</description></shortCut>"),
-         true, "installationFile/shortCut: The shortcut's description \"Tides: Viewer\" names the link file"},
+        {"a link name the link file cannot hold",
+         kName + kFolder + FileWith("<shortCut><description>Tides: Viewer</description></shortCut>"), true,
+         "installationFile/shortCut: The shortcut's description \"Tides: Viewer\" names the link file"},
         {"a fileName outside the product", kName + kFolder + FileWith("", "..\\tide.prc"), true,
          "installationFile/fileName: The file \"..\\tide.prc\" lies outside the product's folder"},
-        {"a macro a registry value does not expand", kName + kFolder + FileWith("") +
+        {"a macro a registry value does not expand",
+         kName + kFolder + FileWith("") +
              Value("<hivePath>S</hivePath><Name>A</Name><valueType>stringValue</valueType>"
                    "<stringValue>$USERINSTALLDIR</stringValue>"),
          false, "Macros are not expanded in registry values: \"$USERINSTALLDIR\" is written as it stands"},
@@ -140,28 +161,34 @@ TEST_F(SettingsCheck, EachSlipIsReportedWithItsLineColumnAndPath) {
 TEST_F(SettingsCheck, EveryMissingFileIsReportedAtOnce) {
     product.Write("message.bin", std::string("\x01\x00\x02", 3));
     bool clean = true;
-    const auto report = Check(kName + kFolder + "<preInstallationMessage><fileName>message.bin</fileName>"
-                              "</preInstallationMessage>\n" + FileWith("", "gone.prc") + FileWith("", "lost.prc"),
+    const auto report = Check(kName + kFolder +
+                                  "<preInstallationMessage><fileName>message.bin</fileName>"
+                                  "</preInstallationMessage>\n" +
+                                  FileWith("", "gone.prc") + FileWith("", "lost.prc"),
                               clean);
     EXPECT_FALSE(clean);
     const std::string text = Joined(report);
     EXPECT_NE(text.find("installationFile[1]/fileName: Unable to locate installation file \"gone.prc\""),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("installationFile[2]/fileName: Unable to locate installation file \"lost.prc\""),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("warning: Line 5, column 25, preInstallationMessage/fileName: The pre-installation message "
                         "file \"message.bin\" is neither RTF nor text"),
-              std::string::npos) << text;
+              std::string::npos)
+        << text;
     EXPECT_TRUE(EndsWith(report.back(), "settings.xml: 2 errors, 1 warning")) << report.back();
 }
 
 TEST_F(SettingsCheck, AGoodProductHasNoFindingAndASubfolderIsFine) {
     bool clean = false;
-    const auto report = Check(kName + kFolder + FileWith("<destination>$USERINSTALLDIR\\Data</destination>", "maps\\sky1.dat") +
-                                  FileWith("<shortCut><shortCutKey>T</shortCutKey><shortCutKeyModifiers>CTRLALT"
-                                           "</shortCutKeyModifiers><windowState>minimized</windowState></shortCut>",
-                                           "viewer.exe"),
-                              clean);
+    const auto report =
+        Check(kName + kFolder + FileWith("<destination>$USERINSTALLDIR\\Data</destination>", "maps\\sky1.dat") +
+                  FileWith("<shortCut><shortCutKey>T</shortCutKey><shortCutKeyModifiers>CTRLALT"
+                           "</shortCutKeyModifiers><windowState>minimized</windowState></shortCut>",
+                           "viewer.exe"),
+              clean);
     EXPECT_TRUE(clean);
     ASSERT_EQ(report.size(), 1u) << Joined(report);
     EXPECT_TRUE(EndsWith(report[0], "settings.xml: 0 errors, 0 warnings")) << report[0];

@@ -47,9 +47,7 @@ void Blit(HDC dc, int x, int y, const TGdiObject& bitmap, int width, int height)
 int ListRowHeight(int dpi) { return kLabelHeight + Scaled(16, dpi) + kMargin; }
 
 // The height and width one scale's block takes: label, pictures, two image lists.
-int BlockHeight(int dpi) {
-    return kLabelHeight + Scaled(308, dpi) + kGap + 2 * ListRowHeight(dpi) + kMargin;
-}
+int BlockHeight(int dpi) { return kLabelHeight + Scaled(308, dpi) + kGap + 2 * ListRowHeight(dpi) + kMargin; }
 int BlockWidth(int dpi) {
     int pictures = 0;
     for (const TPictureSize& p : kPictures) pictures += Scaled(p.width, dpi) + kGap;

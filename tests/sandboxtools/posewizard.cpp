@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
         {"cancelled", [](F& form) { form.InitCancelledPage(); }},
         {"failed",
          [](F& form) {
-             form.InitFailedPage("Unable to install ReefMaps.pdb to the handheld of Alice: Palm Desktop answered "
-                                 "error -1001.");
+             form.InitFailedPage(
+                 "Unable to install ReefMaps.pdb to the handheld of Alice: Palm Desktop answered "
+                 "error -1001.");
          }},
     };
     test::TScriptedUserInterface ui;

@@ -23,14 +23,19 @@ const std::string kTarget = "C:\\Tarvo CardTrip";
 constexpr uint32_t kFirstCard = standin::kFirstSlotRef, kSecondCard = standin::kFirstSlotRef + 1;
 
 std::string CardFile(const std::string& name, int group = 0) {
-    return "<installationFile><fileName>" + name + "</fileName><destination>$PALM_DEVICE</destination>"
-           "<cardInstallable>true</cardInstallable><fileDescription>" + name + "</fileDescription>" +
-           (group ? "<fileGroup>" + std::to_string(group) + "</fileGroup>" : "") + "</installationFile>";
+    return "<installationFile><fileName>" + name +
+           "</fileName><destination>$PALM_DEVICE</destination>"
+           "<cardInstallable>true</cardInstallable><fileDescription>" +
+           name + "</fileDescription>" + (group ? "<fileGroup>" + std::to_string(group) + "</fileGroup>" : "") +
+           "</installationFile>";
 }
 
 const std::string kSettings =
-    "<s><productName>" + kProduct + "</productName><showFileGroupDetails>true</showFileGroupDetails>"
-    "<defaultPCInstallationPath>" + kTarget + "</defaultPCInstallationPath>"
+    "<s><productName>" + kProduct +
+    "</productName><showFileGroupDetails>true</showFileGroupDetails>"
+    "<defaultPCInstallationPath>" +
+    kTarget +
+    "</defaultPCInstallationPath>"
     "<installationFile><fileName>tips.prc</fileName><destination>$PALM_DEVICE</destination>"
     "<fileDescription>tips.prc</fileDescription></installationFile>" +
     "<fileGroup><id>2</id><description>Maps</description></fileGroup>" + CardFile("maps.pdb", 2) +
@@ -40,8 +45,8 @@ const std::string kSettings =
     "</installationFile></s>";
 
 // The places of the popups' items for a user with the cards SD Card and Backup.
-constexpr int kFileToSecondCard = 3;   // Install, Install To Palm, SD Card, Backup, Do Not Install
-constexpr int kGroupToFirstCard = 2;   // Install all files, ... To Palm, ... to SD Card, ... to Backup, Do Not Install
+constexpr int kFileToSecondCard = 3;  // Install, Install To Palm, SD Card, Backup, Do Not Install
+constexpr int kGroupToFirstCard = 2;  // Install all files, ... To Palm, ... to SD Card, ... to Backup, Do Not Install
 
 class CardChoices : public testing::Test {
 protected:
@@ -49,8 +54,8 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = {{"Alice", 0, "", {{"SD Card"}, {"Backup"}}}, {"Bob"}, {"Carol", 0, "", {{"Memory Stick"}}}};
         standin::InstallStandIn(setup);
-        ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(),
-                              FALSE));
+        ASSERT_TRUE(
+            CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(), FALSE));
         for (const char* name : {"tips.prc", "maps.pdb", "fish.pdb", "species.pdb", "viewer.txt"})
             product_.Write(name, std::string("contents of ") + name);
         product_.Write("settings.xml", kSettings);
@@ -72,7 +77,8 @@ protected:
             const std::string title = wizard.Text(idLblTitle) + wizard.Text(idLblIntroTitle);
             wizard.Click(idBtnNext);
             TWizardDriver::WaitUntil([&] {
-                return wizard.Text(idLblTitle) + wizard.Text(idLblIntroTitle) != title || wizard.Visible(idPnlFileGroups);
+                return wizard.Text(idLblTitle) + wizard.Text(idLblIntroTitle) != title ||
+                       wizard.Visible(idPnlFileGroups);
             });
         }
     }

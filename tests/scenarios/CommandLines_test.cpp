@@ -21,8 +21,11 @@ class CommandLines : public testing::Test {
 protected:
     void SetUp() override {
         product_.Write("notes.txt", "the product's notes");
-        product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                          "<defaultPCInstallationPath>" + kTarget + "</defaultPCInstallationPath>"
+        product_.Settings(std::string("<productName>") + kProduct +
+                          "</productName><silentMode>true</silentMode>"
+                          "<defaultPCInstallationPath>" +
+                          kTarget +
+                          "</defaultPCInstallationPath>"
                           "<installationFile><fileName>notes.txt</fileName></installationFile>");
     }
     void TearDown() override { RemoveTree(kTarget); }

@@ -114,10 +114,13 @@ protected:
 // A product for the wizard: licence, folder and shortcut pages, two users, and
 // groups the feature page preselects or not.
 std::string WizardProduct() {
-    return std::string("<productName>") + kProduct + "</productName>"
+    return std::string("<productName>") + kProduct +
+           "</productName>"
            "<preInstallationMessage><fileName>licence.rtf</fileName>"
            "<showLicenseAgreementRadioButtons>true</showLicenseAgreementRadioButtons></preInstallationMessage>"
-           "<defaultPCInstallationPath>" + kTarget + "</defaultPCInstallationPath>"
+           "<defaultPCInstallationPath>" +
+           kTarget +
+           "</defaultPCInstallationPath>"
            "<allowUserPathSelection>true</allowUserPathSelection>"
            "<shortCutDefaults><defaultShortCutPath>Deployed Co</defaultShortCutPath></shortCutDefaults>"
            "<fileGroup><id>1</id><description>Charts</description></fileGroup>"
@@ -165,9 +168,10 @@ TEST_F(Deployment, QuietSettingsErrorExits1603WithTheMessageInTheLog) {
 
     EXPECT_EQ(run.exitCode, 1603u);
     EXPECT_TRUE(run.windows.empty()) << Joined(run.windows);
-    EXPECT_NE(Log().find("Message box \"Installation Aborted\": The installer setting file was unable to load.  \n\r"
-                         "Error in Installation Settings: Line 1, column 1, productName: Product Name must be defined."),
-              std::string::npos)
+    EXPECT_NE(
+        Log().find("Message box \"Installation Aborted\": The installer setting file was unable to load.  \n\r"
+                   "Error in Installation Settings: Line 1, column 1, productName: Product Name must be defined."),
+        std::string::npos)
         << Log();
 }
 
@@ -175,9 +179,10 @@ TEST_F(Deployment, QuietSettingsErrorExits1603WithTheMessageInTheLog) {
 // unattended, /norestart does not even ask; the exit code says a restart is needed.
 TEST_F(Deployment, AFileInUseGives3010Unattended) {
     product_.Write("tides.txt", "new tides");
-    product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                      "<installationFile><fileName>tides.txt</fileName><destination>" + kTarget +
-                      "</destination></installationFile>");
+    product_.Settings(std::string("<productName>") + kProduct +
+                      "</productName><silentMode>true</silentMode>"
+                      "<installationFile><fileName>tides.txt</fileName><destination>" +
+                      kTarget + "</destination></installationFile>");
     ASSERT_TRUE(CreateDirectoryA(kTarget.c_str(), nullptr));
     WriteFile(kTarget + "\\tides.txt", "old tides");
     TFileHolder holder(kTarget + "\\tides.txt");
@@ -206,10 +211,11 @@ TEST_F(Deployment, AFileInUseGives3010Unattended) {
 // In-process, where the seam counts restarts instead of carrying them out.
 TEST_F(Deployment, AForcedRestartIsStartedUnlessNoRestart) {
     product_.Write("tides.txt", "tides");
-    product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
+    product_.Settings(std::string("<productName>") + kProduct +
+                      "</productName><silentMode>true</silentMode>"
                       "<forceRebootAfterInstall>true</forceRebootAfterInstall>"
-                      "<installationFile><fileName>tides.txt</fileName><destination>" + kTarget +
-                      "</destination></installationFile>");
+                      "<installationFile><fileName>tides.txt</fileName><destination>" +
+                      kTarget + "</destination></installationFile>");
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
@@ -236,9 +242,10 @@ TEST_F(Deployment, ASecondRunStopsWith1618BeforeItChangesAnything) {
     product_.Write("licence.rtf", "{\\rtf1\\ansi Licence.\\par}");
     product_.Write("tides.prc", "tides");
     product_.CopyBuilt("exit_with.exe", "viewer.exe");
-    product_.Settings(std::string("<productName>") + kProduct + "</productName>"
-                      "<installationFile><fileName>viewer.exe</fileName><destination>" + kTarget +
-                      "</destination></installationFile>");
+    product_.Settings(std::string("<productName>") + kProduct +
+                      "</productName>"
+                      "<installationFile><fileName>viewer.exe</fileName><destination>" +
+                      kTarget + "</destination></installationFile>");
     TProgramUnderTest first(Quoted(product_.Engine()), product_.path());
     TWizardDriver wizard(first.processId());
     ASSERT_TRUE(wizard.WaitForWizard());
@@ -263,9 +270,10 @@ TEST_F(Deployment, ASecondRunStopsWith1618BeforeItChangesAnything) {
 TEST_F(Deployment, AnInstallationErrorInTheWizardExits1603) {
     // A text file to register as a library: the installation stage fails.
     product_.Write("tides.dll", "not a library");
-    product_.Settings(std::string("<productName>") + kProduct + "</productName>"
-                      "<installationFile><fileName>tides.dll</fileName><destination>" + kTarget +
-                      "</destination><registerDll>true</registerDll></installationFile>");
+    product_.Settings(std::string("<productName>") + kProduct +
+                      "</productName>"
+                      "<installationFile><fileName>tides.dll</fileName><destination>" +
+                      kTarget + "</destination><registerDll>true</registerDll></installationFile>");
     TProgramUnderTest program(Quoted(product_.Engine()) + " /log " + Quoted(log_), product_.path());
     TWizardDriver wizard(program.processId());
     ASSERT_TRUE(wizard.WaitForWizard());
@@ -286,21 +294,27 @@ TEST_F(Deployment, AnInstallationErrorInTheWizardExits1603) {
 // blanks and accents still finds every file its settings name; unattended, a
 // silent product shows none of its overrides' pages.
 TEST_F(Deployment, InstallsFromAFolderWithBlanksAndAccentsWhateverTheWorkingDirectory) {
-    const std::string folder = "C:\\Tarvo Prod\xfc" "ct F\xf6lder\\";
+    const std::string folder =
+        "C:\\Tarvo Prod\xfc"
+        "ct F\xf6lder\\";
     RemoveTree(folder);
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     const std::string engine = folder + "Tarvo.exe";
     ASSERT_TRUE(CopyFileA(product_.Engine().c_str(), engine.c_str(), FALSE));
     WriteFile(folder + "tides.txt", "tides");
     WriteFile(folder + "after.txt", "All done.");
-    WriteFile(folder + "tides.reg", "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\TarvoDeployed]\r\n\"From\"=\"reg\"\r\n");
+    WriteFile(folder + "tides.reg",
+              "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\TarvoDeployed]\r\n\"From\"=\"reg\"\r\n");
     WriteFile(folder + "settings.xml",
-              std::string("<s><productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-              "<postInstallationMessage><fileName>after.txt</fileName></postInstallationMessage>"
-              "<silentModeOverrides><showPostInstallationMessage>true</showPostInstallationMessage>"
-              "</silentModeOverrides><installationFile><fileName>tides.txt</fileName><destination>" + kTarget + "</destination>"
-              "</installationFile><registryChanges><registryFile><fileName>tides.reg</fileName></registryFile>"
-              "</registryChanges></s>");
+              std::string("<s><productName>") + kProduct +
+                  "</productName><silentMode>true</silentMode>"
+                  "<postInstallationMessage><fileName>after.txt</fileName></postInstallationMessage>"
+                  "<silentModeOverrides><showPostInstallationMessage>true</showPostInstallationMessage>"
+                  "</silentModeOverrides><installationFile><fileName>tides.txt</fileName><destination>" +
+                  kTarget +
+                  "</destination>"
+                  "</installationFile><registryChanges><registryFile><fileName>tides.reg</fileName></registryFile>"
+                  "</registryChanges></s>");
 
     const TUnattendedRun run = RunUnattended(Quoted(engine) + " /quiet /log " + Quoted(log_), GetSystemFolder());
 
@@ -315,8 +329,11 @@ TEST_F(Deployment, InstallsFromAFolderWithBlanksAndAccentsWhateverTheWorkingDire
 TEST_F(Deployment, TheListEntryTellsProgramsAndFeaturesEverythingAndQuietRemovalTakesItAway) {
     product_.CopyBuilt("exit_with.exe", "viewer.exe");
     product_.Write("tides.txt", std::string(3000, 't'));
-    const std::string common = std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                               "<defaultPCInstallationPath>" + kTarget + "</defaultPCInstallationPath>"
+    const std::string common = std::string("<productName>") + kProduct +
+                               "</productName><silentMode>true</silentMode>"
+                               "<defaultPCInstallationPath>" +
+                               kTarget +
+                               "</defaultPCInstallationPath>"
                                "<shortCutDefaults><defaultShortCutPath>Deployed Co</defaultShortCutPath>"
                                "</shortCutDefaults>"
                                "<installationFile><fileName>tides.txt</fileName><destination>$USERINSTALLDIR"

@@ -19,9 +19,11 @@ protected:
 
     static void Fill(const TProductFolder& product, const std::string& name) {
         product.Write(name + ".txt", "the product's file");
-        product.Settings("<productName>" + name + "</productName><silentMode>true</silentMode>"
-                         "<installationFile><fileName>" + name + ".txt</fileName><destination>" + kTarget + "\\" +
-                         name + "</destination></installationFile>");
+        product.Settings("<productName>" + name +
+                         "</productName><silentMode>true</silentMode>"
+                         "<installationFile><fileName>" +
+                         name + ".txt</fileName><destination>" + kTarget + "\\" + name +
+                         "</destination></installationFile>");
     }
 
     // What Windows does at its next start: the list of deletions and replacements is carried out.

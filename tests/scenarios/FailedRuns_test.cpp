@@ -52,16 +52,19 @@ protected:
     // file, holds `expected` and gives a reason after the colon.
     void ExpectFailsAndLeavesNothing(const std::string& failing, const std::string& destination,
                                      const std::string& expected) {
-        product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
+        product_.Settings(std::string("<productName>") + kProduct +
+                          "</productName><silentMode>true</silentMode>"
                           "<shortCutDefaults><defaultShortCutPath>Tarvo Failed\\Vendor</defaultShortCutPath>"
                           "</shortCutDefaults>"
-                          "<installationFile><fileName>notes.txt</fileName><destination>" + kTarget +
+                          "<installationFile><fileName>notes.txt</fileName><destination>" +
+                          kTarget +
                           "</destination></installationFile>"
-                          "<installationFile><fileName>readme.txt</fileName><destination>" + kTarget +
+                          "<installationFile><fileName>readme.txt</fileName><destination>" +
+                          kTarget +
                           "\\Docs\\Deep</destination><shortCut><description>Read Me</description></shortCut>"
                           "</installationFile>"
-                          "<installationFile><fileName>" + failing + "</fileName><destination>" + destination +
-                          "</destination></installationFile>");
+                          "<installationFile><fileName>" +
+                          failing + "</fileName><destination>" + destination + "</destination></installationFile>");
         std::vector<std::string> flat = {"C:\\", GetSystemFolder()};
         for (const char* drive : {kFullDrive, kReadOnlyDrive})
             if (DriveExists(drive)) flat.push_back(drive);

@@ -23,9 +23,10 @@ protected:
     // A silent product of one desktop file and what the body adds.
     void Settings(const std::string& body) const {
         product_.Write("readme.txt", "read me");
-        product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                          "<installationFile><fileName>readme.txt</fileName><destination>" + kTarget +
-                          "</destination></installationFile>" + body);
+        product_.Settings(std::string("<productName>") + kProduct +
+                          "</productName><silentMode>true</silentMode>"
+                          "<installationFile><fileName>readme.txt</fileName><destination>" +
+                          kTarget + "</destination></installationFile>" + body);
     }
 
     TProductFolder product_;
@@ -42,10 +43,15 @@ TEST_F(InstallGuards, AHotSyncUserNameWithQuotesReachesTheProgramAsOneArgument) 
     product_.CopyBuilt("exit_with.exe", "viewer.exe");
     product_.Write("app.prc", "handheld");
     const std::string record = product_.path() + "arguments.txt";
-    Settings("<installationFile><fileName>app.prc</fileName><destination>$PALM_DEVICE</destination></installationFile>"
-             "<installationFile><fileName>viewer.exe</fileName><destination>" + kTarget + "</destination>"
-             "<executeAfterInstallation><parameters>--record \"" + record + "\" 0 {?username?}</parameters>"
-             "</executeAfterInstallation></installationFile>");
+    Settings(
+        "<installationFile><fileName>app.prc</fileName><destination>$PALM_DEVICE</destination></installationFile>"
+        "<installationFile><fileName>viewer.exe</fileName><destination>" +
+        kTarget +
+        "</destination>"
+        "<executeAfterInstallation><parameters>--record \"" +
+        record +
+        "\" 0 {?username?}</parameters>"
+        "</executeAfterInstallation></installationFile>");
 
     const TRun install = Install(product_);
 
@@ -89,10 +95,11 @@ TEST_F(InstallGuards, AnotherProgramsListEntryStopsTheInstallation) {
 
 // A comment among the registry changes is no registry value.
 TEST_F(InstallGuards, ACommentAmongTheRegistryChangesIsNoSetting) {
-    Settings("<registryChanges>\r\n  <!-- the vendor's key -->\r\n"
-             "  <value><rootKey>HKEY_LOCAL_MACHINE</rootKey><hivePath>Software\\TarvoGuarded</hivePath>"
-             "<Name>Level</Name><valueType>stringValue</valueType><stringValue>high</stringValue></value>\r\n"
-             "</registryChanges>");
+    Settings(
+        "<registryChanges>\r\n  <!-- the vendor's key -->\r\n"
+        "  <value><rootKey>HKEY_LOCAL_MACHINE</rootKey><hivePath>Software\\TarvoGuarded</hivePath>"
+        "<Name>Level</Name><valueType>stringValue</valueType><stringValue>high</stringValue></value>\r\n"
+        "</registryChanges>");
 
     const TRun install = Install(product_);
 
@@ -108,7 +115,8 @@ TEST_F(InstallGuards, AnXmlErrorNamesItsLine) {
     const TRun refused = Install(product_);
 
     ASSERT_EQ(refused.boxes.size(), 1u) << refused.Texts();
-    EXPECT_TRUE(StartsWith(refused.boxes[0].text, "The installer setting file was unable to load.  \n\rLine 3, column "))
+    EXPECT_TRUE(
+        StartsWith(refused.boxes[0].text, "The installer setting file was unable to load.  \n\rLine 3, column "))
         << refused.boxes[0].text;
     EXPECT_EQ(refused.boxes[0].caption, "Installation Aborted");
     EXPECT_FALSE(DirectoryExists(kTarget));

@@ -52,8 +52,8 @@ protected:
         RemoveTree(kTarget);
     }
 
-    TMachineKept machine_{{"Killed Copy", "Killed Removal", "Killed Other", "Killed Conduit", "Killed Queue",
-                          "Killed Import"}};
+    TMachineKept machine_{
+        {"Killed Copy", "Killed Removal", "Killed Other", "Killed Conduit", "Killed Queue", "Killed Import"}};
 };
 
 // With the stand-in Palm Desktop, removed again however the test ends.
@@ -83,9 +83,9 @@ TEST_F(KilledPalmRuns, AnInstallationKilledAfterItsConduitIsRemovedWithIt) {
     }
     product.Settings(FileSettings("Killed Conduit", files));
 
-    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(),
-                         [] { return !standin::ConduitEntryKey("Kild").empty(); }))
-        << "the run ended before it was killed";
+    ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(), [] {
+        return !standin::ConduitEntryKey("Kild").empty();
+    })) << "the run ended before it was killed";
     ASSERT_FALSE(FileExists(kTarget + "\\After\\after1499.txt")) << "killed after the files";
 
     const TRun removal = RunAnswering(StoredUninstallCommand("Killed Conduit"));
@@ -100,14 +100,14 @@ TEST_F(KilledPalmRuns, AnInstallationKilledAfterItsConduitIsRemovedWithIt) {
 TEST_F(KilledPalmRuns, AnInstallationKilledWhileQueueingLeavesNoQueueFolder) {
     const std::string queue = standin::InstallQueueDirectory("Alice");
     ASSERT_FALSE(DirectoryExists(queue));
-    const TSnapshotPlaces places{{kTarget, standin::UserDataDirectory("Alice")}, {GetSystemFolder()},
-                                 InstallationKeys()};
+    const TSnapshotPlaces places{
+        {kTarget, standin::UserDataDirectory("Alice")}, {GetSystemFolder()}, InstallationKeys()};
     const TMachineSnapshot before = TakeMachineSnapshot(places);
     TProductFolder product;
     product.Write("desk.txt", "on the desktop");
     product.Write("big.prc", std::string(64 << 20, 'h'));
-    product.Settings(FileSettings("Killed Queue", FileElement("desk.txt", kTarget) +
-                                                      FileElement("big.prc", "$PALM_DEVICE")));
+    product.Settings(
+        FileSettings("Killed Queue", FileElement("desk.txt", kTarget) + FileElement("big.prc", "$PALM_DEVICE")));
 
     ASSERT_TRUE(KillWhen("\"" + product.Engine() + "\"", product.path(), [&] { return DirectoryExists(queue); }))
         << "the run ended before it was killed";

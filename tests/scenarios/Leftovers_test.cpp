@@ -61,21 +61,22 @@ TEST_F(Leftovers, ValuesWrittenOverArePutBackWithTheirTypes) {
     ASSERT_EQ(path.Type, static_cast<DWORD>(REG_EXPAND_SZ)) << "the prefix's PATH is expected expandable";
     Write(HKEY_CURRENT_USER, kValuesKey, TRegistryValue::String("FromFile", "theirs"));
     Write(HKEY_CURRENT_USER, kValuesKey, TRegistryValue::String("Changed", "theirs"));
-    const TSnapshotPlaces places{{kTarget},
-                                 {GetSystemFolder()},
-                                 {{HKEY_LOCAL_MACHINE, kEnvironmentKey}, {HKEY_CURRENT_USER, kValuesKey}}};
+    const TSnapshotPlaces places{
+        {kTarget}, {GetSystemFolder()}, {{HKEY_LOCAL_MACHINE, kEnvironmentKey}, {HKEY_CURRENT_USER, kValuesKey}}};
     const TMachineSnapshot before = TakeMachineSnapshot(places);
 
     TProductFolder product;
     product.Write("note.txt", "note");
     product.Write("values.reg", std::string("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\") + kValuesKey +
                                     "]\r\n\"FromFile\"=dword:00000007\r\n");
-    product.Settings("<productName>Leftovers Values</productName><silentMode>true</silentMode>"
-                     "<installationFile><fileName>note.txt</fileName><destination>" + kTarget +
-                     "</destination></installationFile><registryChanges>"
-                     "<registryFile><fileName>values.reg</fileName></registryFile>" +
-                     Value("HKEY_LOCAL_MACHINE", kEnvironmentKey, "PATH", "C:\\Tarvo Leftovers") +
-                     Value("HKEY_CURRENT_USER", kValuesKey, "Changed", "ours") + "</registryChanges>");
+    product.Settings(
+        "<productName>Leftovers Values</productName><silentMode>true</silentMode>"
+        "<installationFile><fileName>note.txt</fileName><destination>" +
+        kTarget +
+        "</destination></installationFile><registryChanges>"
+        "<registryFile><fileName>values.reg</fileName></registryFile>" +
+        Value("HKEY_LOCAL_MACHINE", kEnvironmentKey, "PATH", "C:\\Tarvo Leftovers") +
+        Value("HKEY_CURRENT_USER", kValuesKey, "Changed", "ours") + "</registryChanges>");
     const TRun install = Install(product);
     ASSERT_TRUE(install.boxes.empty()) << install.Texts();
     EXPECT_EQ(ValueIn(HKEY_LOCAL_MACHINE, kEnvironmentKey, "PATH"),
@@ -86,8 +87,7 @@ TEST_F(Leftovers, ValuesWrittenOverArePutBackWithTheirTypes) {
     RemoveSuccessfully(StoredUninstallCommand("Leftovers Values"));
 
     EXPECT_EQ(ValueIn(HKEY_LOCAL_MACHINE, kEnvironmentKey, "PATH"), path);
-    EXPECT_EQ(ValueIn(HKEY_CURRENT_USER, kValuesKey, "Changed"),
-              TRegistryValue::String("Changed", "someone's since"));
+    EXPECT_EQ(ValueIn(HKEY_CURRENT_USER, kValuesKey, "Changed"), TRegistryValue::String("Changed", "someone's since"));
     Write(HKEY_CURRENT_USER, kValuesKey, TRegistryValue::String("Changed", "theirs"));
     ExpectMachineAsBefore(before, places);
 }
@@ -116,11 +116,14 @@ TEST_F(Leftovers, AVendorsLevelsGoWithItsLastProductInEitherOrder) {
         for (const auto& name : names) {
             TProductFolder product;
             product.Write("app.txt", name);
-            product.Settings("<productName>Tarvo Vendor " + name + "</productName><silentMode>true</silentMode>"
-                             "<shortCutDefaults><defaultShortCutPath>Tarvo Vendor\\" + name +
+            product.Settings("<productName>Tarvo Vendor " + name +
+                             "</productName><silentMode>true</silentMode>"
+                             "<shortCutDefaults><defaultShortCutPath>Tarvo Vendor\\" +
+                             name +
                              "</defaultShortCutPath></shortCutDefaults>"
-                             "<installationFile><fileName>app.txt</fileName><destination>" + kVendor + "\\" + name +
-                             "</destination><shortCut><description>App " + name + "</description></shortCut>"
+                             "<installationFile><fileName>app.txt</fileName><destination>" +
+                             kVendor + "\\" + name + "</destination><shortCut><description>App " + name +
+                             "</description></shortCut>"
                              "</installationFile><registryChanges>" +
                              Value("HKEY_LOCAL_MACHINE", std::string(kVendorKey) + "\\" + name, "Name", name) +
                              "</registryChanges>");

@@ -18,9 +18,16 @@ namespace {
 std::string Lower(const std::wstring& text) { return LowerCase(FromWide(text)); }
 
 bool LeftOut(const std::string& item) {
-    static const char* const kChanging[] = {"c:\\windows\\temp\\", "\\temp\\", "c:\\windows\\system32\\tarvo.exe",
-                                            "\\explorer\\", "muicache", "shellnoroam", "userassist", "recentdocs",
-                                            "c:\\windows\\logs\\", "c:\\windows\\installer\\"};
+    static const char* const kChanging[] = {"c:\\windows\\temp\\",
+                                            "\\temp\\",
+                                            "c:\\windows\\system32\\tarvo.exe",
+                                            "\\explorer\\",
+                                            "muicache",
+                                            "shellnoroam",
+                                            "userassist",
+                                            "recentdocs",
+                                            "c:\\windows\\logs\\",
+                                            "c:\\windows\\installer\\"};
     return std::any_of(std::begin(kChanging), std::end(kChanging),
                        [&](const char* part) { return item.find(part) != std::string::npos; });
 }

@@ -28,15 +28,13 @@ std::string Value(const std::string& root, const std::string& path, const std::s
 }
 
 std::string File(const std::string& name, const std::string& destination, const std::string& more = "") {
-    return "<installationFile><fileName>" + name + "</fileName><destination>" + destination + "</destination>" +
-           more + "</installationFile>";
+    return "<installationFile><fileName>" + name + "</fileName><destination>" + destination + "</destination>" + more +
+           "</installationFile>";
 }
 
 class NoTrace : public testing::Test {
 protected:
-    void SetUp() override {
-        PrepareMachineWithUser("Alice");
-    }
+    void SetUp() override { PrepareMachineWithUser("Alice"); }
     void TearDown() override {
         RemoveTree(kTarget);
         DeleteRegistryTree(HKEY_CURRENT_USER, kValuesKey);
@@ -57,10 +55,14 @@ TEST_F(NoTrace, InstalledTwiceAndRemovedOnceTheProductLeavesTheMachineAsItWas) {
     product_.Write("locked.txt", "made read-only later");
     product_.Write("long.txt", "far down");
     product_.Write("app.prc", "handheld");
-    product_.Write("values.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\TarvoNoTrace\\FromFile\\Deeper]\r\n"
-                                 "\"Imported\"=\"yes\"\r\n@=\"default\"\r\n");
-    product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                      "<defaultPCInstallationPath>" + kTarget + "\\Vendor\\Product</defaultPCInstallationPath>"
+    product_.Write("values.reg",
+                   "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\TarvoNoTrace\\FromFile\\Deeper]\r\n"
+                   "\"Imported\"=\"yes\"\r\n@=\"default\"\r\n");
+    product_.Settings(std::string("<productName>") + kProduct +
+                      "</productName><silentMode>true</silentMode>"
+                      "<defaultPCInstallationPath>" +
+                      kTarget +
+                      "\\Vendor\\Product</defaultPCInstallationPath>"
                       "<shortCutDefaults><defaultShortCutPath>Tarvo NoTrace\\Vendor App</defaultShortCutPath>"
                       "</shortCutDefaults>" +
                       File("app.txt", "$USERINSTALLDIR\\Deep\\Deeper",

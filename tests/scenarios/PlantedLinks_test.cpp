@@ -47,7 +47,7 @@ void WriteVictim() {
 
 struct TSwap {
     const char* name;
-    const char* replaced;  // below the installation folder
+    const char* replaced;    // below the installation folder
     const char* linkTarget;  // below the victim's folder
 };
 
@@ -65,13 +65,16 @@ TEST_F(PlantedLinks, ALinkPlantedAfterTheInstallationLeadsTheRemovalNowhere) {
         product.Write("app.txt", "the product's app.txt");
         product.Write("data.txt", "the product's data.txt");
         product.Write("extra.txt", "the product's extra.txt");
-        product.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                         "<installationFile><fileName>app.txt</fileName><destination>" + kTarget +
+        product.Settings(std::string("<productName>") + kProduct +
+                         "</productName><silentMode>true</silentMode>"
+                         "<installationFile><fileName>app.txt</fileName><destination>" +
+                         kTarget +
                          "\\App</destination></installationFile>"
-                         "<installationFile><fileName>data.txt</fileName><destination>" + kTarget +
+                         "<installationFile><fileName>data.txt</fileName><destination>" +
+                         kTarget +
                          "\\App\\Data\\Sub</destination></installationFile>"
-                         "<installationFile><fileName>extra.txt</fileName><destination>" + kTarget +
-                         "\\App\\Extra</destination></installationFile>");
+                         "<installationFile><fileName>extra.txt</fileName><destination>" +
+                         kTarget + "\\App\\Extra</destination></installationFile>");
         const TRun install = Install(product);
         ASSERT_TRUE(install.boxes.empty()) << install.Texts();
         const TMachineSnapshot before = TakeContentSnapshot({kVictim});
@@ -100,9 +103,10 @@ TEST_F(PlantedLinks, AnInstallationFolderLinkedIntoTheSystemFolderIsRefused) {
         const TMachineSnapshot before = TakeMachineSnapshot(places);
         TProductFolder product;
         product.Write("tarvo-linked.txt", "the product's file");
-        product.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                         "<installationFile><fileName>tarvo-linked.txt</fileName><destination>" + destination +
-                         "</destination></installationFile>");
+        product.Settings(std::string("<productName>") + kProduct +
+                         "</productName><silentMode>true</silentMode>"
+                         "<installationFile><fileName>tarvo-linked.txt</fileName><destination>" +
+                         destination + "</destination></installationFile>");
 
         const TRun install = Install(product);
 

@@ -34,19 +34,21 @@ TEST_F(Rollback, AFailingRegistrationUndoesTheFilesBeforeIt) {
     const DWORD fail = 1;
     ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kSelfRegistrationKey, "Fail", REG_DWORD, &fail, sizeof fail),
               ERROR_SUCCESS);
-    product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                      "<installationFile><fileName>notes.txt</fileName><destination>" + kTarget +
+    product_.Settings(std::string("<productName>") + kProduct +
+                      "</productName><silentMode>true</silentMode>"
+                      "<installationFile><fileName>notes.txt</fileName><destination>" +
+                      kTarget +
                       "</destination></installationFile>"
-                      "<installationFile><fileName>readme.txt</fileName><destination>" + kTarget +
+                      "<installationFile><fileName>readme.txt</fileName><destination>" +
+                      kTarget +
                       "\\Docs\\Deep</destination></installationFile>"
-                      "<installationFile><fileName>plugin.dll</fileName><destination>" + kTarget +
-                      "\\Plugins</destination><registerDll>true</registerDll></installationFile>");
+                      "<installationFile><fileName>plugin.dll</fileName><destination>" +
+                      kTarget + "\\Plugins</destination><registerDll>true</registerDll></installationFile>");
 
     const TRun install = Install(product_);
 
     ASSERT_EQ(install.boxes.size(), 1u) << install.Texts();
-    EXPECT_NE(install.boxes[0].text.find("Unable to load dll for registration"), std::string::npos)
-        << install.Texts();
+    EXPECT_NE(install.boxes[0].text.find("Unable to load dll for registration"), std::string::npos) << install.Texts();
     EXPECT_NE(install.exitCode, 0);
     EXPECT_EQ(DirectoryEntries(kTarget), std::vector<std::string>{"notes.txt"});
     EXPECT_EQ(ReadFile(notes), "the user's own notes");

@@ -19,11 +19,15 @@ std::string Settings() {
     return "<s><productName>RoundTrip</productName><silentMode>true</silentMode>"
            "<shortCutDefaults><defaultShortCutPath>RoundTrip Co\\Tools</defaultShortCutPath></shortCutDefaults>"
            "<installationFile><fileName>app.prc</fileName><destination>$PALM_DEVICE</destination></installationFile>"
-           "<installationFile><fileName>rtconduit.dll</fileName><destination>" + kTarget + "</destination>"
+           "<installationFile><fileName>rtconduit.dll</fileName><destination>" +
+           kTarget +
+           "</destination>"
            "<registerDll>true</registerDll><registerAsNotifier>true</registerAsNotifier>"
            "<conduit><fileName>rtconduit.dll</fileName><creatorID>RTrp</creatorID><priority>2</priority></conduit>"
            "</installationFile>"
-           "<installationFile><fileName>viewer.exe</fileName><destination>" + kTarget + "</destination>"
+           "<installationFile><fileName>viewer.exe</fileName><destination>" +
+           kTarget +
+           "</destination>"
            "<shortCut><description>RoundTrip Viewer</description><copyToDesktop>true</copyToDesktop></shortCut>"
            "</installationFile>"
            "<registryChanges><value><rootKey>HKEY_LOCAL_MACHINE</rootKey><hivePath>Software\\TarvoRoundTrip</hivePath>"
@@ -43,7 +47,8 @@ protected:
         standin::InstallStandIn(setup);
         const std::string bin = BinaryDirectory();
         ASSERT_TRUE(CopyFileA((bin + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(), FALSE));
-        ASSERT_TRUE(CopyFileA((bin + "selfregistering.dll").c_str(), (product_.path() + "rtconduit.dll").c_str(), FALSE));
+        ASSERT_TRUE(
+            CopyFileA((bin + "selfregistering.dll").c_str(), (product_.path() + "rtconduit.dll").c_str(), FALSE));
         ASSERT_TRUE(CopyFileA((bin + "exit_with.exe").c_str(), (product_.path() + "viewer.exe").c_str(), FALSE));
         product_.Write("app.prc", "handheld");
         product_.Write("settings.xml", Settings());
@@ -127,7 +132,8 @@ TEST_F(RoundTrip, TheStoredUninstallCommandRemovesWhatTheInstallationRecorded) {
 // Installs a one-file product with its own name from a folder of its own.
 std::string InstallSmallProduct(const TProductFolder& folder, const std::string& name) {
     folder.Write("note.txt", name);
-    folder.Settings("<productName>" + name + "</productName><silentMode>true</silentMode>"
+    folder.Settings("<productName>" + name +
+                    "</productName><silentMode>true</silentMode>"
                     "<installationFile><fileName>note.txt</fileName><destination>C:\\Tarvo RoundTrip\\" +
                     name + "</destination></installationFile>");
     Install(folder);

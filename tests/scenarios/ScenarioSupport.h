@@ -21,7 +21,9 @@ public:
     explicit TProductFolder(const std::string& engineName = "Tarvo.exe");
     const std::string& path() const { return folder_.path(); }
     const std::string& Engine() const { return engine_; }
-    std::string Write(const std::string& name, const std::string& content) const { return folder_.Write(name, content); }
+    std::string Write(const std::string& name, const std::string& content) const {
+        return folder_.Write(name, content);
+    }
     // A built helper (a library, a program) as one of the product's files.
     void CopyBuilt(const std::string& built, const std::string& name) const;
     // settings.xml with this body inside its root.

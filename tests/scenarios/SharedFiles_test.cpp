@@ -51,13 +51,14 @@ TEST_F(SharedFiles, ANewerLibrarySurvivesAnOlderProductAndItsRemoval) {
     product.CopyBuilt("version_1_2_1_0.dll", "tarvo-shared-newer.dll");
     product.CopyBuilt("version_1_2_1_0.dll", "tarvo-shared-older.dll");
     product.Write("notes.txt", "the product's notes");
-    product.Settings("<productName>Shared Older</productName><silentMode>true</silentMode>"
-                     "<installationFile><fileName>tarvo-shared-newer.dll</fileName><destination>$SYSDIR</destination>"
-                     "</installationFile>"
-                     "<installationFile><fileName>tarvo-shared-older.dll</fileName><destination>$SYSDIR</destination>"
-                     "</installationFile>"
-                     "<installationFile><fileName>notes.txt</fileName><destination>" + kTarget +
-                     "</destination></installationFile>");
+    product.Settings(
+        "<productName>Shared Older</productName><silentMode>true</silentMode>"
+        "<installationFile><fileName>tarvo-shared-newer.dll</fileName><destination>$SYSDIR</destination>"
+        "</installationFile>"
+        "<installationFile><fileName>tarvo-shared-older.dll</fileName><destination>$SYSDIR</destination>"
+        "</installationFile>"
+        "<installationFile><fileName>notes.txt</fileName><destination>" +
+        kTarget + "</destination></installationFile>");
 
     const TRun install = Install(product);
     ASSERT_TRUE(install.boxes.empty()) << install.Texts();
@@ -83,9 +84,10 @@ TEST_F(SharedFiles, TwoProductsShareAFileUntilTheLastIsRemoved) {
     for (const auto* product : {&first, &second}) {
         const std::string name = product == &first ? "Shared One" : "Shared Two";
         product->Write("common.dat", "shared");
-        product->Settings("<productName>" + name + "</productName><silentMode>true</silentMode>"
-                          "<installationFile><fileName>common.dat</fileName><destination>" + kTarget +
-                          "\\Common</destination></installationFile>");
+        product->Settings("<productName>" + name +
+                          "</productName><silentMode>true</silentMode>"
+                          "<installationFile><fileName>common.dat</fileName><destination>" +
+                          kTarget + "\\Common</destination></installationFile>");
         const TRun install = Install(*product);
         ASSERT_TRUE(install.boxes.empty()) << install.Texts();
     }
@@ -109,11 +111,12 @@ TEST_F(SharedFiles, AProductInstalledAgainStillGoesWithItsRemoval) {
     TProductFolder product;
     product.CopyBuilt("version_1_2_1_0.dll", "tarvo-shared-again.dll");
     product.Write("notes.txt", "the product's notes");
-    product.Settings("<productName>Shared One</productName><silentMode>true</silentMode>"
-                     "<installationFile><fileName>tarvo-shared-again.dll</fileName><destination>$SYSDIR</destination>"
-                     "</installationFile>"
-                     "<installationFile><fileName>notes.txt</fileName><destination>" + kTarget +
-                     "</destination></installationFile>");
+    product.Settings(
+        "<productName>Shared One</productName><silentMode>true</silentMode>"
+        "<installationFile><fileName>tarvo-shared-again.dll</fileName><destination>$SYSDIR</destination>"
+        "</installationFile>"
+        "<installationFile><fileName>notes.txt</fileName><destination>" +
+        kTarget + "</destination></installationFile>");
     for (int run = 0; run < 2; ++run) {
         const TRun install = Install(product);
         ASSERT_TRUE(install.boxes.empty()) << install.Texts();

@@ -41,8 +41,10 @@ protected:
     void SetUp() override {
         product_.Write("notes.txt", "the product's notes");
         product_.Write("values.reg", RegistryText(kProductKey, "the product's"));
-        product_.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>"
-                          "<installationFile><fileName>notes.txt</fileName><destination>" + kTarget +
+        product_.Settings(std::string("<productName>") + kProduct +
+                          "</productName><silentMode>true</silentMode>"
+                          "<installationFile><fileName>notes.txt</fileName><destination>" +
+                          kTarget +
                           "</destination></installationFile>"
                           "<registryChanges><registryFile><fileName>values.reg</fileName></registryFile>"
                           "</registryChanges>");

@@ -27,9 +27,10 @@ protected:
     // A silent product of one file; answers the file's installed path.
     std::string InstallProduct(const TProductFolder& product, const std::string& name = kProduct) {
         product.Write("readme.txt", "read me");
-        product.Settings("<productName>" + name + "</productName><silentMode>true</silentMode>"
-                         "<installationFile><fileName>readme.txt</fileName><destination>" + kTarget +
-                         "</destination></installationFile>");
+        product.Settings("<productName>" + name +
+                         "</productName><silentMode>true</silentMode>"
+                         "<installationFile><fileName>readme.txt</fileName><destination>" +
+                         kTarget + "</destination></installationFile>");
         const TRun install = Install(product);
         EXPECT_TRUE(install.boxes.empty()) << install.Texts();
         return kTarget + "\\readme.txt";
@@ -58,8 +59,8 @@ TEST_F(TrustedRemoval, DocumentsItCannotTrustChangeNothing) {
     const std::string file = InstallProduct(product);
     const std::string document = DocumentPath(kProduct);
     const std::string original = ReadFile(document);
-    const std::string notes = WriteSystemFile("tarvo-notes.xml", "<notes><deletion deletionType=\"File\" deletionPath=\"" +
-                                                                     file + "\"/></notes>");
+    const std::string notes = WriteSystemFile(
+        "tarvo-notes.xml", "<notes><deletion deletionType=\"File\" deletionPath=\"" + file + "\"/></notes>");
     const std::string outside = product.Write("Copy.un0", original);
     struct TCase {
         std::string path;
@@ -68,7 +69,8 @@ TEST_F(TrustedRemoval, DocumentsItCannotTrustChangeNothing) {
     } const cases[] = {
         {notes, "", "This file is not a Tarvo uninstall document: " + notes},
         {outside, "", "This uninstall document is not in the system directory: " + outside},
-        {document, original.substr(0, original.size() / 2), "This uninstall document is damaged and cannot be read: " + document},
+        {document, original.substr(0, original.size() / 2),
+         "This uninstall document is damaged and cannot be read: " + document},
         {document, "", "This uninstall document is damaged and cannot be read: " + document},
     };
     for (const auto& c : cases) {
@@ -117,7 +119,8 @@ TEST_F(TrustedRemoval, ACraftedDocumentCannotDeleteSystemFilesOrForeignKeys) {
     };
     const std::string document = WriteSystemFile(
         "Crafted.un0", "<?xml version=\"1.0\"?><TarvoRemoval>" + deletion("File", victim) +
-                           deletion("File", windowsFile) + deletion("File", UpperCase(GetSystemFolder()) + "\\..\\tarvo-victim.ini") +
+                           deletion("File", windowsFile) +
+                           deletion("File", UpperCase(GetSystemFolder()) + "\\..\\tarvo-victim.ini") +
                            deletion("RegistryKey", "\\" + otherEntry) + deletion("RegistryKey", "\\" + vendorKey) +
                            deletion("RegistryKey", "\\Software\\Microsoft") + deletion("File", own) +
                            deletion("RegistryKey", "\\" + ListEntryKey("Crafted")) + "</TarvoRemoval>");
@@ -161,9 +164,9 @@ TEST_F(TrustedRemoval, TheEngineCopyIsTarvoExeWhateverTheEngineIsCalled) {
 // without a count, nothing tells it from the system's own.
 TEST_F(TrustedRemoval, ADocumentOfAnEarlierBuildStillRemovesItsProduct) {
     ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), EngineCopy().c_str(), FALSE));
-    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, EngineCopy().c_str(), REG_DWORD,
-                              "\x01\x00\x00\x00", 4),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, EngineCopy().c_str(), REG_DWORD, "\x01\x00\x00\x00", 4),
+        ERROR_SUCCESS);
     TScratchDirectory scratch;
     const std::string directory = scratch.path() + "Old Product";
     const std::string file = scratch.Write("Old Product\\old.txt", "old");
@@ -174,10 +177,18 @@ TEST_F(TrustedRemoval, ADocumentOfAnEarlierBuildStillRemovesItsProduct) {
               Utf16Bytes(ToWide("<?xml version=\"1.0\" encoding=\"UTF-16\"?><TarvoRemoval "
                                 "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                                 "xsi:noNamespaceSchemaLocation=\"https://tarvo.example/schemas/TarvoRemoval.xsd\">"
-                                "<deletion deletionType=\"Directory\" deletionPath=\"" + directory + "\"/>"
-                                "<deletion deletionType=\"File\" deletionPath=\"" + file + "\"/>"
-                                "<deletion deletionType=\"File\" deletionPath=\"" + systemFile + "\"/>"
-                                "<deletion deletionType=\"RegistryKey\" deletionPath=\"\\" + key + "\"/>"
+                                "<deletion deletionType=\"Directory\" deletionPath=\"" +
+                                directory +
+                                "\"/>"
+                                "<deletion deletionType=\"File\" deletionPath=\"" +
+                                file +
+                                "\"/>"
+                                "<deletion deletionType=\"File\" deletionPath=\"" +
+                                systemFile +
+                                "\"/>"
+                                "<deletion deletionType=\"RegistryKey\" deletionPath=\"\\" +
+                                key +
+                                "\"/>"
                                 "</TarvoRemoval>")));
     const std::string command = EngineCopy() + " /u \"" + document + "\"";
     CreateMachineKey(key);

@@ -25,16 +25,22 @@ const std::string kChosenTarget = "C:\\Tarvo WizardTrip\\Chosen";
 const std::string kShortcutFolder = "WizardTrip Co\\Tools";
 
 std::string Settings(const std::string& extra = "") {
-    return "<s><productName>" + kProduct + "</productName>"
+    return "<s><productName>" + kProduct +
+           "</productName>"
            "<preInstallationMessage><fileName>licence.rtf</fileName>"
            "<showLicenseAgreementRadioButtons>true</showLicenseAgreementRadioButtons>"
            "<title>Licence</title></preInstallationMessage>"
-           "<defaultPCInstallationPath>" + kDefaultTarget + "</defaultPCInstallationPath>"
+           "<defaultPCInstallationPath>" +
+           kDefaultTarget +
+           "</defaultPCInstallationPath>"
            "<allowUserPathSelection>true</allowUserPathSelection>"
-           "<shortCutDefaults><defaultShortCutPath>" + kShortcutFolder + "</defaultShortCutPath></shortCutDefaults>"
+           "<shortCutDefaults><defaultShortCutPath>" +
+           kShortcutFolder +
+           "</defaultShortCutPath></shortCutDefaults>"
            "<installationFile><fileName>app.prc</fileName><destination>$PALM_DEVICE</destination></installationFile>"
            "<installationFile><fileName>viewer.exe</fileName><destination>$USERINSTALLDIR</destination>"
-           "<shortCut><description>Trip Viewer</description></shortCut></installationFile>" + extra + "</s>";
+           "<shortCut><description>Trip Viewer</description></shortCut></installationFile>" +
+           extra + "</s>";
 }
 
 class WizardRun : public testing::Test {
@@ -133,7 +139,9 @@ TEST_F(WizardRun, APersonChoosesEverythingAndTheRemovalTakesItAway) {
     EXPECT_EQ(wizard.Items(idClbUserName), (std::vector<std::string>{"Alice", "Bob"}));
     EXPECT_EQ(wizard.Ticks(idClbUserName), (std::vector<bool>{true, true}));
     wizard.Tick(idClbUserName, 1, false);
-    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Ticks(idClbUserName) == std::vector<bool>{true, false}; }));
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] {
+        return wizard.Ticks(idClbUserName) == std::vector<bool>{true, false};
+    }));
     wizard.Click(idBtnNext);
 
     EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete.", 30000));
@@ -177,9 +185,10 @@ TEST_F(WizardRun, PagesAndBoxesSpeakTheUsersLanguageAndEveryRoadEndsAlike) {
             << "now: " << wizard.WideText(idLblTitle);
     };
     const auto toTheFolderPage = [&](const TWizardDriver& wizard) {
-        EXPECT_TRUE(TWizardDriver::WaitUntil(
-            [&] { return wizard.WideText(idLblIntroTitle) == text(TTextId::WelcomeTitle, {ToWide(kProduct)}); }))
-            << "now: " << wizard.WideText(idLblIntroTitle);
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] {
+            return wizard.WideText(idLblIntroTitle) == text(TTextId::WelcomeTitle, {ToWide(kProduct)});
+        })) << "now: "
+            << wizard.WideText(idLblIntroTitle);
         EXPECT_EQ(wizard.WideText(idBtnNext), text(TTextId::NextButton));
         EXPECT_EQ(wizard.WideText(idBtnCancel), text(TTextId::CancelButton));
         wchar_t caption[128] = {};
@@ -225,8 +234,8 @@ TEST_F(WizardRun, PagesAndBoxesSpeakTheUsersLanguageAndEveryRoadEndsAlike) {
     expectPage(wizard, TTextId::UsersPageTitle);
     EXPECT_EQ(wizard.WideText(idLblInstallFor), text(TTextId::InstallFor));
     wizard.Click(idBtnNext);
-    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.WideText(idLblIntroTitle) == text(TTextId::FinalTitle); },
-                                         30000));
+    EXPECT_TRUE(
+        TWizardDriver::WaitUntil([&] { return wizard.WideText(idLblIntroTitle) == text(TTextId::FinalTitle); }, 30000));
     EXPECT_EQ(wizard.WideText(idLblIntroDetails), text(TTextId::FinalDetails, {ToWide(kProduct)}));
     EXPECT_EQ(wizard.WideText(idBtnNext), text(TTextId::FinishButton));
     wizard.Click(idBtnNext);
@@ -260,8 +269,8 @@ TEST_F(WizardRun, SilentModeOpensOnEachOverridesPage) {
         {"pre-installation message", "<showPreInstallationMessage>true</showPreInstallationMessage>", idPnlMessage,
          true, 1602},
         {"user selection", "<showUserSelection>true</showUserSelection>", idPnlUsers, true, 1602},
-        {"post-installation message", "<showPostInstallationMessage>true</showPostInstallationMessage>",
-         idPnlMessage, false, 0},
+        {"post-installation message", "<showPostInstallationMessage>true</showPostInstallationMessage>", idPnlMessage,
+         false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,8 +294,7 @@ TEST_F(WizardRun, SilentModeOpensOnEachOverridesPage) {
 }
 
 // The installation's stop question, as the person sees it.
-constexpr char kStopQuestion[] =
-    "Do you want to stop the installation? Everything installed so far will be removed.";
+constexpr char kStopQuestion[] = "Do you want to stop the installation? Everything installed so far will be removed.";
 
 // Many small files, so that the copy takes long enough to be interrupted.
 std::string ManyFiles(const TScratchDirectory& product, int count) {
@@ -294,7 +302,8 @@ std::string ManyFiles(const TScratchDirectory& product, int count) {
     for (int i = 0; i < count; ++i) {
         const std::string name = "part" + std::to_string(1000 + i) + ".txt";
         product.Write(name, "part " + name);
-        entries += "<installationFile><fileName>" + name + "</fileName><destination>$USERINSTALLDIR"
+        entries += "<installationFile><fileName>" + name +
+                   "</fileName><destination>$USERINSTALLDIR"
                    "</destination></installationFile>";
     }
     return entries;
@@ -303,9 +312,8 @@ std::string ManyFiles(const TScratchDirectory& product, int count) {
 class WizardRunToTheEnd : public WizardRun {
 protected:
     TSnapshotPlaces Places() const {
-        TSnapshotPlaces places{{programs_, standin::StandInHotSyncDirectory(), "C:\\Tarvo WizardTrip"},
-                               {"C:\\", GetSystemFolder()},
-                               {}};
+        TSnapshotPlaces places{
+            {programs_, standin::StandInHotSyncDirectory(), "C:\\Tarvo WizardTrip"}, {"C:\\", GetSystemFolder()}, {}};
         for (const auto& key : InstallationKeys()) places.Keys.push_back(key);
         return places;
     }
@@ -486,9 +494,8 @@ TEST_F(WizardRun, TheKeyboardAloneInstallsTheExampleProduct) {
     EXPECT_TRUE(FileExists(installed)) << installed;
     EXPECT_TRUE(FileExists(standin::InstallQueueDirectory("Alice") + "\\ReefGuide.prc"));
     EXPECT_TRUE(FileExists(standin::InstallQueueDirectory("Bob") + "\\ReefGuide.prc"));
-    const std::string command = ReadRegistryString(HKEY_LOCAL_MACHINE,
-                                                   "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Reef Guide",
-                                                   "UninstallString");
+    const std::string command = ReadRegistryString(
+        HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Reef Guide", "UninstallString");
     ASSERT_FALSE(command.empty());
     TProgramUnderTest removal(command);
     if (auto box = removal.WaitForBox()) removal.Press("OK");

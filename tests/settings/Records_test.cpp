@@ -14,8 +14,9 @@ std::string FileRecord(const std::string& children) {
     return "<installationFile><fileName>tide.prc</fileName>" + children + "</installationFile>";
 }
 
-const std::string kConduit = "<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID>"
-                             "<priority>2</priority></conduit>";
+const std::string kConduit =
+    "<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID>"
+    "<priority>2</priority></conduit>";
 
 // Each record breaks one rule; the messages nest from the loader inwards.
 TEST_F(TRecordTest, RecordErrorsNestTheirPrefixes) {
@@ -29,45 +30,56 @@ TEST_F(TRecordTest, RecordErrorsNestTheirPrefixes) {
         std::string where;  // line, column and path of the element, told after the records' prefixes
         std::string message;
     } const cases[] = {
-        {"<fileGroup><description>Games</description></fileGroup>", "Line 4, column 1, fileGroup/id", group + "'' is not a valid integer value"},
+        {"<fileGroup><description>Games</description></fileGroup>", "Line 4, column 1, fileGroup/id",
+         group + "'' is not a valid integer value"},
         {"<fileGroup><id>one</id><description>Games</description></fileGroup>", "Line 4, column 12, fileGroup/id",
          group + "'one' is not a valid integer value"},
-        {"<fileGroup><id>1</id></fileGroup>", "Line 4, column 1, fileGroup/description", group + "A file group needs a description"},
-        {"<fileGroup><id>1</id><description/></fileGroup>", "Line 4, column 22, fileGroup/description", group + "A file group needs a description"},
-        {"<fileGroup><id>1</id><description>G</description><hideContents>no</hideContents></fileGroup>", "Line 4, column 50, fileGroup/hideContents",
-         group + "'no' is not a valid boolean value"},
-        {FileRecord("<fileGroup>first</fileGroup>"), "Line 4, column 48, installationFile/fileGroup", file + "'first' is not a valid integer value"},
-        {FileRecord("<cardInstallable>maybe</cardInstallable>"), "Line 4, column 48, installationFile/cardInstallable", file + "'maybe' is not a valid boolean value"},
-        {FileRecord("<destination>$PALMUSERDIR</destination>" + kConduit), "Line 4, column 48, installationFile/destination",
-         file + "Conduit Files cannot be installed to $PALMUSERDIR"},
-        {FileRecord("<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID></conduit>"), "Line 4, column 48, installationFile/conduit/priority",
-         conduit + "'' is not a valid integer value"},
-        {FileRecord("<conduit><priority>high</priority></conduit>"), "Line 4, column 57, installationFile/conduit/priority", conduit + "'high' is not a valid integer value"},
+        {"<fileGroup><id>1</id></fileGroup>", "Line 4, column 1, fileGroup/description",
+         group + "A file group needs a description"},
+        {"<fileGroup><id>1</id><description/></fileGroup>", "Line 4, column 22, fileGroup/description",
+         group + "A file group needs a description"},
+        {"<fileGroup><id>1</id><description>G</description><hideContents>no</hideContents></fileGroup>",
+         "Line 4, column 50, fileGroup/hideContents", group + "'no' is not a valid boolean value"},
+        {FileRecord("<fileGroup>first</fileGroup>"), "Line 4, column 48, installationFile/fileGroup",
+         file + "'first' is not a valid integer value"},
+        {FileRecord("<cardInstallable>maybe</cardInstallable>"), "Line 4, column 48, installationFile/cardInstallable",
+         file + "'maybe' is not a valid boolean value"},
+        {FileRecord("<destination>$PALMUSERDIR</destination>" + kConduit),
+         "Line 4, column 48, installationFile/destination", file + "Conduit Files cannot be installed to $PALMUSERDIR"},
+        {FileRecord("<conduit><fileName>tide.dll</fileName><creatorID>TIDE</creatorID></conduit>"),
+         "Line 4, column 48, installationFile/conduit/priority", conduit + "'' is not a valid integer value"},
+        {FileRecord("<conduit><priority>high</priority></conduit>"),
+         "Line 4, column 57, installationFile/conduit/priority", conduit + "'high' is not a valid integer value"},
         {FileRecord("<conduit><priority>1</priority><JavaSettings><ClassPath>a<b/></ClassPath></JavaSettings>"
-                    "</conduit>"), "Line 4, column 93, installationFile/conduit/JavaSettings/ClassPath",
+                    "</conduit>"),
+         "Line 4, column 93, installationFile/conduit/JavaSettings/ClassPath",
          conduit + "Error loading Java settings from XML Node: The element \"ClassPath\" holds more than plain text"},
-        {FileRecord("<conduit><priority>1</priority><COMSettings><COMClient><x/></COMClient></COMSettings></conduit>"), "Line 4, column 92, installationFile/conduit/COMSettings/COMClient",
+        {FileRecord("<conduit><priority>1</priority><COMSettings><COMClient><x/></COMClient></COMSettings></conduit>"),
+         "Line 4, column 92, installationFile/conduit/COMSettings/COMClient",
          conduit + "Error loading COM settings from XML Node: The element \"COMClient\" holds more than plain text"},
         // Shortcut errors carry no prefix of their own.
-        {FileRecord("<shortCut><iconIndex>first</iconIndex></shortCut>"), "Line 4, column 58, installationFile/shortCut/iconIndex", file + "'first' is not a valid integer value"},
-        {FileRecord("<shortCut><copyToDesktop/></shortCut>"), "Line 4, column 58, installationFile/shortCut/copyToDesktop", file + "'' is not a valid boolean value"},
-        {FileRecord("<executeAfterInstallation><doNotInstall>y</doNotInstall></executeAfterInstallation>"), "Line 4, column 74, installationFile/executeAfterInstallation/doNotInstall",
+        {FileRecord("<shortCut><iconIndex>first</iconIndex></shortCut>"),
+         "Line 4, column 58, installationFile/shortCut/iconIndex", file + "'first' is not a valid integer value"},
+        {FileRecord("<shortCut><copyToDesktop/></shortCut>"),
+         "Line 4, column 58, installationFile/shortCut/copyToDesktop", file + "'' is not a valid boolean value"},
+        {FileRecord("<executeAfterInstallation><doNotInstall>y</doNotInstall></executeAfterInstallation>"),
+         "Line 4, column 74, installationFile/executeAfterInstallation/doNotInstall",
          file + "'y' is not a valid boolean value"},
         // installByDefault found only inside the shortcut: the file's own reads as present and empty.
-        {FileRecord("<shortCut><installByDefault>true</installByDefault></shortCut>"), "Line 4, column 1, installationFile/installByDefault",
-         file + "'' is not a valid boolean value"},
-        {kFile + "<registryChanges><value><hivePath>S</hivePath><Name>n</Name></value></registryChanges>", "Line 5, column 18, registryChanges/value/integerValue",
-         registry + "'' is not a valid integer value"},
+        {FileRecord("<shortCut><installByDefault>true</installByDefault></shortCut>"),
+         "Line 4, column 1, installationFile/installByDefault", file + "'' is not a valid boolean value"},
+        {kFile + "<registryChanges><value><hivePath>S</hivePath><Name>n</Name></value></registryChanges>",
+         "Line 5, column 18, registryChanges/value/integerValue", registry + "'' is not a valid integer value"},
         {kFile + "<registryChanges><value><hivePath>S</hivePath><valueType>stringvalue</valueType>"
-                 "<stringValue>s</stringValue></value></registryChanges>", "Line 5, column 18, registryChanges/value/integerValue",
-         registry + "'' is not a valid integer value"},
+                 "<stringValue>s</stringValue></value></registryChanges>",
+         "Line 5, column 18, registryChanges/value/integerValue", registry + "'' is not a valid integer value"},
         {kFile + "<registryChanges><value><hivePath>S</hivePath><integerValue>12a</integerValue></value>"
-                 "</registryChanges>", "Line 5, column 47, registryChanges/value/integerValue",
-         registry + "'12a' is not a valid integer value"},
+                 "</registryChanges>",
+         "Line 5, column 47, registryChanges/value/integerValue", registry + "'12a' is not a valid integer value"},
         // Without a key path the value would land in the root key itself.
         {kFile + "<registryChanges><value><hivepath>S</hivepath><integerValue>1</integerValue></value>"
-                 "</registryChanges>", "Line 5, column 18, registryChanges/value/hivePath",
-         registry + "A registry value needs a hivePath"},
+                 "</registryChanges>",
+         "Line 5, column 18, registryChanges/value/hivePath", registry + "A registry value needs a hivePath"},
     };
     for (const auto& c : cases) {
         const std::string body = kProduct + c.body;
@@ -121,8 +133,11 @@ TEST_F(TRecordTest, FileGroupNumberIsKeptIn16Bits) {
         int16_t group;
         bool ungrouped;
     } const cases[] = {
-        {"", 0, true},           {"<fileGroup>0</fileGroup>", 0, true},          {"<fileGroup>3</fileGroup>", 3, false},
-        {"<fileGroup>-2</fileGroup>", -2, false}, {"<fileGroup>65536</fileGroup>", 0, true},
+        {"", 0, true},
+        {"<fileGroup>0</fileGroup>", 0, true},
+        {"<fileGroup>3</fileGroup>", 3, false},
+        {"<fileGroup>-2</fileGroup>", -2, false},
+        {"<fileGroup>65536</fileGroup>", 0, true},
         {"<fileGroup>65537</fileGroup>", 1, false},
     };
     for (const auto& c : cases) {
@@ -149,8 +164,8 @@ TEST(TRecordDirect, MissingFileHasNoSizeText) {
     TPalmInstallerFile missing(document.Root());
     missing.AppendSizeText("C:\\no such folder\\no such file.prc");
     EXPECT_EQ(missing.fileDescription, "Tides");
-    auto present = TXmlDocument::LoadFromText(ToWide("<installationFile><fileName>" + BinaryDirectory() +
-                                                     "Tarvo.exe</fileName></installationFile>"));
+    auto present = TXmlDocument::LoadFromText(
+        ToWide("<installationFile><fileName>" + BinaryDirectory() + "Tarvo.exe</fileName></installationFile>"));
     const TPalmInstallerFile withoutSize(present.Root());
     EXPECT_EQ(withoutSize.fileDescription, BinaryDirectory() + "Tarvo.exe");
 }
@@ -158,7 +173,8 @@ TEST(TRecordDirect, MissingFileHasNoSizeText) {
 // Texts only shown to the person keep every character, whatever the system's
 // code page: the wizard puts them on the screen as UTF-8.
 TEST(TRecordDirect, ShownTextsKeepEveryCharacter) {
-    auto group = TXmlDocument::LoadFromText(L"<fileGroup><id>1</id><description>\x6D77\x56F3 Karten</description></fileGroup>");
+    auto group =
+        TXmlDocument::LoadFromText(L"<fileGroup><id>1</id><description>\x6D77\x56F3 Karten</description></fileGroup>");
     EXPECT_EQ(TFileGroup(group.Root()).description, "\xE6\xB5\xB7\xE5\x9B\xB3 Karten");
     auto file = TXmlDocument::LoadFromText(
         L"<installationFile><fileName>maps.pdb</fileName><fileDescription>Cartes \x00E9t\x00E9</fileDescription>"
@@ -178,7 +194,8 @@ TEST_F(TRecordTest, MessageCaptionsKeepEveryCharacterAndTheTitleDefaultsToThePro
 // Only the exact value is refused for a conduit; the macro check is case-sensitive.
 TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
     for (const char* destination : {"$PALMUSERDIR\\Tides", "$palmuserdir", "$PALMUSERDIR ", "$PALM_DEVICE"}) {
-        const std::string body = kProduct + FileRecord(std::string("<destination>") + destination + "</destination>" + kConduit);
+        const std::string body =
+            kProduct + FileRecord(std::string("<destination>") + destination + "</destination>" + kConduit);
         // In small letters it is no macro but a relative folder, which is refused after the record is read.
         if (std::string(destination) == "$palmuserdir")
             EXPECT_NE(LoadError(body).find("is not a full path"), std::string::npos);
@@ -192,7 +209,8 @@ TEST_F(TRecordTest, ConduitDestinationsBesidesExactPalmUserDir) {
 
 // An empty destination would be the working directory: refused before anything changes.
 TEST_F(TRecordTest, DestinationFoundOnlyDeeperReadsEmpty) {
-    const std::string error = LoadError(kProduct + FileRecord("<shortCut><destination>elsewhere</destination></shortCut>"));
+    const std::string error =
+        LoadError(kProduct + FileRecord("<shortCut><destination>elsewhere</destination></shortCut>"));
     EXPECT_EQ(File(0).destination, "");
     EXPECT_NE(error.find("installationFile/destination: The destination \"\" is not a full path"), std::string::npos)
         << error;
@@ -233,8 +251,8 @@ TEST(ShortcutSettings, ModifierBytes) {
         uint8_t value;
     } const cases[] = {
         // The HOTKEYF flags Windows reads: SHIFT 1, CONTROL 2, ALT 4, summed.
-        {"SHIFT", 1},         {"CTRL", 2},  {"CTRLSHIFT", 3},  {"ALT", 4}, {"ALTSHIFT", 5}, {"CTRLALT", 6},
-        {"CTRLALTSHIFT", 7},  {"ctrl", 0},  {"SHIFTCTRL", 0},  {"", 0},    {" ALT", 0},
+        {"SHIFT", 1},        {"CTRL", 2}, {"CTRLSHIFT", 3}, {"ALT", 4}, {"ALTSHIFT", 5}, {"CTRLALT", 6},
+        {"CTRLALTSHIFT", 7}, {"ctrl", 0}, {"SHIFTCTRL", 0}, {"", 0},    {" ALT", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ShortcutModifierByte(c.text), c.value) << c.text;
 }

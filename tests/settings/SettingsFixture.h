@@ -30,7 +30,8 @@ protected:
     void SetUp() override {
         scratch.Write("tide.prc", std::string(10, 'x'));
         // The log's header names the engine's version.
-        ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (scratch.path() + "Tarvo.exe").c_str(), FALSE));
+        ASSERT_TRUE(
+            CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (scratch.path() + "Tarvo.exe").c_str(), FALSE));
         NewEngine();
     }
     // A fresh engine whose program lies in the scratch folder.
@@ -40,9 +41,7 @@ protected:
     }
     void TearDown() override { installer.reset(); }
 
-    void Load(const std::string& body) {
-        installer->LoadSettings(scratch.Write("settings.xml", Document(body)));
-    }
+    void Load(const std::string& body) { installer->LoadSettings(scratch.Write("settings.xml", Document(body))); }
     // The message of the settings error that loading raises; empty (and a failure) when it loads.
     std::string LoadError(const std::string& body) {
         try {

@@ -60,41 +60,59 @@ TEST_F(TLoaderTest, ErrorsCarryTheLoaderPrefix) {
         {kFile, "Line 2, column 1, productName", "Product Name must be defined."},
         {"<productName></productName>" + kFile, "Line 3, column 1, productName", "Product Name must be defined."},
         {"<productName>   </productName>" + kFile, "Line 3, column 1, productName", "Product Name must be defined."},
-        {kProduct + "<preInstallationMessage><title>t</title></preInstallationMessage>" + kFile, "Line 4, column 1, preInstallationMessage/fileName",
+        {kProduct + "<preInstallationMessage><title>t</title></preInstallationMessage>" + kFile,
+         "Line 4, column 1, preInstallationMessage/fileName",
          "Unable to locate pre-Install Message file.  Installation archive not complete"},
-        {kProduct + "<preInstallationMessage><fileName>nothere.txt</fileName></preInstallationMessage>" + kFile, "Line 4, column 25, preInstallationMessage/fileName",
+        {kProduct + "<preInstallationMessage><fileName>nothere.txt</fileName></preInstallationMessage>" + kFile,
+         "Line 4, column 25, preInstallationMessage/fileName",
          "Unable to locate pre-Install Message file.  Installation archive not complete"},
-        {kProduct + "<postInstallationMessage><fileName>nothere.txt</fileName></postInstallationMessage>" + kFile, "Line 4, column 26, postInstallationMessage/fileName",
+        {kProduct + "<postInstallationMessage><fileName>nothere.txt</fileName></postInstallationMessage>" + kFile,
+         "Line 4, column 26, postInstallationMessage/fileName",
          "Unable to locate post-Install Message file.  Installation archive not complete"},
-        {kProduct + post + "<silentModeOverrides><showPreInstallationMessage>true</showPreInstallationMessage>"
-                           "</silentModeOverrides>" + kFile, "Line 4, column 102, silentModeOverrides/showPreInstallationMessage",
+        {kProduct + post +
+             "<silentModeOverrides><showPreInstallationMessage>true</showPreInstallationMessage>"
+             "</silentModeOverrides>" +
+             kFile,
+         "Line 4, column 102, silentModeOverrides/showPreInstallationMessage",
          "Pre Install Message file not found.\nInstallation Archive not complete"},
-        {kProduct + pre + "<silentModeOverrides><showPostInstallationMessage>1</showPostInstallationMessage>"
-                          "</silentModeOverrides>" + kFile, "Line 4, column 99, silentModeOverrides/showPostInstallationMessage",
+        {kProduct + pre +
+             "<silentModeOverrides><showPostInstallationMessage>1</showPostInstallationMessage>"
+             "</silentModeOverrides>" +
+             kFile,
+         "Line 4, column 99, silentModeOverrides/showPostInstallationMessage",
          "Post Install Message file not found.\nInstallation Archive not complete"},
         {kProduct, "Line 2, column 1, installationFile/fileName", "Unable to locate installation file \"\""},
-        {kProduct + "<installationFile><destination>x</destination></installationFile>", "Line 4, column 1, installationFile/fileName",
-         "Unable to locate installation file \"\""},
-        {kProduct + "<silentMode></silentMode>" + kFile, "Line 4, column 1, silentMode", "'' is not a valid boolean value"},
-        {kProduct + "<silentMode>yes</silentMode>" + kFile, "Line 4, column 1, silentMode", "'yes' is not a valid boolean value"},
-        {kProduct + "<forceRebootAfterInstall>on</forceRebootAfterInstall>" + kFile, "Line 4, column 1, forceRebootAfterInstall",
-         "'on' is not a valid boolean value"},
-        {kProduct + "<jSyncInstaller><runHidden>x</runHidden></jSyncInstaller>" + kFile, "Line 4, column 17, jSyncInstaller/runHidden",
-         "'x' is not a valid boolean value"},
-        {"<productName>Tide<b/>Tables</productName>" + kFile, "Line 3, column 1, productName", "The element \"productName\" holds more than plain text"},
+        {kProduct + "<installationFile><destination>x</destination></installationFile>",
+         "Line 4, column 1, installationFile/fileName", "Unable to locate installation file \"\""},
+        {kProduct + "<silentMode></silentMode>" + kFile, "Line 4, column 1, silentMode",
+         "'' is not a valid boolean value"},
+        {kProduct + "<silentMode>yes</silentMode>" + kFile, "Line 4, column 1, silentMode",
+         "'yes' is not a valid boolean value"},
+        {kProduct + "<forceRebootAfterInstall>on</forceRebootAfterInstall>" + kFile,
+         "Line 4, column 1, forceRebootAfterInstall", "'on' is not a valid boolean value"},
+        {kProduct + "<jSyncInstaller><runHidden>x</runHidden></jSyncInstaller>" + kFile,
+         "Line 4, column 17, jSyncInstaller/runHidden", "'x' is not a valid boolean value"},
+        {"<productName>Tide<b/>Tables</productName>" + kFile, "Line 3, column 1, productName",
+         "The element \"productName\" holds more than plain text"},
         // The name becomes a file in the system directory and a registry key.
-        {"<productName>Tide/Tables</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Tide/Tables"},
+        {"<productName>Tide/Tables</productName>" + kFile, "Line 3, column 1, productName",
+         "Product Name cannot be used as a file name: Tide/Tables"},
         {"<productName>Tides: North</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: Tides: North"},
         {"<productName>Tide\\Tables</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: Tide\\Tables"},
         {"<productName>Tide \"Tables\"</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: Tide \"Tables\""},
-        {"<productName>Tides?</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Tides?"},
-        {"<productName>Tide&#9;Tables</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Tide\tTables"},
-        {"<productName>nul</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: nul"},
-        {"<productName>COM1</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: COM1"},
-        {"<productName>Con .Tides</productName>" + kFile, "Line 3, column 1, productName", "Product Name cannot be used as a file name: Con .Tides"},
+        {"<productName>Tides?</productName>" + kFile, "Line 3, column 1, productName",
+         "Product Name cannot be used as a file name: Tides?"},
+        {"<productName>Tide&#9;Tables</productName>" + kFile, "Line 3, column 1, productName",
+         "Product Name cannot be used as a file name: Tide\tTables"},
+        {"<productName>nul</productName>" + kFile, "Line 3, column 1, productName",
+         "Product Name cannot be used as a file name: nul"},
+        {"<productName>COM1</productName>" + kFile, "Line 3, column 1, productName",
+         "Product Name cannot be used as a file name: COM1"},
+        {"<productName>Con .Tides</productName>" + kFile, "Line 3, column 1, productName",
+         "Product Name cannot be used as a file name: Con .Tides"},
         {"<productName>" + std::string(240, 'T') + "</productName>" + kFile, "Line 3, column 1, productName",
          "Product Name cannot be used as a file name: " + std::string(240, 'T')},
         {"<productName>Tide &#x3A9; Tables</productName>" + kFile, "Line 3, column 1, productName",
@@ -133,8 +151,9 @@ TEST_F(TLoaderTest, CommentsAreNoSettings) {
 TEST_F(TLoaderTest, FirstMissingInstallationFileStopsTheLoad) {
     const std::string body = kProduct + kFile + "<installationFile><fileName>gone.prc</fileName></installationFile>" +
                              "<installationFile><fileName>lost.prc</fileName></installationFile>";
-    EXPECT_EQ(LoadError(body), "Error in Installation Settings: Line 5, column 19, installationFile[2]/fileName: Unable to "
-                               "locate installation file \"gone.prc\"");
+    EXPECT_EQ(LoadError(body),
+              "Error in Installation Settings: Line 5, column 19, installationFile[2]/fileName: Unable to "
+              "locate installation file \"gone.prc\"");
     EXPECT_EQ(Settings().InstallerFiles.size(), 2u);
 }
 
@@ -194,7 +213,8 @@ TEST_F(TLoaderTest, UnreadableDocumentIsASettingsError) {
 }
 
 TEST_F(TLoaderTest, RootNameIsNotChecked) {
-    installer->LoadSettings(scratch.Write("settings.xml", "<anything>" + kProduct + kFile + kInstallationFolder + "</anything>"));
+    installer->LoadSettings(
+        scratch.Write("settings.xml", "<anything>" + kProduct + kFile + kInstallationFolder + "</anything>"));
     EXPECT_EQ(Settings().productName, "Tide Tables");
 }
 
@@ -248,11 +268,11 @@ TEST_F(TLoaderTest, PreInstallationMessage) {
 
 // The missing file is reported before a bad value of a later child is read.
 TEST_F(TLoaderTest, PreInstallationFileIsCheckedBeforeTheOtherChildren) {
-    EXPECT_EQ(LoadError(kProduct + "<preInstallationMessage><showLicenseAgreementRadioButtons>x" +
-                        "</showLicenseAgreementRadioButtons><fileName>none.rtf</fileName></preInstallationMessage>" +
-                        kFile),
-              "Error in Installation Settings: Line 4, column 95, preInstallationMessage/fileName: Unable to locate "
-              "pre-Install Message file.  Installation archive not complete");
+    EXPECT_EQ(
+        LoadError(kProduct + "<preInstallationMessage><showLicenseAgreementRadioButtons>x" +
+                  "</showLicenseAgreementRadioButtons><fileName>none.rtf</fileName></preInstallationMessage>" + kFile),
+        "Error in Installation Settings: Line 4, column 95, preInstallationMessage/fileName: Unable to locate "
+        "pre-Install Message file.  Installation archive not complete");
 }
 
 TEST_F(TLoaderTest, PostInstallationMessageTitleDefaultsToProductName) {
@@ -365,12 +385,14 @@ TEST_F(TLoaderTest, PathsThatLeaveTheirPlaceAreSettingsErrors) {
         std::string document;  // a whole document
         std::string finding;
     } cases[] = {
-        {"an unknown macro", Document(kProduct + "<installationFile><fileName>tide.prc</fileName><destination>"
-                                                 "$INSTALLDIR\\Maps</destination></installationFile>\n"),
+        {"an unknown macro",
+         Document(kProduct + "<installationFile><fileName>tide.prc</fileName><destination>"
+                             "$INSTALLDIR\\Maps</destination></installationFile>\n"),
          "Line 4, column 48, installationFile/destination: The destination \"$INSTALLDIR\\Maps\" is not a full path"},
-        {"a macro a destination does not take", Document(kProduct + "<installationFile><fileName>tide.prc</fileName>"
-                                                                    "<destination>$PROGFILESDIR</destination>"
-                                                                    "</installationFile>\n"),
+        {"a macro a destination does not take",
+         Document(kProduct + "<installationFile><fileName>tide.prc</fileName>"
+                             "<destination>$PROGFILESDIR</destination>"
+                             "</installationFile>\n"),
          "installationFile/destination: The destination \"$PROGFILESDIR\" is not a full path"},
         {"no destination, no installation folder", noFolder + kFile + "</settings>",
          "Line 4, column 1, installationFile/destination: The file \"tide.prc\" has no destination, and the product "
@@ -390,13 +412,17 @@ TEST_F(TLoaderTest, PathsThatLeaveTheirPlaceAreSettingsErrors) {
                              "</description></shortCut></installationFile>\n"),
          "installationFile/shortCut: The shortcut's name \"..\\..\\Tides\" leaves the folder the link is made in"},
         {"a shortcut folder that leaves the Programs folder",
-         Document(kProduct + "<shortCutDefaults><defaultShortCutPath>..\\..\\Startup</defaultShortCutPath>"
-                             "</shortCutDefaults>" + kFile),
+         Document(kProduct +
+                  "<shortCutDefaults><defaultShortCutPath>..\\..\\Startup</defaultShortCutPath>"
+                  "</shortCutDefaults>" +
+                  kFile),
          "shortCutDefaults/defaultShortCutPath: The shortcut folder \"..\\..\\Startup\" leaves the Start menu's "
          "Programs folder"},
-        {"a value without its key", Document(kProduct + kFile + "<registryChanges><value><Name>Level</Name>"
-                                                                "<integerValue>1</integerValue></value>"
-                                                                "</registryChanges>"),
+        {"a value without its key",
+         Document(kProduct + kFile +
+                  "<registryChanges><value><Name>Level</Name>"
+                  "<integerValue>1</integerValue></value>"
+                  "</registryChanges>"),
          "registryChanges/value/hivePath: A registry value needs a hivePath"},
     };
     for (const auto& c : cases) {
@@ -423,8 +449,8 @@ TEST_F(TLoaderTest, PathsThatStayInTheirPlaceLoad) {
         const char* name;
         std::string document;
     } cases[] = {
-        {"the wizard asks for the folder", noFolder + "<allowUserPathSelection>true</allowUserPathSelection>" + kFile +
-                                               "</settings>"},
+        {"the wizard asks for the folder",
+         noFolder + "<allowUserPathSelection>true</allowUserPathSelection>" + kFile + "</settings>"},
         {"a handheld file", noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$PALM_DEVICE"
                                        "</destination></installationFile></settings>"},
         {"a per-user folder", noFolder + "<installationFile><fileName>tide.prc</fileName><destination>$PALMUSERDIR"
@@ -436,8 +462,10 @@ TEST_F(TLoaderTest, PathsThatStayInTheirPlaceLoad) {
          noFolder + "<installationFile><fileName>tide.prc</fileName><executeAfterInstallation><doNotInstall>true"
                     "</doNotInstall></executeAfterInstallation></installationFile></settings>"},
         {"a link in a folder below the Programs folder",
-         Document(kProduct + "<shortCutDefaults><defaultShortCutPath>Vorlane\\Tides</defaultShortCutPath>"
-                             "</shortCutDefaults>" + kFile)},
+         Document(kProduct +
+                  "<shortCutDefaults><defaultShortCutPath>Vorlane\\Tides</defaultShortCutPath>"
+                  "</shortCutDefaults>" +
+                  kFile)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

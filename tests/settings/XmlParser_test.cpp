@@ -178,8 +178,8 @@ TEST(XmlParser, RefusesADocumentTypeAndAMalformedDeclaration) {
     const char* const noDocumentType = "A document type (<!DOCTYPE) is not allowed in this document.";
     ExpectRefusals({
         {L"<!DOCTYPE r><r/>", 1, 1, noDocumentType},
-        {L"<?xml version=\"1.0\"?>\n<!-- c -->\n  <!DOCTYPE s [<?pi ]><s><productName>evil</productName></s>",
-         3, 3, noDocumentType},
+        {L"<?xml version=\"1.0\"?>\n<!-- c -->\n  <!DOCTYPE s [<?pi ]><s><productName>evil</productName></s>", 3, 3,
+         noDocumentType},
         {L"<!DOCTYPE s SYSTEM \"s.dtd\"><s/>", 1, 1, noDocumentType},
         {L"<?xml version=\"2.0\"?><r/>", 1, 16, "The XML version must be \"1.\" followed by digits, not \"2.0\"."},
         {L"<?xml version=\"1.\"?><r/>", 1, 16, "The XML version must be \"1.\" followed by digits, not \"1.\"."},

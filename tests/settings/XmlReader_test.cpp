@@ -12,7 +12,8 @@ namespace {
 
 // The document stays alive as long as its root is used.
 struct TParsed {
-    explicit TParsed(const std::string& xml) : document(TXmlDocument::LoadFromText(ToWide(xml))), root(document.Root()) {}
+    explicit TParsed(const std::string& xml)
+        : document(TXmlDocument::LoadFromText(ToWide(xml))), root(document.Root()) {}
     TXmlDocument document;
     TXmlNode root;
 };
@@ -33,8 +34,8 @@ TEST(HasDescendant, LooksThroughTheWholeSubtreeTextNodesIncluded) {
         const char* name;
         bool found;
     } const cases[] = {
-        {"outer", true},  {"inner", true},     {"empty", true}, {"#text", true}, {"#comment", false},
-        {"r", false},     {"a", false},        {"Inner", false}, {"missing", false},
+        {"outer", true}, {"inner", true}, {"empty", true},  {"#text", true},    {"#comment", false},
+        {"r", false},    {"a", false},    {"Inner", false}, {"missing", false},
     };
     for (const auto& c : cases) EXPECT_EQ(HasDescendant(root, c.name), c.found) << c.name;
 }
@@ -133,8 +134,11 @@ TEST(XmlDocument, CommentsAndProcessingInstructionsAreNoContent) {
         const char* content;
         const char* text;
     } const cases[] = {
-        {"x<!--c-->y", "xy"},  {"<!--c-->", ""},        {"<?note keep?>x", "x"},
-        {"a <!--1--><!--2--> b", "a  b"}, {"<!-- <b>not an element</b> -->1", "1"},
+        {"x<!--c-->y", "xy"},
+        {"<!--c-->", ""},
+        {"<?note keep?>x", "x"},
+        {"a <!--1--><!--2--> b", "a  b"},
+        {"<!-- <b>not an element</b> -->1", "1"},
     };
     for (const auto& c : cases) {
         TParsed parsed(std::string("<r><a>") + c.content + "</a></r>");
@@ -188,13 +192,14 @@ TEST(Conversions, Booleans) {
         const char* text;
         bool value;
     } const cases[] = {
-        {"true", true}, {"TRUE", true}, {"True", true}, {"false", false}, {"fAlSe", false},
-        {"0", false},   {"00", false},  {"-0", false},  {"1", true},      {"-3", true},
-        {"+7", true},   {"99999999999999999999", true},
+        {"true", true},   {"TRUE", true}, {"True", true}, {"false", false},
+        {"fAlSe", false}, {"0", false},   {"00", false},  {"-0", false},
+        {"1", true},      {"-3", true},   {"+7", true},   {"99999999999999999999", true},
     };
     for (const auto& c : cases) EXPECT_EQ(TextToBool(c.text), c.value) << c.text;
     for (const char* text : {"", "yes", " true", "true ", "1.0", "-", "0x1"})
-        EXPECT_EQ(ErrorOf([&] { TextToBool(text); }), std::string("'").append(text).append("' is not a valid boolean value"));
+        EXPECT_EQ(ErrorOf([&] { TextToBool(text); }),
+                  std::string("'").append(text).append("' is not a valid boolean value"));
 }
 
 TEST(Conversions, Integers) {
@@ -206,7 +211,8 @@ TEST(Conversions, Integers) {
     };
     for (const auto& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << c.text;
     for (const char* text : {"", "x", "4.5", " 1", "1 ", "2147483648", "-2147483649", "0x10", "true", "+"})
-        EXPECT_EQ(ErrorOf([&] { TextToInt(text); }), std::string("'").append(text).append("' is not a valid integer value"));
+        EXPECT_EQ(ErrorOf([&] { TextToInt(text); }),
+                  std::string("'").append(text).append("' is not a valid integer value"));
 }
 
 }  // namespace

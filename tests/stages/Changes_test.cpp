@@ -82,7 +82,9 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
     ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kListKey, "EstimatedSize", REG_DWORD, "\x07\0\0\0", 4),
               ERROR_SUCCESS);
     const auto writeString = [](const char* key, const char* name, const char* text) {
-        return [=] { RegSetKeyValueA(HKEY_CURRENT_USER, key, name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1)); };
+        return [=] {
+            RegSetKeyValueA(HKEY_CURRENT_USER, key, name, REG_SZ, text, static_cast<DWORD>(std::strlen(text) + 1));
+        };
     };
     bool registered = false, entered = false, notified = false;
     const std::string shipped = product_.Write("shipped.txt", "ours");
@@ -127,9 +129,7 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
          [&] { return !*placedThere && content(theirs, "theirs"); }, [&] { return content(theirs, "theirs"); }},
         // Its entry is the one its placement recorded; nothing waits beside it afterwards.
         {"file replaced", changes::FileReplaced(shipped, replaced, false), "",
-         [&] {
-             return content(replaced, "ours") && test::DirectoryEntries(target_.path() + "Replaced").size() == 1;
-         },
+         [&] { return content(replaced, "ours") && test::DirectoryEntries(target_.path() + "Replaced").size() == 1; },
          [&] { return content(replaced, "theirs"); }},
         {"link written into a new folder over one found",
          changes::LinkWritten({linkFolder}, {newLink, oldLink},
@@ -141,7 +141,8 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
          Deletion("Directory", linkFolder) + Deletion("File", newLink) + Deletion("File", oldLink),
          [&] { return content(newLink, "our link") && content(oldLink, "our link"); },
          [&] { return !DirectoryExists(linkFolder) && content(oldLink, "their link"); }},
-        {"notifier the Conduit Manager knew", changes::NotifierRegistered(nullptr, counted, true, [&] { notified = true; }),
+        {"notifier the Conduit Manager knew",
+         changes::NotifierRegistered(nullptr, counted, true, [&] { notified = true; }),
          "<unNotify notifierPath=\"" + counted + "\"/>", [&] { return notified; }, nullptr},
         {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&] { entered = true; }),
          "<removeConduit conduitPath=\"" + counted + "\" creatorID=\"Tst1\"/>", [&] { return entered; }, nullptr},

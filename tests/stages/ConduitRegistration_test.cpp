@@ -77,8 +77,8 @@ TEST_F(ConduitRegistration, JavaConduitRunsInTheJSyncEngineWithItsClassPathExpan
     conduit.JavaSettings = Java("$userinstalldir\\lib\\tst.jar;$SYSDIR\\x.jar;$PROGFILESDIR\\y.jar", "com.$SYSDIR.Tst");
     installer_->RegisterConduit(conduit);
 
-    const std::string classPath = "C:\\Tarvo Test\\App\\lib\\tst.jar;" + JoinPath(GetSystemFolder(), "x.jar") +
-                                  ";$PROGFILESDIR\\y.jar";
+    const std::string classPath =
+        "C:\\Tarvo Test\\App\\lib\\tst.jar;" + JoinPath(GetSystemFolder(), "x.jar") + ";$PROGFILESDIR\\y.jar";
     EXPECT_EQ(standin::ReadJournalCalls(),
               (Lines{"CmInstallCreator(\"Jav1\", 1)", "CmSetCreatorName(\"Jav1\", \"" + kLibrary + "\")",
                      "CmSetCreatorName(\"Jav1\", \"jsync13.dll\")",

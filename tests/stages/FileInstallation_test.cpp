@@ -28,22 +28,19 @@ std::string RemoveConduit(const std::string& path, const std::string& creatorId)
 std::string UnRegisterDll(const std::string& path) { return "<unRegisterDll dllPath=\"" + path + "\"/>"; }
 std::string UnNotify(const std::string& path) { return "<unNotify notifierPath=\"" + path + "\"/>"; }
 
-std::string SelfRegistrationCalls() {
-    return ReadRegistryString(HKEY_CURRENT_USER, kSelfRegistrationKey, "Calls");
-}
+std::string SelfRegistrationCalls() { return ReadRegistryString(HKEY_CURRENT_USER, kSelfRegistrationKey, "Calls"); }
 
 void MakeSelfRegistrationFail() {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSelfRegistrationKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_CURRENT_USER, kSelfRegistrationKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     const DWORD fail = 1;
     RegSetValueExA(key, "Fail", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&fail), sizeof fail);
     RegCloseKey(key);
 }
 
 bool IsLoaded(const std::string& path) { return GetModuleHandleA(path.c_str()) != nullptr; }
-
 
 class FileInstallation : public PalmStage {
 protected:
@@ -125,8 +122,7 @@ TEST_F(FileInstallation, ExistingDirectoryGetsNoEntryAndPathsAreEscapedInTheReco
     AddFile("a.txt", directory);
     installer_->InstallFiles(0, 0);
     EXPECT_EQ(ReadFile(directory + "\\a.txt"), "content");
-    EXPECT_EQ(installer_->FUninstallXml.Text(),
-              Record(Deletion("File", target_.path() + "R&amp;D\\a.txt")));
+    EXPECT_EQ(installer_->FUninstallXml.Text(), Record(Deletion("File", target_.path() + "R&amp;D\\a.txt")));
 }
 
 // A fileName with folders below the product's: the folders are made below the
@@ -289,14 +285,14 @@ TEST_F(FileInstallation, PerUserDestinationServesEveryInstallerUser) {
     EXPECT_EQ(standin::ReadJournalCalls(),
               (Lines{"UmGetRootDirectory(*, 260)", "UmGetUserID(0, *)", "UmGetUserDirectory(100001, *, 260)",
                      "UmGetUserID(1, *)", "UmGetUserDirectory(4711, *, 260)", "UmGetUserID(2, *)",
-                     "UmGetUserDirectory(100003, *, 260)", "NmFind(\"" + carol + "\\prefs.dat\")", "NmRegister(\"" + carol + "\\prefs.dat\")"}));
-    EXPECT_EQ(LogLines(),
-              (Lines{"Installing prefs.dat", "User ID for user index 0 is \"100001\".", "User path is " + alice,
-                     "Creating directory " + alice, "Installing prefs.dat to " + alice,
-                     "User ID for user index 1 is \"4711\".", "User path is " + bob, "Creating directory " + bob,
-                     "Installing prefs.dat to " + bob, "User ID for user index 2 is \"100003\".",
-                     "User path is " + carol, "Installing prefs.dat to " + carol,
-                     "Registering prefs.dat as notifier"}));
+                     "UmGetUserDirectory(100003, *, 260)", "NmFind(\"" + carol + "\\prefs.dat\")",
+                     "NmRegister(\"" + carol + "\\prefs.dat\")"}));
+    EXPECT_EQ(LogLines(), (Lines{"Installing prefs.dat", "User ID for user index 0 is \"100001\".",
+                                 "User path is " + alice, "Creating directory " + alice,
+                                 "Installing prefs.dat to " + alice, "User ID for user index 1 is \"4711\".",
+                                 "User path is " + bob, "Creating directory " + bob, "Installing prefs.dat to " + bob,
+                                 "User ID for user index 2 is \"100003\".", "User path is " + carol,
+                                 "Installing prefs.dat to " + carol, "Registering prefs.dat as notifier"}));
 }
 
 TEST_F(FileInstallation, PerUserDestinationNeedsTheUserDataFunctions) {
@@ -360,10 +356,10 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
     Lines queued;
     for (const auto& line : standin::ReadJournal())
         if (line.rfind("Plt", 0) == 0 || line.rfind("Plm", 0) == 0) queued.push_back(line);
-    EXPECT_EQ(queued, (Lines{"PltInstallFile(\"Alice\", \"" + a + "\") = 0",
-                             "PlmSlotInstallFile(100001, 1003, \"" + b + "\") = 0",
-                             "PltInstallFile(\"Bob\", \"" + a + "\") = 0",
-                             "PlmSlotInstallFile(100001, 1001, \"" + b + "\") = 0"}));
+    EXPECT_EQ(
+        queued,
+        (Lines{"PltInstallFile(\"Alice\", \"" + a + "\") = 0", "PlmSlotInstallFile(100001, 1003, \"" + b + "\") = 0",
+               "PltInstallFile(\"Bob\", \"" + a + "\") = 0", "PlmSlotInstallFile(100001, 1001, \"" + b + "\") = 0"}));
     // Where each new queue entry waits for HotSync (and the queue folder the call
     // made), so that a removal before it takes the entry back.
     EXPECT_EQ(installer_->FUninstallXml.Text(),
@@ -373,9 +369,9 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
                      Deletion("File", standin::CardQueueDirectory("Alice", 1003) + "\\b.pdb") +
                      Deletion("Directory", standin::CardQueueDirectory("Alice", 1001)) +
                      Deletion("File", standin::CardQueueDirectory("Alice", 1001) + "\\b.pdb")));
-    EXPECT_EQ(LogLines(), (Lines{"Installing a.prc", "Installing a.prc to palm", "Installing b.pdb",
-                                 "Installing b.pdb to card", "Installing a.prc", "Installing a.prc to palm",
-                                 "Installing b.pdb", "Installing b.pdb to card"}));
+    EXPECT_EQ(LogLines(),
+              (Lines{"Installing a.prc", "Installing a.prc to palm", "Installing b.pdb", "Installing b.pdb to card",
+                     "Installing a.prc", "Installing a.prc to palm", "Installing b.pdb", "Installing b.pdb to card"}));
 
     installer_->Users.InstallerUsers[0].CardChoices[1] = 2;  // a card that is not there
     EXPECT_THROW(installer_->InstallFiles(1, 0), EInstallationError);
@@ -416,8 +412,8 @@ TEST_F(FileInstallation, FailedSelfRegistrationGetsNoUnregisterEntry) {
         Engine();
         const std::string directory = target_.path() + (c.library[0] ? c.library : "none");
         ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
-        auto& file = c.library[0] ? AddLibrary("tst.dll", c.library, directory)
-                                  : AddFile("tst.dll", directory, "not a library");
+        auto& file =
+            c.library[0] ? AddLibrary("tst.dll", c.library, directory) : AddFile("tst.dll", directory, "not a library");
         file.registerDll = true;
         if (c.failing) MakeSelfRegistrationFail();
 
@@ -485,9 +481,9 @@ TEST_F(FileInstallation, ShortcutsAreMadeAndRecordedWithTheirNewFolder) {
     EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("Directory", directory) + Deletion("File", directory + "one.exe") +
                      Deletion("Directory", made.trees[0]) + Deletion("Directory", folder) +
-                     Deletion("File", folder + "\\Tst One.lnk") +
-                     Deletion("File", made.files[0]) + Deletion("File", made.files[1]) +
-                     Deletion("File", directory + "two.exe") + Deletion("File", folder + "\\Tst Two.lnk")));
+                     Deletion("File", folder + "\\Tst One.lnk") + Deletion("File", made.files[0]) +
+                     Deletion("File", made.files[1]) + Deletion("File", directory + "two.exe") +
+                     Deletion("File", folder + "\\Tst Two.lnk")));
     for (const auto& link : {folder + "\\Tst One.lnk", folder + "\\Tst Two.lnk", made.files[0], made.files[1]})
         EXPECT_TRUE(FileExists(link)) << link;
     EXPECT_FALSE(FileExists(JoinPath(GetDesktopFolder(), "Tst Two.lnk")));
@@ -531,7 +527,8 @@ TEST_F(FileInstallation, AFailedInstallationIsUndoneToTheMachineAsItWas) {
         installer_->InstallFiles(3, 0);
         ADD_FAILURE() << "a refused queue call passed";
     } catch (const EInstallationError& e) {
-        EXPECT_STREQ(e.what(), "Unable to install app.prc to the handheld of Alice: Palm Desktop answered error -1001.");
+        EXPECT_STREQ(e.what(),
+                     "Unable to install app.prc to the handheld of Alice: Palm Desktop answered error -1001.");
     }
     installer_->Journal.RollBack(installer_->Log);
 

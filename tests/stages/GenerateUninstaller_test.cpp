@@ -38,7 +38,6 @@ std::string AsciiUtf16Document(const std::string& text) {
     return bytes;
 }
 
-
 // Opens a key whose access list was emptied and gives it back to everyone, so it can go.
 void DeleteLockedTree(const std::string& key) {
     TRegistryKey locked;
@@ -183,9 +182,9 @@ TEST_F(GenerateUninstallerTest, WritesDocumentListEntryAndEngineCopy) {
     EXPECT_EQ(test::SharedDllCount(engineCopy), 1u);
     EXPECT_FALSE(FileExists(GetSystemFolder() + "\\" + kProgramName));
     EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_EQ(LogLines(log), (std::vector<std::string>{"loading registry for uninstall init.",
-                                                      "Applying uninstall string to registry",
-                                                      "copying installer to system directory"}));
+    EXPECT_EQ(LogLines(log),
+              (std::vector<std::string>{"loading registry for uninstall init.", "Applying uninstall string to registry",
+                                        "copying installer to system directory"}));
 }
 
 // Installed over itself, the product keeps one document: the next number,
@@ -280,9 +279,9 @@ TEST_F(GenerateUninstallerTest, EngineCopyIsReplacedOnlyByANewerVersion) {
         const char* expectedInSystem;
     };
     const TCase cases[] = {
-        {"version_1_2_1_0.dll", "version_1_2_0_5.dll", "version_1_2_1_0.dll"},   // older copy replaced
-        {"version_1_2_1_0.dll", "version_1_10_0_0.dll", "version_1_10_0_0.dll"}, // newer copy kept
-        {"version_1_2_1_0.dll", "version_1_2_1_0.dll", "version_1_2_1_0.dll"},   // same version kept
+        {"version_1_2_1_0.dll", "version_1_2_0_5.dll", "version_1_2_1_0.dll"},    // older copy replaced
+        {"version_1_2_1_0.dll", "version_1_10_0_0.dll", "version_1_10_0_0.dll"},  // newer copy kept
+        {"version_1_2_1_0.dll", "version_1_2_1_0.dll", "version_1_2_1_0.dll"},    // same version kept
     };
     for (const auto& c : cases) {
         RemoveLeftovers();
@@ -447,7 +446,8 @@ TEST_F(ConduitKeysTest, NoConduitInstalledMeansNoHotSyncPath) {
     installer.Settings.InstallerFiles.back()->conduit->fileName = "other.dll";
     installer.Palm.HotSyncDirectory = "C:\\Palm\\";
     installer.GenerateUninstaller();
-    EXPECT_EQ(installer.FUninstallXml.Text(), kOpening + KeyEntry("Application9101") + ProductEntry() + "</TarvoRemoval>");
+    EXPECT_EQ(installer.FUninstallXml.Text(),
+              kOpening + KeyEntry("Application9101") + ProductEntry() + "</TarvoRemoval>");
 }
 
 TEST_F(ConduitKeysTest, ARegisteredNotifierKeepsTheHotSyncPathForItsRemoval) {

@@ -41,8 +41,8 @@ private:
 class InstallationSequenceTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CopyFileA((test::BinaryDirectory() + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(),
-                              FALSE));
+        ASSERT_TRUE(
+            CopyFileA((test::BinaryDirectory() + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(), FALSE));
         RemoveLeftovers();
         installer_ = test::MakeTestEngine(ui_, product_.path());
         installer_->Settings.productName = kProduct;
@@ -90,12 +90,11 @@ TEST_F(InstallationSequenceTest, TellsTheSinkEachStepInOrder) {
     TRecordingSink sink;
     RunInstallationSequence(*installer_, sink);
 
-    EXPECT_EQ(sink.calls, (std::vector<std::string>{"range 2", "heading Now installing Tarvo Sequence Product.",
-                                                    "status Installing first.txt... ", "step",
-                                                    "status Installing second.txt... ", "step",
-                                                    "status Applying registry settings... ",
-                                                    "status Applying custom installation additions... ",
-                                                    "status Installation Complete"}));
+    EXPECT_EQ(sink.calls,
+              (std::vector<std::string>{
+                  "range 2", "heading Now installing Tarvo Sequence Product.", "status Installing first.txt... ",
+                  "step", "status Installing second.txt... ", "step", "status Applying registry settings... ",
+                  "status Applying custom installation additions... ", "status Installation Complete"}));
     EXPECT_TRUE(FileExists(target_.path() + "Product\\second.txt"));
     EXPECT_TRUE(FileExists(Document(0)));
     EXPECT_TRUE(installer_->Journal.Empty());

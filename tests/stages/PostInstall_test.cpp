@@ -114,8 +114,8 @@ TEST(CommandLineValues, StayLiteralWhereverTheyStand) {
         const char* text;
         std::vector<std::string> arguments;
     };
-    const TPlaceholderValues values{{"{v}", "a \"b\" c\\"}, {"{dir}", "C:\\Program Files\\App\\"},
-                                    {"{plain}", "C:\\App\\"}, {"{empty}", ""}};
+    const TPlaceholderValues values{
+        {"{v}", "a \"b\" c\\"}, {"{dir}", "C:\\Program Files\\App\\"}, {"{plain}", "C:\\App\\"}, {"{empty}", ""}};
     const TCase cases[] = {
         {"{v}", {"a \"b\" c\\"}},
         {"\"{v}\"", {"a \"b\" c\\"}},
@@ -124,7 +124,7 @@ TEST(CommandLineValues, StayLiteralWhereverTheyStand) {
         {"\"{dir}\" {dir}readme.txt", {"C:\\Program Files\\App\\", "C:\\Program Files\\App\\readme.txt"}},
         {"{plain} \"{plain}\" {plain}\"q\"", {"C:\\App\\", "C:\\App\\", "C:\\App\\q"}},
         {"\\{v}", {"\\a \"b\" c\\"}},
-        {"\"\\{v}\\\"\"", {"\\a \"b\" c\\\"" }},
+        {"\"\\{v}\\\"\"", {"\\a \"b\" c\\\""}},
         {"{V}{DIR}", {"a \"b\" c\\C:\\Program Files\\App\\"}},
         {"a {empty} b \"{empty}\"", {"a", "b", ""}},
         {"\\\"{plain}", {"\"C:\\App\\"}},
@@ -157,10 +157,8 @@ TEST_F(PostInstallTest, RunsOnlyWhatIsMarkedAndChosenOrUnconditional) {
         bool runs;
     };
     const TCase cases[] = {
-        {"selected.exe", true, 1, true, kTargeted, true},
-        {"notselected.exe", true, 1, true, kNotTargeted, false},
-        {"ungrouped.exe", true, 0, true, kNotTargeted, true},
-        {"unmarked.exe", true, 1, false, kNotTargeted, true},
+        {"selected.exe", true, 1, true, kTargeted, true},     {"notselected.exe", true, 1, true, kNotTargeted, false},
+        {"ungrouped.exe", true, 0, true, kNotTargeted, true}, {"unmarked.exe", true, 1, false, kNotTargeted, true},
         {"missing.exe", false, 0, false, kTargeted, false},
     };
     for (int i = 0; i < 5; ++i) {

@@ -48,9 +48,7 @@ TRegChanges IntegerValue(HKEY root, const std::string& path, const std::string& 
 
 class RegistryChangesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        installer_ = test::MakeTestEngine(ui_, product_.path());
-    }
+    void SetUp() override { installer_ = test::MakeTestEngine(ui_, product_.path()); }
     void TearDown() override {
         installer_.reset();
         test::DeleteRegistryTree(HKEY_CURRENT_USER, kTestKey);
@@ -79,7 +77,8 @@ TEST_F(RegistryChangesTest, ImportsRegistryFilesAsShippedAndPassesOverMissingOne
     AddRegistryFile("four.reg", "REGEDIT4\n\n[" + kKey + "\\Four]\n\"Text\"=\"<INSTALL_KEY>\"\n\"Num\"=dword:0000002a");
     AddRegistryFile("", "");
     AddRegistryFile("missing.reg", "");
-    AddRegistryFile("five.reg", "Windows Registry Editor Version 5.00\r\n\r\n[" + kKey + "\\Five]\r\n\"Text\"=\"v5\"\r\n");
+    AddRegistryFile("five.reg",
+                    "Windows Registry Editor Version 5.00\r\n\r\n[" + kKey + "\\Five]\r\n\"Text\"=\"v5\"\r\n");
 
     installer_->ApplyRegistryChanges();
 
@@ -138,7 +137,8 @@ TEST_F(RegistryChangesTest, WritesValuesFromTheRootWithoutStartingTheRegistryEdi
     // Not relative to the key of the value before; with or without a leading delimiter.
     changes.push_back(IntegerValue(HKEY_CURRENT_USER, key, "Plain", 7));
     changes.push_back(IntegerValue(HKEY_CURRENT_USER, slashedKey, "Slashed", -5));
-    changes.push_back(StringValue(HKEY_LOCAL_MACHINE, std::string("\\Software\\TarvoLateRegistryTest"), "Machine", "m"));
+    changes.push_back(
+        StringValue(HKEY_LOCAL_MACHINE, std::string("\\Software\\TarvoLateRegistryTest"), "Machine", "m"));
     changes.push_back(StringValue(HKEY_CURRENT_USER, key, "Empty", ""));
 
     installer_->ApplyRegistryChanges();
@@ -163,8 +163,10 @@ TEST_F(RegistryChangesTest, ARollBackPutsValuesAndKeysBackAsTheyWere) {
     changes.push_back(StringValue(HKEY_CURRENT_USER, kept, "Added", "new"));
     changes.push_back(StringValue(HKEY_CURRENT_USER, kept + "\\New\\Deeper", "Added", "new"));
     // A registry file, imported before the values: over a value found, into new keys.
-    AddRegistryFile("kept.reg", "REGEDIT4\r\n[" + kKey + "\\Kept]\r\n\"Shape\"=\"square\"\r\n\"Filed\"=\"x\"\r\n"
-                                "[" + kKey + "\\Filed\\Deep]\r\n@=\"default\"\r\n");
+    AddRegistryFile("kept.reg", "REGEDIT4\r\n[" + kKey +
+                                    "\\Kept]\r\n\"Shape\"=\"square\"\r\n\"Filed\"=\"x\"\r\n"
+                                    "[" +
+                                    kKey + "\\Filed\\Deep]\r\n@=\"default\"\r\n");
     ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kept.c_str(), "Shape", REG_SZ, "round", 6), ERROR_SUCCESS);
     installer_->ApplyRegistryChanges();
     ASSERT_EQ(test::ReadRegistryString(HKEY_CURRENT_USER, kept, "Colour"), "red");
@@ -201,8 +203,10 @@ TEST_F(RegistryChangesTest, RecordsTheKeysAndValuesItAdds) {
     changes.push_back(StringValue(HKEY_CURRENT_USER, key, "Found", "ours"));
     changes.push_back(StringValue(HKEY_CURRENT_USER, key + "\\Deep\\Deeper\\", "Text", "hello"));
     changes.push_back(IntegerValue(HKEY_CURRENT_USER, key + "\\Deep\\Deeper", "Text", 2));
-    AddRegistryFile("values.reg", "REGEDIT4\r\n[" + kKey + "\\Values]\r\n\"Found\"=\"again\"\r\n"
-                                  "\"FromFile\"=\"x\"\r\n[" + kKey + "\\Filed]\r\n");
+    AddRegistryFile("values.reg", "REGEDIT4\r\n[" + kKey +
+                                      "\\Values]\r\n\"Found\"=\"again\"\r\n"
+                                      "\"FromFile\"=\"x\"\r\n[" +
+                                      kKey + "\\Filed]\r\n");
 
     installer_->ApplyRegistryChanges();
 
@@ -232,10 +236,14 @@ TEST(RegistryFileItems, NamesTheKeysAndValuesAFileWrites) {
         std::string text;
         Items expected;
     } cases[] = {
-        {"values and the default value", "REGEDIT4\r\n\r\n[" + key + "]\r\n\"A\"=\"1\"\r\n@=\"d\"\r\n\"B\"=dword:1\n",
+        {"values and the default value",
+         "REGEDIT4\r\n\r\n[" + key + "]\r\n\"A\"=\"1\"\r\n@=\"d\"\r\n\"B\"=dword:1\n",
          {{key, std::nullopt}, {key, "A"}, {key, ""}, {key, "B"}}},
-        {"quotes and backslashes in a name", "[" + key + "]\n\"a \\\"b\\\\\" = \"x\"\n", {{key, std::nullopt}, {key, "a \"b\\"}}},
-        {"continued hex data", "[" + key + "]\n\"H\"=hex:01,02,\\\n  03\n\"I\"=hex:04\n",
+        {"quotes and backslashes in a name",
+         "[" + key + "]\n\"a \\\"b\\\\\" = \"x\"\n",
+         {{key, std::nullopt}, {key, "a \"b\\"}}},
+        {"continued hex data",
+         "[" + key + "]\n\"H\"=hex:01,02,\\\n  03\n\"I\"=hex:04\n",
          {{key, std::nullopt}, {key, "H"}, {key, "I"}}},
         {"removals write nothing", "[-" + key + "]\n\"A\"=\"1\"\n[" + key + "]\n\"B\"=-\n", {{key, std::nullopt}}},
         {"nothing before the first key", "\"A\"=\"1\"\n; comment\n", {}},

@@ -41,8 +41,7 @@ int ShowCommandInFile(const std::string& file) {
 TLinkProperties ReadLink(const std::string& file) {
     TLinkProperties result;
     TComPtr<IShellLinkA> link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                link.receiveVoid())))
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA, link.receiveVoid())))
         return result;
     TComPtr<IPersistFile> persist;
     link->QueryInterface(IID_IPersistFile, persist.receiveVoid());
@@ -155,8 +154,8 @@ TEST_F(ShellLinkTest, TheFileHoldsWhatTheShellsOwnSaveWrites) {
     ASSERT_TRUE(link.Save());
 
     TComPtr<IPersistFile> shellsOwn;
-    ASSERT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IPersistFile,
-                                           shellsOwn.receiveVoid())));
+    ASSERT_TRUE(SUCCEEDED(
+        CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IPersistFile, shellsOwn.receiveVoid())));
     ASSERT_EQ(shellsOwn->Load(ToWide(scratch.path() + "Other.lnk").c_str(), STGM_READ), S_OK);
     const std::string reference = scratch.path() + "Reference.lnk";
     ASSERT_EQ(shellsOwn->Save(ToWide(reference).c_str(), FALSE), S_OK);
@@ -335,7 +334,7 @@ TEST_F(CreateShortcutTest, TheShellIsToldOnceOfWhatWasMade) {
     const std::vector<std::pair<LONG, std::string>> expected = {
         {SHCNE_MKDIR, scratch.path() + "Start"},  // a new folder: the highest new level only
         {SHCNE_UPDATEITEM, scratch.path() + "Start\\Vendor\\Game" + linkName},  // the link was there
-        {SHCNE_CREATE, scratch.path() + "Start" + linkName},  // a new link in a folder that was there
+        {SHCNE_CREATE, scratch.path() + "Start" + linkName},                    // a new link in a folder that was there
     };
     EXPECT_EQ(notices.Heard(), expected);
 }
@@ -410,12 +409,9 @@ TEST_F(CreateShortcutTest, HotKeyAndShowCommandAreWrittenAsWindowsReadsThem) {
         int hotKey;
         int showCommand;
     } cases[] = {
-        {"CTRLALT", 'k', "minimized", 0x0600 | 'K', 7},
-        {"SHIFT", '9', "maximized", 0x0100 | '9', 3},
-        {"CTRL", 'g', "normal", 0x0200 | 'G', 1},
-        {"CTRLSHIFT", 'g', "", 0x0300 | 'G', 1},
-        {"ALT", 'a', "Minimized", 0x0400 | 'A', 7},
-        {"ALTSHIFT", 'a', "", 0x0500 | 'A', 1},
+        {"CTRLALT", 'k', "minimized", 0x0600 | 'K', 7}, {"SHIFT", '9', "maximized", 0x0100 | '9', 3},
+        {"CTRL", 'g', "normal", 0x0200 | 'G', 1},       {"CTRLSHIFT", 'g', "", 0x0300 | 'G', 1},
+        {"ALT", 'a', "Minimized", 0x0400 | 'A', 7},     {"ALTSHIFT", 'a', "", 0x0500 | 'A', 1},
         {"CTRLALTSHIFT", 'z', "", 0x0700 | 'Z', 1},
     };
     for (const auto& c : cases) {

@@ -40,17 +40,16 @@ TEST(UninstallRecord, EntriesFollowEachOtherWithoutSpaceInTheirAttributeOrder) {
     builder.Close();
     const std::string& record = builder.Text();
 
-    EXPECT_EQ(record,
-              kOpening +
-                  "<deletion deletionType=\"Directory\" deletionPath=\"C:\\Program Files\\Game\"/>"
-                  "<deletion deletionType=\"File\" deletionPath=\"C:\\Program Files\\Game\\game.dll\"/>"
-                  "<removeConduit conduitPath=\"C:\\Program Files\\Game\\game.dll\" creatorID=\"GAME\"/>"
-                  "<unRegisterDll dllPath=\"C:\\Program Files\\Game\\server.dll\"/>"
-                  "<unNotify notifierPath=\"C:\\Program Files\\Game\\notify.dll\"/>"
-                  "<deletion deletionType=\"RegistryKey\" "
-                  "deletionPath=\"\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Game\"/>"
-                  "<hotSyncPath>C:\\Palm\\</hotSyncPath>"
-                  "</TarvoRemoval>");
+    EXPECT_EQ(record, kOpening +
+                          "<deletion deletionType=\"Directory\" deletionPath=\"C:\\Program Files\\Game\"/>"
+                          "<deletion deletionType=\"File\" deletionPath=\"C:\\Program Files\\Game\\game.dll\"/>"
+                          "<removeConduit conduitPath=\"C:\\Program Files\\Game\\game.dll\" creatorID=\"GAME\"/>"
+                          "<unRegisterDll dllPath=\"C:\\Program Files\\Game\\server.dll\"/>"
+                          "<unNotify notifierPath=\"C:\\Program Files\\Game\\notify.dll\"/>"
+                          "<deletion deletionType=\"RegistryKey\" "
+                          "deletionPath=\"\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Game\"/>"
+                          "<hotSyncPath>C:\\Palm\\</hotSyncPath>"
+                          "</TarvoRemoval>");
     // The finished record is a document the XML reader accepts.
     EXPECT_NO_THROW(TXmlDocument::LoadFromText(ToWide(record)));
 }
@@ -101,8 +100,10 @@ TEST(UninstallRecord, TabsAndLineEndsAreWrittenAsReferencesAndReadBack) {
     for (const auto& c : cases) {
         const TRecordEntry entries[] = {TRecordEntry::RegistryValue("HKEY_CURRENT_USER\\Software\\Game", c.raw),
                                         TRecordEntry::HotSyncPath(c.raw)};
-        EXPECT_EQ(entries[0].Written(), "<deletion deletionType=\"RegistryValue\" deletionPath="
-                                        "\"HKEY_CURRENT_USER\\Software\\Game\" valueName=\"" + c.written + "\"/>");
+        EXPECT_EQ(entries[0].Written(),
+                  "<deletion deletionType=\"RegistryValue\" deletionPath="
+                  "\"HKEY_CURRENT_USER\\Software\\Game\" valueName=\"" +
+                      c.written + "\"/>");
         EXPECT_EQ(entries[1].Written(), "<hotSyncPath>" + c.written + "</hotSyncPath>");
 
         TUninstallRecord record;
@@ -187,10 +188,12 @@ TEST(UninstallRecord, AStartedDocumentFollowsEveryEntryAndStaysWhole) {
 
     // Closed, the record no longer writes into the file.
     builder.Close();
-    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(kOpening + "<deletion deletionType=\"Directory\" "
-                                     "deletionPath=\"C:\\Game\"/><deletion deletionType=\"File\" deletionPath=\""
-                                     "C:\\Game\\a &amp; b.txt\"/><unRegisterDll dllPath=\"C:\\Game\\server.dll\"/>" +
-                                     closing));
+    EXPECT_EQ(test::ReadFile(path),
+              "\xFF\xFE" + AsciiUtf16(kOpening +
+                                      "<deletion deletionType=\"Directory\" "
+                                      "deletionPath=\"C:\\Game\"/><deletion deletionType=\"File\" deletionPath=\""
+                                      "C:\\Game\\a &amp; b.txt\"/><unRegisterDll dllPath=\"C:\\Game\\server.dll\"/>" +
+                                      closing));
 
     TUninstallRecord unwritable;
     EXPECT_THROW(unwritable.StartDocument(scratch.path() + "missing\\Product.un0", closing), ETarvoError);

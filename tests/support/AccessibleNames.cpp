@@ -18,8 +18,9 @@ TComPtr<IAccessible> ObjectOf(HWND window) {
     static const HMODULE oleacc = LoadSystemLibrary("oleacc.dll");
     const auto fromWindow = GetEntryPoint<TAccessibleObjectFromWindow>(oleacc, "AccessibleObjectFromWindow");
     TComPtr<IAccessible> object;
-    if (fromWindow) fromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                               reinterpret_cast<void**>(object.receive()));
+    if (fromWindow)
+        fromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                   reinterpret_cast<void**>(object.receive()));
     return object;
 }
 

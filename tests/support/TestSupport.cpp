@@ -144,8 +144,7 @@ bool RegistryKeyExists(HKEY root, const std::string& key) {
 std::string ReadRegistryString(HKEY root, const std::string& key, const std::string& name) {
     char value[2048] = {};
     DWORD size = sizeof value - 1;
-    if (RegGetValueA(root, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
-        return {};
+    if (RegGetValueA(root, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) return {};
     return value;
 }
 

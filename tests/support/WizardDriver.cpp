@@ -22,7 +22,8 @@ public:
         DWORD processId = 0;
         GetWindowThreadProcessId(window, &processId);
         process_.reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId));
-        if (process_) address_ = VirtualAllocEx(process_.get(), nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+        if (process_)
+            address_ = VirtualAllocEx(process_.get(), nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     }
     ~TRemoteMemory() {
         if (address_) VirtualFreeEx(process_.get(), address_, 0, MEM_RELEASE);
@@ -236,8 +237,8 @@ std::vector<TWizardDriver::TTreeNode> TWizardDriver::TreeNodes(int id) const {
     TRemoteMemory remote(tree, sizeof(TVITEMW) + kTextSize * sizeof(wchar_t));
     std::vector<TTreeNode> nodes;
     const std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
-        for (; item; item = reinterpret_cast<HTREEITEM>(Send(tree, TVM_GETNEXTITEM, TVGN_NEXT,
-                                                              reinterpret_cast<LPARAM>(item)))) {
+        for (; item; item = reinterpret_cast<HTREEITEM>(
+                         Send(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
             TVITEMW info{};
             info.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_HANDLE;
             info.hItem = item;
@@ -274,10 +275,13 @@ void TWizardDriver::OpenPopupOf(int id, HTREEITEM node) const {
 
 std::optional<TWizardDriver::TPopup> TWizardDriver::WaitForPopup(DWORD timeoutMs) const {
     TPopup popup;
-    WaitUntil([&] {
-        popup.Window = FindTopLevelWindow(processId_, [](HWND w) { return ClassName(w) == "#32768" && IsWindowVisible(w); });
-        return popup.Window != nullptr;
-    }, timeoutMs);
+    WaitUntil(
+        [&] {
+            popup.Window =
+                FindTopLevelWindow(processId_, [](HWND w) { return ClassName(w) == "#32768" && IsWindowVisible(w); });
+            return popup.Window != nullptr;
+        },
+        timeoutMs);
     if (!popup.Window) return std::nullopt;
     return popup;
 }

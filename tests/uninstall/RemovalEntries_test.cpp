@@ -104,8 +104,8 @@ TEST_F(RemovalEntries, DeletesOnlyProductKeysUnderTheMachineRoot) {
 // such entries are passed over.
 TEST_F(RemovalEntries, PassesOverKeyPathsThatNameNoKey) {
     CreateMachineKey(std::string(kMachineTestKey) + "\\Product");
-    for (const auto& path : {std::string("\\"), RootedKey(std::string(kMachineTestKey) + "\\"),
-                             RootedKey(RootedKey(kMachineTestKey))}) {
+    for (const auto& path :
+         {std::string("\\"), RootedKey(std::string(kMachineTestKey) + "\\"), RootedKey(RootedKey(kMachineTestKey))}) {
         SCOPED_TRACE(path);
         ui_ = TScriptedUserInterface{};
         SetEngineCount(2);
@@ -256,9 +256,9 @@ TEST_F(RemovalEntries, IgnoresOtherDeletionTypes) {
     CreateMachineKey(key);
 
     Run(WriteDocument(DeletionEntry("registryvalue", RootedKey(key)) + DeletionEntry("RegistryValue", file) +
-                      DeletionEntry("Folder", directory) + DeletionEntry("Files", file) +
-                      DeletionEntry("", file) + "<deletion deletionPath=\"" + file + "\"/>" +
-                      "<remove deletionType=\"File\" deletionPath=\"" + file + "\"/>"));
+                      DeletionEntry("Folder", directory) + DeletionEntry("Files", file) + DeletionEntry("", file) +
+                      "<deletion deletionPath=\"" + file + "\"/>" + "<remove deletionType=\"File\" deletionPath=\"" +
+                      file + "\"/>"));
 
     EXPECT_TRUE(PathExists(file));
     EXPECT_TRUE(PathExists(directory));

@@ -11,7 +11,6 @@
 namespace tarvo::test {
 namespace {
 
-
 std::string DocumentText(const std::string& entries, const char* encodingName) {
     return std::string("<?xml version=\"1.0\" encoding=\"") + encodingName +
            "\"?><TarvoRemoval xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -21,11 +20,10 @@ std::string DocumentText(const std::string& entries, const char* encodingName) {
 
 std::string Utf8Bytes(const std::string& text) {
     const std::wstring wide = ToWide(text);
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size, nullptr, nullptr);
     return bytes;
 }
 
@@ -63,9 +61,9 @@ bool PathExists(const std::string& path) { return GetFileAttributesA(path.c_str(
 
 void CreateMachineKey(const std::string& key) {
     TRegistryKey created;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, created.receive(),
-                              nullptr),
-              ERROR_SUCCESS)
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, created.receive(), nullptr),
+        ERROR_SUCCESS)
         << key;
 }
 
@@ -129,9 +127,7 @@ void Removal::SetEngineCount(std::optional<uint32_t> count) {
               ERROR_SUCCESS);
 }
 
-std::optional<uint32_t> Removal::EngineCount() const {
-    return SharedDllCount(engineCopy_);
-}
+std::optional<uint32_t> Removal::EngineCount() const { return SharedDllCount(engineCopy_); }
 
 std::string Removal::InstallPalmDesktop(const std::vector<std::string>& creatorIds,
                                         const std::vector<std::string>& notifiers) {

@@ -18,7 +18,6 @@ constexpr char kRestartQuestion[] =
     "Uninstall successful.  Your computer needs to be rebooted for the files to be removed.  Do you want to restart "
     "now?";
 
-
 using Uninstall = Removal;
 
 // A product as the engine records it: a conduit, a self-registered library and a
@@ -39,19 +38,18 @@ TEST_F(Uninstall, UndoesEveryKindInItsOwnPass) {
     CreateMachineKey(std::string(kProductKey) + "\\Details");
     const std::string conduitKey = standin::ConduitEntryKey("Tst1");
     ASSERT_NE(conduitKey, "");
-    const std::string document = WriteDocument(
-        DeletionEntry("Directory", product) + DeletionEntry("Directory", conduits) +
-        DeletionEntry("File", conduit) + RemoveConduitEntry(conduit, "Tst1") + DeletionEntry("File", library) +
-        UnRegisterDllEntry(library) + DeletionEntry("File", notifier) + UnNotifyEntry(notifier) +
-        DeletionEntry("RegistryKey", RootedKey(conduitKey)) +
-        DeletionEntry("RegistryKey", RootedKey(kProductKey)) + HotSyncPathEntry(palm));
+    const std::string document =
+        WriteDocument(DeletionEntry("Directory", product) + DeletionEntry("Directory", conduits) +
+                      DeletionEntry("File", conduit) + RemoveConduitEntry(conduit, "Tst1") +
+                      DeletionEntry("File", library) + UnRegisterDllEntry(library) + DeletionEntry("File", notifier) +
+                      UnNotifyEntry(notifier) + DeletionEntry("RegistryKey", RootedKey(conduitKey)) +
+                      DeletionEntry("RegistryKey", RootedKey(kProductKey)) + HotSyncPathEntry(palm));
 
     Run(document);
 
-    EXPECT_EQ(JournalCalls(), (std::vector<std::string>{"NmFind(\"" + notifier + "\")",
-                                                        "NmUnregister(\"" + notifier + "\")",
-                                                        "CmRemoveConduitByCreatorID(\"Tst1\")",
-                                                        "DllUnregisterServer(\"" + library + "\")"}));
+    EXPECT_EQ(JournalCalls(), (std::vector<std::string>{
+                                  "NmFind(\"" + notifier + "\")", "NmUnregister(\"" + notifier + "\")",
+                                  "CmRemoveConduitByCreatorID(\"Tst1\")", "DllUnregisterServer(\"" + library + "\")"}));
     EXPECT_EQ(standin::ConduitEntryKey("Tst1"), "");
     EXPECT_EQ(standin::RegisteredNotifiers(), std::vector<std::string>{});
     for (const auto& path : {conduit, library, notifier, conduits, product, document})
@@ -72,13 +70,13 @@ TEST_F(Uninstall, AcceptsElementNamesInAnyLetterCase) {
     const std::string directory = scratch_.path() + "Empty";
     ASSERT_TRUE(CreateDirectoryA(directory.c_str(), nullptr));
     CreateMachineKey(kProductKey);
-    const std::string document = WriteDocument(
-        "<UNNOTIFY notifierPath=\"" + scratch_.path() + "notify.dll\"/>" +
-        "<RemoveConduit conduitPath=\"c.dll\" creatorID=\"Tst1\"/>" +
-        "<DELETION deletionType=\"FILE\" deletionPath=\"" + file + "\"/>" +
-        "<Deletion deletionType=\"registryKey\" deletionPath=\"\\" + kProductKey + "\"/>" +
-        "<deletion deletionType=\"DIRECTORY\" deletionPath=\"" + directory + "\"/>" +
-        "<HOTSYNCPATH>" + palm + "</HOTSYNCPATH>");
+    const std::string document =
+        WriteDocument("<UNNOTIFY notifierPath=\"" + scratch_.path() + "notify.dll\"/>" +
+                      "<RemoveConduit conduitPath=\"c.dll\" creatorID=\"Tst1\"/>" +
+                      "<DELETION deletionType=\"FILE\" deletionPath=\"" + file + "\"/>" +
+                      "<Deletion deletionType=\"registryKey\" deletionPath=\"\\" + kProductKey + "\"/>" +
+                      "<deletion deletionType=\"DIRECTORY\" deletionPath=\"" + directory + "\"/>" + "<HOTSYNCPATH>" +
+                      palm + "</HOTSYNCPATH>");
 
     Run(document);
 
@@ -93,9 +91,8 @@ TEST_F(Uninstall, AcceptsElementNamesInAnyLetterCase) {
 
 TEST_F(Uninstall, ReadsAUtf8DocumentAsWell) {
     const std::string file = scratch_.Write("Product\\readme.txt", "text");
-    const std::string document =
-        WriteDocument(DeletionEntry("File", file) + DeletionEntry("Directory", scratch_.path() + "Product"),
-                      TDocumentEncoding::Utf8);
+    const std::string document = WriteDocument(
+        DeletionEntry("File", file) + DeletionEntry("Directory", scratch_.path() + "Product"), TDocumentEncoding::Utf8);
 
     Run(document);
 
@@ -172,9 +169,9 @@ TEST_F(Uninstall, ReleasesTheEngineCopy) {
 
 TEST_F(Uninstall, WithoutItsDocumentChangesNothing) {
     const std::string file = scratch_.Write("readme.txt", "text");
-    for (const auto& arguments : {std::vector<std::string>{"/u"},
-                                  std::vector<std::string>{"/u", scratch_.path() + "missing.un0"},
-                                  std::vector<std::string>{"/u", ""}}) {
+    for (const auto& arguments :
+         {std::vector<std::string>{"/u"}, std::vector<std::string>{"/u", scratch_.path() + "missing.un0"},
+          std::vector<std::string>{"/u", ""}}) {
         SCOPED_TRACE(arguments.size() > 1 ? arguments[1] : "no document path");
         ui_ = TScriptedUserInterface{};
 
@@ -205,7 +202,8 @@ TEST_F(Uninstall, RefusesDocumentsItCannotTrust) {
     } const cases[] = {
         {scratch_.Write("Product.un0", document), "This uninstall document is not in the system directory: "},
         {scratch_.Write("System32\\Product.un0", document), "This uninstall document is not in the system directory: "},
-        {WriteSystemFile("notes.xml", "<notes>" + entries + "</notes>"), "This file is not a Tarvo uninstall document: "},
+        {WriteSystemFile("notes.xml", "<notes>" + entries + "</notes>"),
+         "This file is not a Tarvo uninstall document: "},
         {WriteSystemFile("cut.un0", document.substr(0, document.size() - 20)), damaged},
         {WriteSystemFile("empty.un0", ""), damaged},
         // UTF-16 text that claims to be something else.
@@ -251,9 +249,8 @@ TEST_F(Uninstall, LeavesSharedFilesToTheirOtherUsers) {
     ASSERT_NE(GetShortPathNameA(system.c_str(), shortSystem, MAX_PATH), 0u);
 
     Run(WriteDocument(UnRegisterDllEntry(shared) + UnRegisterDllEntry(system) + DeletionEntry("File", shared) +
-                      DeletionEntry("File", last) + DeletionEntry("File", system) +
-                      DeletionEntry("File", shortSystem) + DeletionEntry("File", "\\\\?\\" + system) +
-                      DeletionEntry("File", systemCounted)));
+                      DeletionEntry("File", last) + DeletionEntry("File", system) + DeletionEntry("File", shortSystem) +
+                      DeletionEntry("File", "\\\\?\\" + system) + DeletionEntry("File", systemCounted)));
 
     EXPECT_EQ(standin::ReadJournal(), std::vector<std::string>{});
     EXPECT_TRUE(PathExists(shared));

@@ -115,10 +115,12 @@ std::string ItemCaption(HMENU menu, int position) {
 // The popup menu on the screen, once one shows.
 TShownMenu WaitForPopup() {
     TShownMenu shown;
-    TWizardDriver::WaitUntil([&] {
-        shown.window = FindWindowA("#32768", nullptr);
-        return shown.window && IsWindowVisible(shown.window);
-    }, 5000);
+    TWizardDriver::WaitUntil(
+        [&] {
+            shown.window = FindWindowA("#32768", nullptr);
+            return shown.window && IsWindowVisible(shown.window);
+        },
+        5000);
     if (!shown.window || !IsWindowVisible(shown.window)) return {};
     shown.menu = reinterpret_cast<HMENU>(SendMessageA(shown.window, MN_GETHMENU, 0, 0));
     for (int i = 0; i < GetMenuItemCount(shown.menu); ++i) {
@@ -221,8 +223,11 @@ TEST_F(FeatureTreeWindow, ShowsEachNodesPictureAndOpensThePopupOfTheClickedPictu
         const auto items = ShownItems(tree);
         ASSERT_EQ(items.size(), 5u);
         EXPECT_EQ(items[0].text, "Tides");
-        const std::pair<std::string, int> expected[] = {
-            {"Tides", kProductImage}, {"Maps (0 bytes)", 9}, {"maps.pdb", 1}, {"routes.pdb", 1}, {"Handbook (0 bytes)", 0}};
+        const std::pair<std::string, int> expected[] = {{"Tides", kProductImage},
+                                                        {"Maps (0 bytes)", 9},
+                                                        {"maps.pdb", 1},
+                                                        {"routes.pdb", 1},
+                                                        {"Handbook (0 bytes)", 0}};
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].text, expected[i].first);
             EXPECT_EQ(items[i].image, expected[i].second) << items[i].text;

@@ -15,8 +15,7 @@
 namespace tarvo::test {
 namespace {
 
-constexpr char kStopQuestion[] =
-    "Do you want to stop the installation? Everything installed so far will be removed.";
+constexpr char kStopQuestion[] = "Do you want to stop the installation? Everything installed so far will be removed.";
 const std::string kTarget = "C:\\Tarvo Stopped";
 const std::string kListEntry = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Stopped";
 

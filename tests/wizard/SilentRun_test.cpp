@@ -35,8 +35,10 @@ protected:
     }
     // Loads the product as the entry point does, binding Palm Desktop when it needs it.
     TPalmInstaller& Load(const std::string& body) {
-        product_.Write("settings.xml", "<s><genDebugLog>true</genDebugLog><productName>Demo</productName>"
-                                       "<silentMode>true</silentMode>" + body + "</s>");
+        product_.Write("settings.xml",
+                       "<s><genDebugLog>true</genDebugLog><productName>Demo</productName>"
+                       "<silentMode>true</silentMode>" +
+                           body + "</s>");
         CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), (product_.path() + "Tarvo.exe").c_str(), FALSE);
         engine_ = MakeTestEngine(ui_, product_.path());
         engine_->Log.Path = "c:\\vlinstall.log";  // as the settings switch it on
@@ -89,7 +91,8 @@ TEST_F(SilentRun, EveryHotSyncUserGetsTheUngroupedHandheldFilesOnly) {
     EXPECT_TRUE(Calls("PlmSlotInstallFile").empty());
     EXPECT_TRUE(ui_.boxes.empty());  // nothing deferred, nothing to restart
     // Only handheld files: no uninstall entry.
-    EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo"));
+    EXPECT_FALSE(
+        RegistryKeyExists(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Demo"));
 
     const std::string log = ReadFile("c:\\vlinstall.log");
     const auto silent = log.find("Silent mode with overrides\r\n");
@@ -101,9 +104,10 @@ TEST_F(SilentRun, EveryHotSyncUserGetsTheUngroupedHandheldFilesOnly) {
 
 TEST_F(SilentRun, ForcedRestartNeverAsks) {
     product_.Write("a.prc", "a");
-    auto& engine = Load("<forceRebootAfterInstall>true</forceRebootAfterInstall>"
-                        "<installationFile><fileName>a.prc</fileName><destination>$PALM_DEVICE</destination>"
-                        "</installationFile>");
+    auto& engine = Load(
+        "<forceRebootAfterInstall>true</forceRebootAfterInstall>"
+        "<installationFile><fileName>a.prc</fileName><destination>$PALM_DEVICE</destination>"
+        "</installationFile>");
     ExecuteInstallation(engine, wizard_);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].text,

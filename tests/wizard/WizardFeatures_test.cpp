@@ -102,7 +102,8 @@ protected:
         form_.tvwFileGroups.ForEach([&](TTreeNode& node) {
             std::string line = std::string(static_cast<size_t>(node.Level()) * 2, ' ') + node.Text + " " +
                                std::to_string(node.ImageIndex);
-            if (node.Data) line += " #" + std::to_string(node.Data->FileIndex) + "/" + std::to_string(node.Data->CardChoice);
+            if (node.Data)
+                line += " #" + std::to_string(node.Data->FileIndex) + "/" + std::to_string(node.Data->CardChoice);
             lines.push_back(line);
         });
         return lines;
@@ -147,16 +148,10 @@ TEST_F(WizardFeatures, TheTreeShowsGroupsFilesSizesAndTheirStates) {
     AddFile({"secret.pdb", "$PALM_DEVICE", 5, true, true});
     MakeInstallerUsers({"Alice"});
     ShowFeatures();
-    EXPECT_EQ(Tree(), (Lines{"Tides -1",
-                             "  Viewer (2 KB) 1 #0/-1",
-                             "  Maps (5 bytes) 9",
-                             "    About a.pdb 3 #1/-1",
-                             "    About b.pdb 3 #2/0",
-                             "  Empty (0 bytes) 8",
-                             "  Extras (7 bytes) 8",
-                             "    About manual.pdf 0 #3/-1",
-                             "    About plugin.prc 3 #4/-1",
-                             "  Vault (0 bytes) 3 #6/0"}));
+    EXPECT_EQ(Tree(),
+              (Lines{"Tides -1", "  Viewer (2 KB) 1 #0/-1", "  Maps (5 bytes) 9", "    About a.pdb 3 #1/-1",
+                     "    About b.pdb 3 #2/0", "  Empty (0 bytes) 8", "  Extras (7 bytes) 8",
+                     "    About manual.pdf 0 #3/-1", "    About plugin.prc 3 #4/-1", "  Vault (0 bytes) 3 #6/0"}));
     EXPECT_TRUE(form_.tvwFileGroups.Root->Expanded);
     EXPECT_FALSE(form_.tvwFileGroups.ShowButtons);  // single-file groups without the details
     EXPECT_EQ(form_.lblTitle.Caption, "Installation Options for Tides");
@@ -170,16 +165,10 @@ TEST_F(WizardFeatures, TheTreeShowsGroupsFilesSizesAndTheirStates) {
     // The user change gives every file its default and the groups their files' state;
     // the files of a feature that starts unchosen stay unchosen.
     form_.cbxCurrentUserChange();
-    EXPECT_EQ(Tree(), (Lines{"Tides -1",
-                             "  Viewer (2 KB) 1 #0/-1",
-                             "  Maps (5 bytes) 3",
-                             "    About a.pdb 3 #1/-1",
-                             "    About b.pdb 3 #2/0",
-                             "  Empty (0 bytes) 8",
-                             "  Extras (7 bytes) 8",
-                             "    About manual.pdf 0 #3/-1",
-                             "    About plugin.prc 3 #4/-1",
-                             "  Vault (0 bytes) 3 #6/0"}));
+    EXPECT_EQ(Tree(),
+              (Lines{"Tides -1", "  Viewer (2 KB) 1 #0/-1", "  Maps (5 bytes) 3", "    About a.pdb 3 #1/-1",
+                     "    About b.pdb 3 #2/0", "  Empty (0 bytes) 8", "  Extras (7 bytes) 8",
+                     "    About manual.pdf 0 #3/-1", "    About plugin.prc 3 #4/-1", "  Vault (0 bytes) 3 #6/0"}));
 
     // The tree is built once: a second showing keeps it.
     ChooseFile(Node(0), "Do Not Install");
@@ -251,17 +240,47 @@ TEST_F(WizardFeatures, TheMousePicksTheMenuThatFitsTheNodeAndEnablesItsItems) {
     } cases[] = {
         {"root", form_.tvwFileGroups.Root.get(), true, true, nullptr, TPopupPlace::None, {}},
         {"empty space", nullptr, false, true, nullptr, TPopupPlace::None, {}},
-        {"a card-installable handheld file", &Node(0, 0), true, false, file, TPopupPlace::AtImage,
+        {"a card-installable handheld file",
+         &Node(0, 0),
+         true,
+         false,
+         file,
+         TPopupPlace::AtImage,
          {"Install To Palm", "Card", "Do Not Install"}},
-        {"a file that must go to a card", &Node(0, 1), true, false, file, TPopupPlace::AtImage,
+        {"a file that must go to a card",
+         &Node(0, 1),
+         true,
+         false,
+         file,
+         TPopupPlace::AtImage,
          {"Card", "Do Not Install"}},
-        {"a desktop file, right click on its text", &Node(2, 0), false, true, file, TPopupPlace::AtPointer,
+        {"a desktop file, right click on its text",
+         &Node(2, 0),
+         false,
+         true,
+         file,
+         TPopupPlace::AtPointer,
          {"Install", "Do Not Install"}},
-        {"a handheld file that stays off cards", &Node(2, 1), true, false, file, TPopupPlace::AtImage,
+        {"a handheld file that stays off cards",
+         &Node(2, 1),
+         true,
+         false,
+         file,
+         TPopupPlace::AtImage,
          {"Install To Palm", "Do Not Install"}},
-        {"a group of card-installable handheld files", &Node(0), true, false, group, TPopupPlace::AtImage,
+        {"a group of card-installable handheld files",
+         &Node(0),
+         true,
+         false,
+         group,
+         TPopupPlace::AtImage,
          {"Install all files To Palm", "Install all to Card", "Do Not Install"}},
-        {"a group without files", &Node(1), true, false, group, TPopupPlace::AtImage,
+        {"a group without files",
+         &Node(1),
+         true,
+         false,
+         group,
+         TPopupPlace::AtImage,
          {"Install all files To Palm", "Install all to Card", "Do Not Install"}},
         {"a mixed group", &Node(2), true, false, group, TPopupPlace::AtImage, {"Install all files", "Do Not Install"}},
         {"a left click on a group's text", &Node(2), false, false, nullptr, TPopupPlace::None, {}},
@@ -295,7 +314,8 @@ TEST_F(WizardFeatures, ThePopupsListTheCardsInPalmDesktopsOrderAndTheChoiceNames
     engine_.Palm.ListCardSlots(0, listed);
     ASSERT_EQ(listed, (Lines{"a", "b", "c"}));
     ShowFeatures();
-    EXPECT_EQ(Captions(form_.popInstallSelection), (Lines{"Install", "Install To Palm", "c", "b", "a", "Do Not Install"}));
+    EXPECT_EQ(Captions(form_.popInstallSelection),
+              (Lines{"Install", "Install To Palm", "c", "b", "a", "Do Not Install"}));
     EXPECT_EQ(Captions(form_.popInstallGroupSelection),
               (Lines{"Install all files", "Install all files To Palm", "Install all to c", "Install all to b",
                      "Install all to a", "Do Not Install"}));

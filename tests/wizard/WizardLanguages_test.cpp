@@ -123,7 +123,7 @@ TEST_P(WizardLanguages, TheWizardsBoxesAreInTheLanguageAndAnswerAsInEnglish) {
 }
 
 std::string LanguageName(const testing::TestParamInfo<TLanguage>& info) {
-    constexpr const char* kNames[] = {"English", "German", "French", "Spanish",
+    constexpr const char* kNames[] = {"English", "German", "French",     "Spanish",
                                       "Italian", "Dutch",  "Portuguese", "Japanese"};
     return kNames[static_cast<int>(info.param)];
 }

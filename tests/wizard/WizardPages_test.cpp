@@ -41,10 +41,12 @@ protected:
     }
     // The one page panel that is shown, by name.
     std::string VisiblePage() {
-        const std::pair<const char*, TControl*> pages[] = {
-            {"users", &form_.pnlUsers},       {"message", &form_.pnlMessage},
-            {"progress", &form_.pnlProgress}, {"shortcut", &form_.pnlShortcutDirectorySelection},
-            {"directory", &form_.pnlDirectorySelection}, {"features", &form_.pnlFileGroups}};
+        const std::pair<const char*, TControl*> pages[] = {{"users", &form_.pnlUsers},
+                                                           {"message", &form_.pnlMessage},
+                                                           {"progress", &form_.pnlProgress},
+                                                           {"shortcut", &form_.pnlShortcutDirectorySelection},
+                                                           {"directory", &form_.pnlDirectorySelection},
+                                                           {"features", &form_.pnlFileGroups}};
         std::string shown;
         for (const auto& [name, panel] : pages) {
             if (panel->Visible) shown += shown.empty() ? name : std::string(",") + name;
@@ -72,19 +74,18 @@ TEST_F(WizardPages, BackFollowsThePageOrderBackwards) {
          P::wpPreInstallMessage},
         {"shortcut without directory page", P::wpShortcutFolder, [&] { s.allowUserPathSelection = true; },
          P::wpPreInstallMessage},
-        {"shortcut with directory page", P::wpShortcutFolder,
-         [&] { engine_.InstallDirectory = "C:\\Apps\\Tides"; }, P::wpDirectory},
+        {"shortcut with directory page", P::wpShortcutFolder, [&] { engine_.InstallDirectory = "C:\\Apps\\Tides"; },
+         P::wpDirectory},
         {"users without shortcut page", P::wpUsers, [] {}, P::wpDirectory},
-        {"users with shortcut page", P::wpUsers, [&] { s.allowUserShortcutPathPrompt = true; },
-         P::wpShortcutFolder},
+        {"users with shortcut page", P::wpUsers, [&] { s.allowUserShortcutPathPrompt = true; }, P::wpShortcutFolder},
         {"features with one Palm user skip the user page", P::wpFeatures,
          [&] {
              AddFile("$PALM_DEVICE");
              engine_.Palm.Functions.PltGetUserCount = OneUser;
          },
          P::wpShortcutFolder},
-        {"features with two Palm users", P::wpFeatures,
-         [&] { engine_.Palm.Functions.PltGetUserCount = TwoUsers; }, P::wpUsers},
+        {"features with two Palm users", P::wpFeatures, [&] { engine_.Palm.Functions.PltGetUserCount = TwoUsers; },
+         P::wpUsers},
         {"progress has no Back", P::wpProgress, [] {}, P::wpProgress},
     };
     // The rows build on each other, as a vendor's settings grow.
@@ -258,8 +259,8 @@ TEST_F(WizardPages, TheShortcutPageListsTheStartMenusFoldersAndChecksTheName) {
     engine_.ShortcutFolder = "A\\X";
     form_.ShowPage(P::wpShortcutFolder);
     RemoveDirectoryA((programs + "\\Tarvo Test Folder").c_str());
-    EXPECT_EQ(form_.lblShortcuts.Caption, "Create Shortcuts in " + ExtractFileName(ExcludeTrailingPathDelimiter(
-                                                                     ExtractFilePath(programs))) +
+    EXPECT_EQ(form_.lblShortcuts.Caption, "Create Shortcuts in " +
+                                              ExtractFileName(ExcludeTrailingPathDelimiter(ExtractFilePath(programs))) +
                                               "\\" + ExtractFileName(programs) + "\\:");
     const auto& items = form_.lbxDirectoryNames.Items;
     const auto found = std::find(items.begin(), items.end(), "Tarvo Test Folder");
@@ -276,8 +277,8 @@ TEST_F(WizardPages, TheShortcutPageListsTheStartMenusFoldersAndChecksTheName) {
     struct {
         const char* text;
         bool accepted;
-    } names[] = {{"Tools/X", false}, {"Tools\\*", false}, {"C:\\Tools", false}, {"Tools\\\"X\"", false},
-                 {"Tools\\X", true}};
+    } names[] = {
+        {"Tools/X", false}, {"Tools\\*", false}, {"C:\\Tools", false}, {"Tools\\\"X\"", false}, {"Tools\\X", true}};
     for (const auto& n : names) {
         SCOPED_TRACE(n.text);
         ui_.boxes.clear();

@@ -43,8 +43,7 @@ TEST_P(WizardPictureSize, HasTheRequestedSizeAndAMotifAtBothScales) {
         ASSERT_TRUE(GetObject(picture.get(), sizeof info, &info));
         EXPECT_EQ(info.bmWidth, width);
         EXPECT_EQ(info.bmHeight, height);
-        std::vector<uint32_t> pixels =
-            ReadPixels(static_cast<HBITMAP>(picture.get()), width, height);
+        std::vector<uint32_t> pixels = ReadPixels(static_cast<HBITMAP>(picture.get()), width, height);
         std::set<uint32_t> colours;
         for (uint32_t pixel : pixels) colours.insert(pixel & 0xffffff);
         // Smoothed edges and gradients give many shades; a blank or flat picture a few.
@@ -61,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, WizardPictureSize,
                                          TPictureCase{TWizardPicture::Welcome, 200, 100}));
 
 // Draws one image of a list onto a bitmap filled with one colour.
-std::vector<uint32_t> DrawImage(HIMAGELIST list, int index, int width, int height,
-                                COLORREF background) {
+std::vector<uint32_t> DrawImage(HIMAGELIST list, int index, int width, int height, COLORREF background) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -93,8 +91,7 @@ void ExpectTransparentAroundOpaqueMotif(HIMAGELIST list, int dpi) {
         std::vector<uint32_t> onBlack = DrawImage(list, i, width, height, RGB(0, 0, 0));
         EXPECT_EQ(onWhite[0] & 0xffffff, 0xffffffu) << "image " << i << " at " << dpi;
         EXPECT_EQ(onBlack[0] & 0xffffff, 0u) << "image " << i << " at " << dpi;
-        EXPECT_EQ(onWhite[centre] & 0xffffff, onBlack[centre] & 0xffffff)
-            << "image " << i << " at " << dpi;
+        EXPECT_EQ(onWhite[centre] & 0xffffff, onBlack[centre] & 0xffffff) << "image " << i << " at " << dpi;
     }
 }
 

@@ -242,7 +242,8 @@ TEST_P(TabOrder, GoesThroughThePageAndThenTheButtons) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, TabOrder,
     testing::Values(TTabCase{&F::pnlUsers, {idBtnNext, idBtnCancel, idClbUserName, idBtnBack, idBtnNext}},
-                    TTabCase{&F::pnlMessage, {idBtnNext, idBtnCancel, idRtfMessage, idRdoAccept, idBtnBack, idBtnNext}}));
+                    TTabCase{&F::pnlMessage,
+                             {idBtnNext, idBtnCancel, idRtfMessage, idRdoAccept, idBtnBack, idBtnNext}}));
 
 TEST_F(WizardWindow, HidesWhileTheFormIsHiddenAndShowsAgain) {
     bool hiddenMeanwhile = true;
@@ -285,9 +286,15 @@ TEST_P(CancelWhileRunning, ClosesTheFormOnlyAfterTheHandler) {
         ASSERT_TRUE(d.WaitForText(idLblStatus, "running"));
         d.Click(idBtnNext);  // ignored while the first click runs
         switch (GetParam()) {
-            case 0: d.Click(idBtnCancel); break;
-            case 1: PostMessageA(d.Control(idBtnNext), WM_KEYDOWN, VK_ESCAPE, 0); break;
-            default: PostMessageA(d.Window(), WM_CLOSE, 0, 0); break;
+            case 0:
+                d.Click(idBtnCancel);
+                break;
+            case 1:
+                PostMessageA(d.Control(idBtnNext), WM_KEYDOWN, VK_ESCAPE, 0);
+                break;
+            default:
+                PostMessageA(d.Window(), WM_CLOSE, 0, 0);
+                break;
         }
     });
     EXPECT_TRUE(aliveAfterCancel);
@@ -349,7 +356,8 @@ TEST_F(WizardWindow, RepaintsWhileAHandlerProcessesMessages) {
             form.pbrInstallation.Position = step;
             form.ProcessMessages();
         }
-        const HWND label = GetDlgItem(GetDlgItem(GetDlgItem(window_.Handle(), idPnlWizard), idPnlProgress), idLblStatus);
+        const HWND label =
+            GetDlgItem(GetDlgItem(GetDlgItem(window_.Handle(), idPnlWizard), idPnlProgress), idLblStatus);
         const HWND bar = GetDlgItem(GetParent(label), idPbrInstallation);
         labelPainted = IsWindowVisible(label) && !GetUpdateRect(label, nullptr, FALSE);
         barPainted = IsWindowVisible(bar) && !GetUpdateRect(bar, nullptr, FALSE);
@@ -441,8 +449,10 @@ TEST_F(WizardWindow, EscInTheMessageTextIsCancelAndNeverTakesThePage) {
 
 TEST_F(WizardWindow, EveryPageStartsWithTheFocusOnItsMainControl) {
     const std::pair<TWizardPage, int> pages[] = {
-        {TWizardPage::wpIntro, idBtnNext},           {TWizardPage::wpUsers, idClbUserName},
-        {TWizardPage::wpShortcutFolder, idEdtShortcutDirectory}, {TWizardPage::wpDirectory, idBtnChangeDirectory},
+        {TWizardPage::wpIntro, idBtnNext},
+        {TWizardPage::wpUsers, idClbUserName},
+        {TWizardPage::wpShortcutFolder, idEdtShortcutDirectory},
+        {TWizardPage::wpDirectory, idBtnChangeDirectory},
         {TWizardPage::wpProgress, idBtnCancel},
     };
     form_.clbUserName.Items = {"Alice", "Bob"};
@@ -452,11 +462,11 @@ TEST_F(WizardWindow, EveryPageStartsWithTheFocusOnItsMainControl) {
         form.PageType = page;
         form.pnlIntroContainer.Visible = false;
         form.pnlWizard.Visible = true;
-        for (TControl* panel : {&form.pnlUsers, &form.pnlShortcutDirectorySelection, &form.pnlDirectorySelection,
-                                &form.pnlProgress})
+        for (TControl* panel :
+             {&form.pnlUsers, &form.pnlShortcutDirectorySelection, &form.pnlDirectorySelection, &form.pnlProgress})
             panel->Visible = false;
-        TControl* panels[] = {nullptr, &form.pnlUsers, &form.pnlShortcutDirectorySelection,
-                              &form.pnlDirectorySelection, &form.pnlProgress};
+        TControl* panels[] = {nullptr, &form.pnlUsers, &form.pnlShortcutDirectorySelection, &form.pnlDirectorySelection,
+                              &form.pnlProgress};
         panels[shown]->Visible = true;
     });
     std::vector<int> focused;
