@@ -30,7 +30,6 @@ constexpr TBoxEntry kBoxes[] = {
     {EngineNotCreated, TTextKind::Error, CaptionTarvoErrorLower, kErrorBox},
     {SettingsFileMissing, TTextKind::Error, CaptionInstallationAborted, kErrorBox},
     {SettingsNotLoaded, TTextKind::Error, CaptionInstallationAborted, kErrorBox},
-    {XmlEngineMissing, TTextKind::Error, CaptionInstallationAborted, kErrorBox},
     {NameTakenByAnotherProgram, TTextKind::Error, CaptionInstallationAborted, kErrorBox},
     {LogNotWritable, TTextKind::Error, CaptionTarvo, kErrorBox},
     {CommandLineRefused, TTextKind::Error, CaptionTarvo, kErrorBox},

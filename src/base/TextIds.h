@@ -46,7 +46,6 @@ enum class TTextId : uint16_t {
     EngineNotCreated,
     SettingsFileMissing,
     SettingsNotLoaded,
-    XmlEngineMissing,
     NameTakenByAnotherProgram,
     LogNotWritable,
     CommandLineRefused,

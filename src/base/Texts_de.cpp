@@ -36,9 +36,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "Die Installation kann nicht abgeschlossen werden: \n\r{1}"},
     {SettingsFileMissing, "Das Installationsprogramm konnte keine Einstellungsdatei laden."},
     {SettingsNotLoaded, "Die Einstellungsdatei des Installationsprogramms konnte nicht geladen werden.\n\r{1}"},
-    {XmlEngineMissing,
-     "Die Einstellungsdatei kann nicht geladen werden.\nDieses Installationsprogramm benötigt mindestens\n"
-     "Windows 95 mit IE 5.0."},
     {NameTakenByAnotherProgram, "Unter dem Namen \"{1}\" ist bereits ein anderes Programm installiert."},
     {LogNotWritable, "Die Protokolldatei kann nicht geschrieben werden: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},

@@ -37,9 +37,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "Unable to complete installation: \n\r{1}"},
     {SettingsFileMissing, "The installer was unable to load a settings file."},
     {SettingsNotLoaded, "The installer setting file was unable to load.  \n\r{1}"},
-    {XmlEngineMissing,
-     "Unable to load Settings file.\nFor this installer to run, you must be running a minimum of\nWindows95 "
-     "with IE 5.0"},
     {NameTakenByAnotherProgram, "Another program is already installed under the name \"{1}\"."},
     {LogNotWritable, "The log file cannot be written: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},

@@ -37,9 +37,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "No se puede completar la instalación: \n\r{1}"},
     {SettingsFileMissing, "El instalador no pudo cargar un archivo de configuración."},
     {SettingsNotLoaded, "No se pudo cargar el archivo de configuración del instalador.\n\r{1}"},
-    {XmlEngineMissing,
-     "No se puede cargar el archivo de configuración.\nPara ejecutar este instalador necesita como mínimo\n"
-     "Windows 95 con IE 5.0."},
     {NameTakenByAnotherProgram, "Ya hay otro programa instalado con el nombre \"{1}\"."},
     {LogNotWritable, "No se puede escribir el archivo de registro: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},

@@ -38,9 +38,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "Impossible de terminer l'installation : \n\r{1}"},
     {SettingsFileMissing, "Le programme d'installation n'a pas pu charger de fichier de paramètres."},
     {SettingsNotLoaded, "Le fichier de paramètres du programme d'installation n'a pas pu être chargé.\n\r{1}"},
-    {XmlEngineMissing,
-     "Impossible de charger le fichier de paramètres.\nCe programme d'installation nécessite au minimum\n"
-     "Windows 95 avec IE 5.0."},
     {NameTakenByAnotherProgram, "Un autre programme est déjà installé sous le nom « {1} »."},
     {LogNotWritable, "Impossible d'écrire le fichier journal : {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},

@@ -37,9 +37,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "Impossibile completare l'installazione: \n\r{1}"},
     {SettingsFileMissing, "Il programma di installazione non è riuscito a caricare un file di impostazioni."},
     {SettingsNotLoaded, "Impossibile caricare il file di impostazioni del programma di installazione.\n\r{1}"},
-    {XmlEngineMissing,
-     "Impossibile caricare il file di impostazioni.\nQuesto programma di installazione richiede almeno\n"
-     "Windows 95 con IE 5.0."},
     {NameTakenByAnotherProgram, "Un altro programma è già installato con il nome \"{1}\"."},
     {LogNotWritable, "Impossibile scrivere il file di log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},

@@ -36,9 +36,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "インストールを完了できません: \n\r{1}"},
     {SettingsFileMissing, "インストーラーは設定ファイルを読み込めませんでした。"},
     {SettingsNotLoaded, "インストーラーの設定ファイルを読み込めませんでした。\n\r{1}"},
-    {XmlEngineMissing,
-     "設定ファイルを読み込めません。\nこのインストーラーを実行するには、少なくとも\n"
-     "Windows 95 と IE 5.0 が必要です。"},
     {NameTakenByAnotherProgram, "「{1}」という名前で別のプログラムがすでにインストールされています。"},
     {LogNotWritable, "ログ ファイルに書き込めません: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},

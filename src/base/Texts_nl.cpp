@@ -37,8 +37,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "Kan de installatie niet voltooien: \n\r{1}"},
     {SettingsFileMissing, "Het installatieprogramma kon geen instellingenbestand laden."},
     {SettingsNotLoaded, "Het instellingenbestand van het installatieprogramma kon niet worden geladen.\n\r{1}"},
-    {XmlEngineMissing,
-     "Kan het instellingenbestand niet laden.\nDit installatieprogramma vereist minimaal\nWindows 95 met IE 5.0."},
     {NameTakenByAnotherProgram, "Er is al een ander programma geïnstalleerd onder de naam \"{1}\"."},
     {LogNotWritable, "Het logbestand kan niet worden geschreven: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},

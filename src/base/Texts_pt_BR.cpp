@@ -37,9 +37,6 @@ constexpr TTextEntry kTexts[] = {
     {EngineNotCreated, "Não foi possível concluir a instalação: \n\r{1}"},
     {SettingsFileMissing, "O instalador não conseguiu carregar um arquivo de configurações."},
     {SettingsNotLoaded, "Não foi possível carregar o arquivo de configurações do instalador.\n\r{1}"},
-    {XmlEngineMissing,
-     "Não foi possível carregar o arquivo de configurações.\nPara executar este instalador, é preciso ter no "
-     "mínimo\nWindows 95 com IE 5.0."},
     {NameTakenByAnotherProgram, "Outro programa já está instalado com o nome \"{1}\"."},
     {LogNotWritable, "Não é possível gravar o arquivo de log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
