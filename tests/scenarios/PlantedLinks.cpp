@@ -47,4 +47,12 @@ void RemoveLink(const std::string& link) {
     if (!path.empty()) RunUnixUntil("/bin/rm -f \"" + path + "\"", Gone, link);
 }
 
+bool RemoveLinks(const std::vector<std::string>& links) {
+    for (const auto& link : links) {
+        RemoveLink(link);
+        if (Present(link)) return false;
+    }
+    return true;
+}
+
 }  // namespace tarvo::test

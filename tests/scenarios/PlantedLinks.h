@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tarvo::test {
 
@@ -12,5 +13,8 @@ namespace tarvo::test {
 bool PlantLink(const std::string& link, const std::string& target);
 // Removes a planted link, never what it leads to, and waits until it is gone.
 void RemoveLink(const std::string& link);
+// Removes the planted links; false while one is still there, and then nothing
+// may be cleaned up through it: it may lead into the system folder.
+bool RemoveLinks(const std::vector<std::string>& links);
 
 }  // namespace tarvo::test

@@ -50,11 +50,7 @@ protected:
                           "</registryChanges>");
     }
     void TearDown() override {
-        for (const auto& link : links_) {
-            RemoveLink(link);
-            // Never clean up through a link that is still there: it may lead into the system folder.
-            if (GetFileAttributesA(link.c_str()) != INVALID_FILE_ATTRIBUTES) return;
-        }
+        if (!RemoveLinks(links_)) return;
         RemoveTree(kTarget);
         RemoveTree(kVictim);
         DeleteRegistryTree(HKEY_CURRENT_USER, kProductKey);
