@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "base/CommonControls.h"
 #include "base/WinHandles.h"
 
 namespace tarvo {
@@ -36,7 +37,7 @@ struct TMenuTraits {
 struct TImageListTraits {
     static HIMAGELIST Invalid() { return nullptr; }
     static bool IsValid(HIMAGELIST h) { return h != nullptr; }
-    static void Close(HIMAGELIST h) { ImageList_Destroy(h); }
+    static void Close(HIMAGELIST h) { CommonControls().ImageListDestroy(h); }
 };
 
 using TWindow = TUniqueHandle<HWND, TWindowTraits>;

@@ -1,24 +1,12 @@
 #include "base/UserInterface.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include "base/SystemRights.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 
 namespace tarvo {
-
-void InitializeCommonControls() {
-    using TInitCommonControlsEx = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-    // Stays loaded for the rest of the run: the windows made from its classes need it.
-    HMODULE library = LoadLibraryA("comctl32.dll");
-    if (!library) return;
-    if (auto initialize = GetEntryPoint<TInitCommonControlsEx>(library, "InitCommonControlsEx")) {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-        initialize(&controls);
-    }
-}
 
 int TUserInterface::Show(TTextId id, std::initializer_list<std::wstring> arguments) {
     return Show(id, std::span(arguments.begin(), arguments.size()));

@@ -58,11 +58,6 @@ private:
     TUserInterface& ui_;
 };
 
-// Loads the common controls (version 6, as the manifest asks) and registers
-// their window classes. Called before the engine makes a window of its own:
-// a silent run makes none, and starts faster without them.
-void InitializeCommonControls();
-
 // MessageBoxA, MessageBoxW and ExitWindowsEx.
 class TWindowsUserInterface : public TUserInterface {
 public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/TarvoTypes.h"
+#include "base/CommonControls.h"
 #include "base/GuiHandles.h"
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"

@@ -2,6 +2,7 @@
 // edges fall on whole pixels at 100 % and 200 %.
 #include <initializer_list>
 
+#include "base/CommonControls.h"
 #include "wizard/PictureCanvas.h"
 #include "wizard/PicturePalette.h"
 #include "wizard/WizardPictures.h"
@@ -98,14 +99,14 @@ void WithArrow(TPictureCanvas& canvas) {
 TImageList MakeImageList(int dpi, std::initializer_list<TIconPainter> painters) {
     if (dpi <= 0) dpi = 96;
     const int width = MulDiv(32, dpi, 96), height = MulDiv(16, dpi, 96);
-    TImageList list(ImageList_Create(width, height, ILC_COLOR32, static_cast<int>(painters.size()), 0));
+    TImageList list(CommonControls().ImageListCreate(width, height, ILC_COLOR32, static_cast<int>(painters.size()), 0));
     if (!list) return list;
     for (TIconPainter painter : painters) {
         TPictureCanvas canvas(width, height);
         canvas.Fit(32, 16);
         painter(canvas);
         TGdiObject bitmap = canvas.ToAlphaBitmap();
-        ImageList_Add(list.get(), static_cast<HBITMAP>(bitmap.get()), nullptr);
+        CommonControls().ImageListAdd(list.get(), static_cast<HBITMAP>(bitmap.get()), nullptr);
     }
     return list;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/CommonControls.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
@@ -150,7 +151,7 @@ private:
 LRESULT AnswerGetObject(HWND control, WPARAM wParam, const TNamingData& data) {
     auto& oleacc = TOleAcc::Get();
     if (!oleacc.CreateStd || !oleacc.LresultFromObject)
-        return DefSubclassProc(control, WM_GETOBJECT, wParam, OBJID_CLIENT);
+        return CommonControls().DefSubclassProc(control, WM_GETOBJECT, wParam, OBJID_CLIENT);
     IAccessible* system = nullptr;
     if (FAILED(oleacc.CreateStd(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&system))))
         return 0;
@@ -170,8 +171,8 @@ LRESULT CALLBACK NamingProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
     auto* data = reinterpret_cast<TNamingData*>(ref);
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT)
         return AnswerGetObject(control, wParam, *data);
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, NamingProc, kNameSubclass);
-    return DefSubclassProc(control, message, wParam, lParam);
+    if (message == WM_NCDESTROY) CommonControls().RemoveWindowSubclass(control, NamingProc, kNameSubclass);
+    return CommonControls().DefSubclassProc(control, message, wParam, lParam);
 }
 
 }  // namespace
@@ -190,7 +191,8 @@ std::vector<std::unique_ptr<TAccessibleNaming>> AttachAccessibleNames(std::vecto
             data->tree = &tree;
             data->form = &form;
         }
-        SetWindowSubclass(control->hwnd, NamingProc, kNameSubclass, reinterpret_cast<DWORD_PTR>(data.get()));
+        CommonControls().SetWindowSubclass(control->hwnd, NamingProc, kNameSubclass,
+                                           reinterpret_cast<DWORD_PTR>(data.get()));
     }
     return namings;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/CommonControls.h"
 #include "wizard/WizardControlIds.h"
 
 namespace tarvo {
@@ -16,7 +17,7 @@ constexpr UINT_PTR kKeysSubclass = 0x7a4b;
 // multi-line edit that keeps Esc closes its parent, which would take the page.)
 LRESULT CALLBACK MessageTextProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
     if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
-    return DefSubclassProc(view, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(view, message, wParam, lParam);
 }
 
 void TellChosen(HWND list) {
@@ -30,7 +31,7 @@ LRESULT CALLBACK ChoiceListProc(HWND list, UINT message, WPARAM wParam, LPARAM l
         case WM_GETDLGCODE: {
             // Enter on the list chooses the entry; it does not press Next.
             const auto* key = reinterpret_cast<const MSG*>(lParam);
-            const LRESULT code = DefSubclassProc(list, message, wParam, lParam);
+            const LRESULT code = CommonControls().DefSubclassProc(list, message, wParam, lParam);
             if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) return code | DLGC_WANTMESSAGE;
             return code;
         }
@@ -44,7 +45,7 @@ LRESULT CALLBACK ChoiceListProc(HWND list, UINT message, WPARAM wParam, LPARAM l
             if (wParam == '\r' || wParam == ' ') return 0;
             break;
         case WM_LBUTTONUP: {
-            const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+            const LRESULT result = CommonControls().DefSubclassProc(list, message, wParam, lParam);
             const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, lParam);
             if (HIWORD(hit) == 0) TellChosen(list);
             return result;
@@ -52,7 +53,7 @@ LRESULT CALLBACK ChoiceListProc(HWND list, UINT message, WPARAM wParam, LPARAM l
         default:
             break;
     }
-    return DefSubclassProc(list, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(list, message, wParam, lParam);
 }
 
 }  // namespace
@@ -74,8 +75,10 @@ void ShowFocusOn(HWND control) {
 
 void AttachKeyHandling(std::vector<TControlWindow>& controls) {
     for (const auto& c : controls) {
-        if (c.layout->kind == TControlKind::RichText) SetWindowSubclass(c.hwnd, MessageTextProc, kKeysSubclass, 0);
-        if (c.layout->id == idLbxDirectoryNames) SetWindowSubclass(c.hwnd, ChoiceListProc, kKeysSubclass, 0);
+        if (c.layout->kind == TControlKind::RichText)
+            CommonControls().SetWindowSubclass(c.hwnd, MessageTextProc, kKeysSubclass, 0);
+        if (c.layout->id == idLbxDirectoryNames)
+            CommonControls().SetWindowSubclass(c.hwnd, ChoiceListProc, kKeysSubclass, 0);
     }
 }
 

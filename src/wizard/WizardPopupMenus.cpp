@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/CommonControls.h"
 #include "base/TextUtils.h"
 #include "wizard/WizardTreeWindow.h"
 
@@ -39,7 +40,7 @@ TGdiObject MenuFont(BYTE charSet) {
 
 SIZE ImageSize(HIMAGELIST images) {
     int width = 0, height = 0;
-    if (images) ImageList_GetIconSize(images, &width, &height);
+    if (images) CommonControls().ImageListGetIconSize(images, &width, &height);
     return {width, height};
 }
 
@@ -70,8 +71,8 @@ void Draw(const DRAWITEMSTRUCT& draw) {
     const int gap = Scaled(kGap, look.dpi);
     const int top = all.top + (all.bottom - all.top - picture.cy) / 2;
     if (look.images && look.image >= 0)
-        ImageList_DrawEx(look.images, look.image, dc, all.left + gap, top, 0, 0, CLR_NONE, CLR_NONE,
-                         disabled ? ILD_TRANSPARENT | ILD_BLEND50 : ILD_TRANSPARENT);
+        CommonControls().ImageListDrawEx(look.images, look.image, dc, all.left + gap, top, 0, 0, CLR_NONE, CLR_NONE,
+                                         disabled ? ILD_TRANSPARENT | ILD_BLEND50 : ILD_TRANSPARENT);
 
     RECT text = all;
     text.left += gap + picture.cx + 2 * gap;

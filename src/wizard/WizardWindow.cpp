@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/CommonControls.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
@@ -21,7 +22,8 @@ TWizardWindow::~TWizardWindow() { DestroyWindowAndControls(); }
 void TWizardWindow::CallHandler(TfrmInstallationWizard& form, TFormHandler handler) { (form.*handler)(); }
 
 void TWizardWindow::ShowModal(TfrmInstallationWizard& form) {
-    InitializeCommonControls();
+    if (!InitializeCommonControls())
+        throw ETarvoError("The wizard window cannot be created: the common controls library is missing.");
     form_ = &form;
     TWizardHost* const previousHost = std::exchange(form.Host, this);
     const auto finish = [&] {
