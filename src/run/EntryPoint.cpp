@@ -152,7 +152,6 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
         return line.logPath.empty() ? kExitFailed : kExitBadCommandLine;
 
     TOutcomeRecorder recorder(shown, line.noRestart, log);
-    recorder.SetLanguage(shown.Language());
     TUnattendedWizardHost unattended;
     TWizardHost& host = line.quiet ? static_cast<TWizardHost&>(unattended) : wizardHost;
     try {

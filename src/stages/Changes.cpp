@@ -91,6 +91,12 @@ TChange FileReplaced(const std::string& source, const std::string& target, bool 
     return change;
 }
 
+TChange EngineCopied(const std::string& source, const std::string& target) {
+    TChange change{"copy the engine to " + target, {}, nullptr, [source, target] { CopyOneFile(source, target); }};
+    change.Writes = {target};
+    return change;
+}
+
 TChange LinkWritten(const std::vector<std::string>& newFolders, const std::vector<std::string>& linkFiles,
                     std::function<void()> write) {
     TChange change{

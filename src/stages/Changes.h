@@ -53,6 +53,9 @@ TChange FilePlaced(const std::string& source, const std::string& target, std::sh
 // waiting copy. One in use is replaced at the next start instead (a failure
 // takes that back). Its entry is the one its FilePlaced recorded.
 TChange FileReplaced(const std::string& source, const std::string& target, bool inUse);
+// The engine copied to target, which removes the product later. It has no
+// entry of its own (its use count has); a failure puts back what was there.
+TChange EngineCopied(const std::string& source, const std::string& target);
 // A shell link and its copies (linkFiles, in the order the document lists
 // them) in folders of which newFolders (topmost first) are made for it; after a
 // failure the links are put back as they were and the new folders go.

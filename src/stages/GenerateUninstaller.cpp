@@ -45,12 +45,20 @@ std::string FreeDocumentPath(const std::string& productName) {
     }
 }
 
+// The record's last entries: the list entry's own deletion, and the HotSync
+// folder that the removal of a conduit or a notifier needs.
+std::vector<TRecordEntry> ClosingEntries(const std::string& productName, const std::string& hotSyncDirectory) {
+    std::vector<TRecordEntry> entries{TRecordEntry::Deletion(kDeletionRegistryKey, kUninstallListKey + productName)};
+    if (!hotSyncDirectory.empty()) entries.push_back(TRecordEntry::HotSyncPath(hotSyncDirectory));
+    return entries;
+}
+
 // Until the record is complete, the document ends as the finished record
-// will: with the list entry's own deletion, and with the HotSync folder once a
+// will: with its closing entries, the HotSync folder among them once a
 // conduit or a notifier needs it.
 std::string DocumentClosing(const std::string& productName, const std::string& hotSyncDirectory) {
-    std::string closing = DeletionEntry(kDeletionRegistryKey, kUninstallListKey + productName);
-    if (!hotSyncDirectory.empty()) closing += TRecordEntry::HotSyncPath(hotSyncDirectory).Written();
+    std::string closing;
+    for (const auto& entry : ClosingEntries(productName, hotSyncDirectory)) closing += entry.Written();
     return closing + kUninstallRecordClosing;
 }
 
@@ -61,10 +69,8 @@ void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
     const std::string engineCopy = EngineCopyPath();
     installer.Log.WriteLog("copying installer to system directory");
     KeepEngineCopyPastRestart(installer.Journal);
-    if (!FileExists(engineCopy) || IsNewerVersion(installer.Run.ProgramPath, engineCopy)) {
-        installer.Journal.RecordFileChange(engineCopy);
-        CopyOneFile(installer.Run.ProgramPath, engineCopy);
-    }
+    if (!FileExists(engineCopy) || IsNewerVersion(installer.Run.ProgramPath, engineCopy))
+        MakeChange(installer, changes::EngineCopied(installer.Run.ProgramPath, engineCopy));
     if (!count) return;
     MakeChange(installer, changes::SharedUseRaised(engineCopy, false));
 }
@@ -117,9 +123,10 @@ void TPalmInstaller::GenerateUninstaller() {
     std::vector<std::string> conduitKeys;
     if (Palm.InstallAide) conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm));
     for (const auto& key : conduitKeys) FUninstallXml.AppendDeletion(kDeletionRegistryKey, key);
-    FUninstallXml.AppendDeletion(kDeletionRegistryKey, kUninstallListKey + productName);
     // A notifier is removed through the Conduit Manager of this directory too.
-    if (HasConduits() || NotifierRegistered) FUninstallXml.AppendHotSyncPath(Palm.HotSyncDirectory);
+    const bool needsHotSync = HasConduits() || NotifierRegistered;
+    for (const auto& entry : ClosingEntries(productName, needsHotSync ? Palm.HotSyncDirectory : std::string()))
+        FUninstallXml.Append(entry);
     const std::string startedDocument = FUninstallXml.DocumentPath();
     // Installed over itself, the product keeps one document: the earlier one's
     // entries join this one's, and the earlier file goes once this one is in place.

@@ -91,6 +91,7 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
     const std::string placedTarget = target_.path() + "placed.txt";
     const std::string theirs = target_.Write("Theirs\\found.txt", "theirs");
     const std::string replaced = target_.Write("Replaced\\replaced.txt", "theirs");
+    const std::string engineCopy = target_.Write("Tarvo.exe", "older engine");
     const auto placedHere = std::make_shared<bool>(), placedThere = std::make_shared<bool>();
     const std::string linkFolder = target_.path() + "Links";
     const std::string newLink = linkFolder + "\\Game.lnk";
@@ -131,6 +132,8 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
         {"file replaced", changes::FileReplaced(shipped, replaced, false), "",
          [&] { return content(replaced, "ours") && test::DirectoryEntries(target_.path() + "Replaced").size() == 1; },
          [&] { return content(replaced, "theirs"); }},
+        {"engine copied over an older one", changes::EngineCopied(shipped, engineCopy), "",
+         [&] { return content(engineCopy, "ours"); }, [&] { return content(engineCopy, "older engine"); }},
         {"link written into a new folder over one found",
          changes::LinkWritten({linkFolder}, {newLink, oldLink},
                               [&] {
