@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/DebugLog.h"
+#include "base/FileMoving.h"
 #include "base/TarvoErrors.h"
 #include "base/UserInterface.h"
 #include "engine/InstallationJournal.h"
@@ -31,6 +33,9 @@ struct TRunEnvironment {
     // A file the settings name: a relative name lies in the program's directory,
     // whatever the working directory is.
     std::string ProductFile(const std::string& fileName) const;
+    // The program's directory is this run's own unpacking folder, discarded
+    // when the run ends: the product's files there may be moved out.
+    bool ProductFolderDiscarded = false;
 };
 
 // The path of the running program.
@@ -74,6 +79,10 @@ public:
     // Destination folders this run has found to stay out of the system's folders
     // (no link leads there); each is looked into once, not once per file.
     std::vector<std::string> FoldersFreeOfSystemLinks;
+    // By installation file: whether its source may be moved into place rather
+    // than copied. The file stage fills it on first use.
+    std::optional<std::vector<bool>> MovableSources;
+    TMovedFileAccess MovedFileAccess;
 
     // --- settings ---
     void LoadSettings(const std::string& path);

@@ -26,7 +26,10 @@ struct TUnpacking;
 struct TFdiFile {
     TFileHandle handle;
     std::uint64_t base = 0, size = 0, position = 0;  // the cabinet's window
-    std::uint64_t expected = 0, written = 0;         // a member's sizes
+    // FDI reads a block at a time; the cabinet is read in big pieces instead.
+    std::vector<unsigned char> ahead;
+    std::uint64_t aheadStart = 0;
+    std::uint64_t expected = 0, written = 0;  // a member's sizes
     std::wstring name;
     TUnpacking* unpacking = nullptr;  // the cabinet's
 };
@@ -102,12 +105,34 @@ FNOPEN(OpenCabinet) {
     return reinterpret_cast<INT_PTR>(&file);
 }
 
+constexpr std::size_t kReadAhead = 1 << 20;
+
+// Whether the read-ahead holds the count bytes at the file's position, after
+// filling it from there when it does not.
+bool Buffered(TFdiFile& file, std::uint64_t count) {
+    if (file.position >= file.aheadStart && file.position + count <= file.aheadStart + file.ahead.size()) return true;
+    if (count > kReadAhead) return false;
+    const std::uint64_t left = file.size - file.position;
+    file.ahead.resize(static_cast<std::size_t>(left < kReadAhead ? left : kReadAhead));
+    file.aheadStart = file.position;
+    if (!ReadAt(file.handle.get(), file.base + file.position, file.ahead.data(), file.ahead.size())) {
+        file.ahead.clear();
+        return false;
+    }
+    if (file.unpacking) TakeIntoCheckSum(*file.unpacking, file.aheadStart, file.ahead.data(), file.ahead.size());
+    return true;
+}
+
 FNREAD(ReadCabinet) {
     TFdiFile& file = FileOf(hf);
     const std::uint64_t left = file.size - file.position;
     const UINT count = left < cb ? static_cast<UINT>(left) : cb;
-    if (count > 0 && !ReadAt(file.handle.get(), file.base + file.position, pv, count)) return static_cast<UINT>(-1);
-    if (file.unpacking) TakeIntoCheckSum(*file.unpacking, file.position, pv, count);
+    if (count > 0 && Buffered(file, count)) {
+        std::memcpy(pv, file.ahead.data() + (file.position - file.aheadStart), count);
+    } else if (count > 0) {
+        if (!ReadAt(file.handle.get(), file.base + file.position, pv, count)) return static_cast<UINT>(-1);
+        if (file.unpacking) TakeIntoCheckSum(*file.unpacking, file.position, pv, count);
+    }
     file.position += count;
     return count;
 }

@@ -25,10 +25,11 @@ namespace tarvo {
 namespace {
 
 std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const std::vector<std::string>& arguments,
-                                                const std::string& programPath) {
+                                                const std::string& programPath, bool productFolderDiscarded) {
     try {
         auto installer = std::make_unique<TPalmInstaller>(ui, arguments);
         if (!programPath.empty()) installer->Run.ProgramPath = programPath;
+        installer->Run.ProductFolderDiscarded = productFolderDiscarded;
         return installer;
     } catch (const std::exception& e) {
         ui.Show(TTextId::EngineNotCreated, {MessageIn(ui.Language(), e)});
@@ -70,13 +71,13 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
 // Every road after the command line. The boxes go through ui, which notes what
 // they tell of the outcome; so does the installation's end.
 static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,
-                     const std::string& programPath, const TDebugLog& runLog) {
+                     const std::string& programPath, bool productFolderDiscarded, const TDebugLog& runLog) {
     const std::vector<std::string>& arguments = line.engineArguments;
     if (!CheckInstallRights(ui, arguments)) {
         ui.Show(TTextId::InsufficientRights);
         return;
     }
-    auto installer = CreateInstaller(ui, arguments, programPath);
+    auto installer = CreateInstaller(ui, arguments, programPath, productFolderDiscarded);
     if (!installer) return;
     if (runLog.Enabled()) installer->Log = runLog;
 
@@ -114,7 +115,7 @@ static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TComma
 }
 
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
-             const std::string& programPath) {
+             const std::string& programPath, bool productFolderDiscarded) {
     const TCommandLine line = ParseCommandLine(arguments);
     TDebugLog log;
     if (!line.logPath.empty()) log.Path = line.logPath;
@@ -155,7 +156,7 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
     TUnattendedWizardHost unattended;
     TWizardHost& host = line.quiet ? static_cast<TWizardHost&>(unattended) : wizardHost;
     try {
-        RunRoads(recorder, host, line, programPath, log);
+        RunRoads(recorder, host, line, programPath, productFolderDiscarded, log);
     } catch (const ERunEnded&) {
         recorder.Outcome.failed = true;  // its box has been shown
     } catch (const ETextError& e) {

@@ -73,7 +73,7 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         problem = {TTextId::SetupCannotUnpack, reason};
         return std::nullopt;
     }
-    return RunTarvo(ui, wizardHost, arguments, engine);
+    return RunTarvo(ui, wizardHost, arguments, engine, true);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "stages/Changes.h"
 
+#include "base/FileMoving.h"
 #include "base/Registry.h"
 #include "base/RegistryItems.h"
 #include "base/TarvoErrors.h"
@@ -59,14 +60,17 @@ TChange DirectoryMade(const std::string& path, const std::string& recordedAs) {
             }};
 }
 
-TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed) {
+TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed,
+                   TMovedFileAccess* moves) {
     *placed = true;
     return {"install " + target,
             {TRecordEntry::Deletion(kDeletionFile, target)},
             [target, placed] {
                 if (*placed) DeleteInstalledFile(target);
             },
-            [source, target, placed] { *placed = CopyNewInstallFile(source, target); }};
+            [source, target, placed, moves] {
+                *placed = moves ? MoveNewInstallFile(source, target, *moves) : CopyNewInstallFile(source, target);
+            }};
 }
 
 TChange FileReplaced(const std::string& source, const std::string& target, bool inUse) {

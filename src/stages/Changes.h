@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/FileMoving.h"
 #include "engine/RecordEntry.h"
 
 namespace tarvo {
@@ -46,7 +47,9 @@ TChange DirectoryMade(const std::string& path, const std::string& recordedAs);
 // A file copied to target, where none is expected. Its entry names target
 // whichever way the file gets there: when one is there after all, the copy
 // changes nothing, *placed turns false and the undo step leaves target alone.
-TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed);
+// With moves, nothing needs source afterwards: it is moved rather than copied.
+TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed,
+                   TMovedFileAccess* moves = nullptr);
 // The file at target written over by source, put back from a kept copy after a
 // failure. It waits beside target under a fresh name until it is whole, so a
 // run killed in the copy leaves target as it was and the document names the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/InstallerMacros.h"
@@ -104,9 +105,10 @@ void CountUse(TPalmInstaller& installer, const std::string& target, bool existed
 // are new: a copy that refuses to overwrite finds that out in the same look
 // that a test for the file would take.
 void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
-                const std::string& target) {
+                const std::string& target, bool mayMove) {
     const auto placed = std::make_shared<bool>();
-    MakeFileChange(installer, fileName, target, changes::FilePlaced(source, target, placed));
+    MakeFileChange(installer, fileName, target,
+                   changes::FilePlaced(source, target, placed, mayMove ? &installer.MovedFileAccess : nullptr));
     if (*placed) return CountUse(installer, target, false);
     // The name is taken by something that is no file: nothing is written through it.
     if (!FileExists(target))
@@ -149,7 +151,7 @@ void RefuseLinkIntoSystemFolders(TPalmInstaller& installer, const std::string& f
 // fileName may hold folders below the destination ("maps\sky1.dat"): they are
 // made, recorded and removed as the destination's own levels are.
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
-               const std::string& directory) {
+               const std::string& directory, bool mayMove = false) {
     RefuseLinkIntoSystemFolders(installer, fileName, directory);
     const std::string target = JoinPath(directory, fileName);
     // The destination is recorded as written; only the name's own folders are derived.
@@ -162,7 +164,7 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
         CreateDirectoryWithParents(installer, folder, fileName);
     }
     installer.Log.WriteLog("Installing " + fileName + " to " + directory);
-    PutInPlace(installer, fileName, source, target);
+    PutInPlace(installer, fileName, source, target, mayMove);
 }
 
 // Places the file in every installer user's data directory; answers the last
@@ -213,6 +215,45 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
                                                [&] { installer.CreateShortcut(shortcut); }));
 }
 
+void CountNaming(std::map<std::string, int>& uses, const std::string& name) {
+    if (!name.empty()) ++uses[UpperCase(ExtractFileName(name))];
+}
+
+// The sources nothing needs once they are placed: in a product folder that is
+// discarded after the run, placed once on the desktop, and named by nothing
+// else (by the file name alone, whatever the folder: a near miss is copied).
+std::vector<bool> FindMovableSources(const TPalmInstaller& installer) {
+    const TSettingsModel& settings = installer.Settings;
+    std::vector<bool> movable(settings.InstallerFiles.size(), false);
+    if (!installer.Run.ProductFolderDiscarded) return movable;
+    std::map<std::string, int> uses;
+    CountNaming(uses, installer.Run.ProgramPath);
+    CountNaming(uses, "settings.xml");
+    for (const auto& file : settings.InstallerFiles) {
+        CountNaming(uses, file->fileName);
+        if (file->conduit) CountNaming(uses, file->conduit->fileName);
+    }
+    for (const auto* message : {&settings.preInstallationMessage, &settings.postInstallationMessage})
+        CountNaming(uses, message->fileName);
+    for (const auto* program : {&settings.jSyncInstaller, &settings.COMInstaller}) CountNaming(uses, program->fileName);
+    for (const auto& name : settings.RegistryFiles) CountNaming(uses, name);
+    for (const auto& name : settings.ConduitReplacementFiles) CountNaming(uses, name);
+    const std::string folder = installer.Run.ProgramDirectory();
+    for (size_t i = 0; i < movable.size(); ++i) {
+        const TPalmInstallerFile& file = *settings.InstallerFiles[i];
+        movable[i] = !file.IsHandheldFile() && !file.executeAfterInstallation &&
+                     UpperCase(file.destination).find(kPalmUserDir) == std::string::npos &&
+                     !IsFullPath(file.fileName) && PathLiesIn(installer.Run.ProductFile(file.fileName), folder, true) &&
+                     uses[UpperCase(ExtractFileName(file.fileName))] == 1;
+    }
+    return movable;
+}
+
+bool MayMoveSource(TPalmInstaller& installer, size_t fileIndex) {
+    if (!installer.MovableSources) installer.MovableSources = FindMovableSources(installer);
+    return fileIndex < installer.MovableSources->size() && (*installer.MovableSources)[fileIndex];
+}
+
 }  // namespace
 
 void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
@@ -241,7 +282,7 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         // No user, no installed file: nothing to register or link.
         if (directory.empty()) return;
     } else {
-        PlaceFile(*this, name, source, directory);
+        PlaceFile(*this, name, source, directory, MayMoveSource(*this, fileIndex));
     }
 
     const std::string target = JoinPath(directory, name);

@@ -543,6 +543,41 @@ TEST_F(FileInstallation, AFailedInstallationIsUndoneToTheMachineAsItWas) {
     EXPECT_TRUE(std::find(log.begin(), log.end(), "Rolled back: restore " + notes) != log.end());
 }
 
+// A packed product's unpacked files go when the run ends: one that nothing
+// else names is moved into place, and a rollback still takes it away. Sources
+// named twice, messages and files from outside the folder are copied.
+TEST_F(FileInstallation, SourcesOfADiscardedFolderThatNothingElseNamesAreMoved) {
+    test::TScratchDirectory outside;
+    for (const bool discarded : {true, false}) {
+        SCOPED_TRACE(discarded ? "discarded folder" : "kept folder");
+        Engine();
+        installer_->Run.ProductFolderDiscarded = discarded;
+        const std::string app = installer_->InstallDirectory;
+        const std::string other = target_.path() + "Other";
+        AddFile("alone.txt", "$USERINSTALLDIR");
+        AddFile("twice.txt", "$USERINSTALLDIR");
+        AddFile("TWICE.txt", other);
+        AddFile("readme.txt", "$USERINSTALLDIR");
+        installer_->Settings.postInstallationMessage.fileName = "readme.txt";
+        AddFile("far.txt", other).fileName = outside.Write("far.txt", "far");
+        for (size_t i = 0; i < 5; ++i) installer_->InstallFiles(i, 0);
+
+        for (const std::string& installed :
+             {app + "\\alone.txt", app + "\\twice.txt", other + "\\TWICE.txt", app + "\\readme.txt"})
+            EXPECT_EQ(ReadFile(installed), "content") << installed;
+        EXPECT_EQ(ReadFile(other + "\\far.txt"), "far");
+        EXPECT_EQ(FileExists(product_.path() + "alone.txt"), !discarded);
+        for (const std::string& kept : {product_.path() + "twice.txt", product_.path() + "TWICE.txt",
+                                        product_.path() + "readme.txt", outside.path() + "far.txt"})
+            EXPECT_TRUE(FileExists(kept)) << kept;
+
+        installer_->Journal.RollBack(installer_->Log);
+        EXPECT_FALSE(DirectoryExists(app));
+        EXPECT_FALSE(DirectoryExists(other));
+        DeleteFileA((product_.path() + "alone.txt").c_str());
+    }
+}
+
 TEST_F(FileInstallation, AFailedCopyStopsWithItsReason) {
     struct {
         const char* name;
