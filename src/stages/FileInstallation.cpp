@@ -226,6 +226,10 @@ std::vector<bool> FindMovableSources(const TPalmInstaller& installer) {
     const TSettingsModel& settings = installer.Settings;
     std::vector<bool> movable(settings.InstallerFiles.size(), false);
     if (!installer.Run.ProductFolderDiscarded) return movable;
+    // A program run from the product's folder after the installation may want
+    // its neighbours where they were.
+    const auto& files = settings.InstallerFiles;
+    if (std::any_of(files.begin(), files.end(), [](const auto& file) { return file->IsRunOnly(); })) return movable;
     std::map<std::string, int> uses;
     CountNaming(uses, installer.Run.ProgramPath);
     CountNaming(uses, "settings.xml");

@@ -578,6 +578,22 @@ TEST_F(FileInstallation, SourcesOfADiscardedFolderThatNothingElseNamesAreMoved) 
     }
 }
 
+// A program run from the product's folder after the installation finds its
+// neighbours there: nothing is moved away from it.
+TEST_F(FileInstallation, NothingIsMovedFromBesideAProgramRunFromTheProduct) {
+    Engine();
+    installer_->Run.ProductFolderDiscarded = true;
+    AddFile("alone.txt", "$USERINSTALLDIR");
+    TPalmInstallerFile& helper = AddFile("helper.exe", "$USERINSTALLDIR");
+    helper.executeAfterInstallation = true;
+    helper.postInstall.doNotInstall = true;
+    installer_->InstallFiles(0, 0);
+
+    EXPECT_EQ(ReadFile(installer_->InstallDirectory + "\\alone.txt"), "content");
+    EXPECT_TRUE(FileExists(product_.path() + "alone.txt"));
+    installer_->Journal.RollBack(installer_->Log);
+}
+
 TEST_F(FileInstallation, AFailedCopyStopsWithItsReason) {
     struct {
         const char* name;
