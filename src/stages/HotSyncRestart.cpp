@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/TarvoTypes.h"
-#include "base/CommonControls.h"
 #include "base/GuiHandles.h"
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
@@ -67,11 +66,12 @@ void AddLabel(HWND window, HINSTANCE instance) {
 }
 
 // Shown while HotSync restarts, with the hourglass cursor. Without a display
-// the window cannot be made, and the restart goes on without it.
+// the window cannot be made, and the restart goes on without it. Its label is
+// a plain static control: the common controls library, which would take longer
+// to load than the whole window, is left to the wizard.
 class TWaitWindow {
 public:
     explicit TWaitWindow(HWND owner) {
-        InitializeCommonControls();
         const HINSTANCE instance = GetModuleHandleA(nullptr);
         RegisterWaitWindowClass(instance);
         const int left = (GetSystemMetrics(SM_CXSCREEN) - kWaitWidth) / 2;
