@@ -35,19 +35,23 @@ std::wstring LongNamedPath(const std::wstring& full) {
     return WithoutPrefix(longName);
 }
 
+// Where the opened entry really is; empty when the system cannot tell.
+std::wstring FinalPathOf(HANDLE entry) {
+    std::wstring resolved(32768, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(entry, resolved.data(), static_cast<DWORD>(resolved.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0 || length >= resolved.size()) return {};
+    resolved.resize(length);
+    return WithoutPrefix(resolved);
+}
+
 // Where the entry really is; empty when it cannot be opened.
 std::wstring FinalPath(const std::string& path) {
     // No access asked: a file another program holds opens too.
     const TFileHandle entry(CreateFileW(ExtendedPath(path).c_str(), 0,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!entry) return {};
-    std::wstring resolved(32768, L'\0');
-    const DWORD length = GetFinalPathNameByHandleW(entry.get(), resolved.data(), static_cast<DWORD>(resolved.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0 || length >= resolved.size()) return {};
-    resolved.resize(length);
-    return WithoutPrefix(resolved);
+    return entry ? FinalPathOf(entry.get()) : std::wstring();
 }
 
 // A directory named with a trailing delimiter is the same directory.
@@ -68,14 +72,46 @@ bool IsLink(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
+// Whether the resolved place of an entry is the place its path names.
+bool IsWhereNamed(const std::wstring& resolved, const std::string& path) {
+    const std::wstring full = FullNamedPath(path);
+    return SameWideText(resolved, WithoutTrailingDelimiter(WithoutPrefix(full))) ||
+           SameWideText(resolved, WithoutTrailingDelimiter(LongNamedPath(full)));
+}
+
 bool StaysWhereNamed(const std::string& path) {
     if (GetFileAttributesW(ExtendedPath(path).c_str()) == INVALID_FILE_ATTRIBUTES) return true;
     const std::wstring resolved = WithoutTrailingDelimiter(FinalPath(path));
     // A file that cannot be opened at all cannot be deleted through a link either.
     if (resolved.empty()) return true;
-    const std::wstring full = FullNamedPath(path);
-    return SameWideText(resolved, WithoutTrailingDelimiter(WithoutPrefix(full))) ||
-           SameWideText(resolved, WithoutTrailingDelimiter(LongNamedPath(full)));
+    return IsWhereNamed(resolved, path);
+}
+
+TWhereNamedDeletion DeleteFileWhereNamed(const std::string& path) {
+    const TFileHandle file(CreateFileW(ExtendedPath(path).c_str(),
+                                       DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return TWhereNamedDeletion::NotDone;
+    const std::wstring resolved = FinalPathOf(file.get());
+    if (resolved.empty()) return TWhereNamedDeletion::NotDone;
+    if (!IsWhereNamed(resolved, path)) return TWhereNamedDeletion::Elsewhere;
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(file.get(), FileBasicInfo, &basic, sizeof basic) ||
+        (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return TWhereNamedDeletion::NotDone;
+    // The system refuses to delete a read-only file.
+    if (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) {
+        const DWORD others = basic.FileAttributes & ~FILE_ATTRIBUTE_READONLY;
+        basic = FILE_BASIC_INFO{};  // times of zero stay as they are
+        basic.FileAttributes = others ? others : FILE_ATTRIBUTE_NORMAL;
+        if (!SetFileInformationByHandle(file.get(), FileBasicInfo, &basic, sizeof basic))
+            return TWhereNamedDeletion::NotDone;
+    }
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    return SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof disposition)
+               ? TWhereNamedDeletion::Deleted
+               : TWhereNamedDeletion::NotDone;
 }
 
 bool LeadsIntoSystemFoldersThroughLink(const std::string& directory) {

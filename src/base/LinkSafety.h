@@ -13,6 +13,16 @@ bool IsLink(const std::string& path);
 // path, every link on the way resolved, is the path itself (both full, with
 // long names, ignoring case). A path that names nothing stays where it is named.
 bool StaysWhereNamed(const std::string& path);
+// What became of a file deleted only where its path names it.
+enum class TWhereNamedDeletion {
+    Deleted,    // it was there, and is gone
+    Elsewhere,  // a link on the way leads elsewhere: nothing was deleted
+    NotDone,    // not opened or not deletable now (in use, a directory): nothing was deleted
+};
+// Deletes the file through the same handle on which it was found to lie where
+// its path names it: nothing planted between the look and the deletion can
+// send the deletion elsewhere.
+TWhereNamedDeletion DeleteFileWhereNamed(const std::string& path);
 // Whether the directory names no system folder but reaches one through a link:
 // what is put there would land among the system's files.
 bool LeadsIntoSystemFoldersThroughLink(const std::string& directory);

@@ -50,6 +50,11 @@ bool TRecordedFiles::GoesWithProduct(const std::string& path) {
 
 TFileResult TRecordedFiles::Remove(const std::string& path) {
     const std::optional<int32_t> count = counts_.Count(path);
+    // Most files are the product's alone: looked at and deleted through one handle.
+    if (!count && !IsSystemFile(path)) {
+        const TWhereNamedDeletion deletion = DeleteFileWhereNamed(path);
+        if (deletion != TWhereNamedDeletion::NotDone) return kDoneNow;
+    }
     // Reached through a link planted since, the file lies somewhere else now:
     // only a use of it is given up, nothing is deleted there.
     if (!StaysWhereNamed(path)) {

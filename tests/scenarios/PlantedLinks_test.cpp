@@ -6,6 +6,7 @@
 #include "MachineSnapshot.h"
 #include "PlantedLinks.h"
 #include "ScenarioSupport.h"
+#include "base/LinkSafety.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 
@@ -86,6 +87,34 @@ TEST_F(PlantedLinks, ALinkPlantedAfterTheInstallationLeadsTheRemovalNowhere) {
         TearDown();
         links_.clear();
     }
+}
+
+// A file is deleted through the handle on which it was found where its path
+// names it; through a link on the way nothing is deleted.
+TEST_F(PlantedLinks, AFileIsDeletedOnlyWhereItsPathNamesIt) {
+    WriteVictim();
+    ASSERT_TRUE(CreateDirectoryA(kTarget.c_str(), nullptr));
+    WriteFile(kTarget + "\\plain.txt", "ours");
+    WriteFile(kTarget + "\\locked.txt", "ours, read-only");
+    ASSERT_TRUE(SetFileAttributesA((kTarget + "\\locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    Plant(kTarget + "\\Linked", kVictim);
+    struct {
+        std::string path;
+        TWhereNamedDeletion expected;
+        bool gone;
+    } const cases[] = {
+        {kTarget + "\\plain.txt", TWhereNamedDeletion::Deleted, true},
+        {kTarget + "\\locked.txt", TWhereNamedDeletion::Deleted, true},
+        {kTarget + "\\Linked\\app.txt", TWhereNamedDeletion::Elsewhere, false},
+        {kTarget + "\\missing.txt", TWhereNamedDeletion::NotDone, true},
+        {kVictim + "\\Extra", TWhereNamedDeletion::NotDone, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(DeleteFileWhereNamed(c.path), c.expected);
+        EXPECT_EQ(GetFileAttributesA(c.path.c_str()) == INVALID_FILE_ATTRIBUTES, c.gone);
+    }
+    EXPECT_EQ(ReadFile(kVictim + "\\app.txt"), "someone else's app.txt");
 }
 
 // A folder that reaches the system directory through a link: its files would
