@@ -233,7 +233,7 @@ std::vector<bool> FindMovableSources(const TPalmInstaller& installer) {
     std::map<std::string, int> uses;
     CountNaming(uses, installer.Run.ProgramPath);
     CountNaming(uses, "settings.xml");
-    for (const auto& file : settings.InstallerFiles) {
+    for (const auto& file : files) {
         CountNaming(uses, file->fileName);
         if (file->conduit) CountNaming(uses, file->conduit->fileName);
     }
@@ -244,7 +244,7 @@ std::vector<bool> FindMovableSources(const TPalmInstaller& installer) {
     for (const auto& name : settings.ConduitReplacementFiles) CountNaming(uses, name);
     const std::string folder = installer.Run.ProgramDirectory();
     for (size_t i = 0; i < movable.size(); ++i) {
-        const TPalmInstallerFile& file = *settings.InstallerFiles[i];
+        const TPalmInstallerFile& file = *files[i];
         movable[i] = !file.IsHandheldFile() && !file.executeAfterInstallation &&
                      UpperCase(file.destination).find(kPalmUserDir) == std::string::npos &&
                      !IsFullPath(file.fileName) && PathLiesIn(installer.Run.ProductFile(file.fileName), folder, true) &&
