@@ -27,6 +27,7 @@ const std::string kTarget = "C:\\Tarvo Deployed";
 struct TUnattendedRun {
     std::set<std::string> windows;
     DWORD exitCode = static_cast<DWORD>(-1);
+    DWORD startError = 0;  // why the program did not start
 };
 
 struct TWindowSearch {
@@ -53,8 +54,10 @@ TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& 
     PROCESS_INFORMATION process{};
     std::string line = commandLine;
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &process))
+                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &process)) {
+        run.startError = GetLastError();
         return run;
+    }
     const TKernelHandle child(process.hProcess);
     const TKernelHandle thread(process.hThread);
     TWindowSearch search{process.dwProcessId, &run.windows};
@@ -318,7 +321,7 @@ TEST_F(Deployment, InstallsFromAFolderWithBlanksAndAccentsWhateverTheWorkingDire
 
     const TUnattendedRun run = RunUnattended(Quoted(engine) + " /quiet /log " + Quoted(log_), GetSystemFolder());
 
-    EXPECT_EQ(run.exitCode, 0u) << Log();
+    EXPECT_EQ(run.exitCode, 0u) << "start error " << run.startError << "\n" << Log();
     EXPECT_TRUE(run.windows.empty()) << "unattended, the override's page is not shown: " << Joined(run.windows);
     EXPECT_EQ(ReadFile(kTarget + "\\tides.txt"), "tides");
     EXPECT_EQ(ReadRegistryString(HKEY_LOCAL_MACHINE, "Software\\TarvoDeployed", "From"), "reg");
