@@ -3,27 +3,35 @@
 #include <windows.h>
 #include <aclapi.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "base/FileCopying.h"
 #include "base/FilePaths.h"
+#include "base/PrivateTempFolder.h"
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 
 namespace tarvo {
 namespace {
 
-// An empty list that is not protected: the system puts in what the folder
-// passes on to its files, as for a file made there.
-bool DeriveFromFolder(const std::wstring& path) {
-    ACL empty;
-    if (!InitializeAcl(&empty, sizeof empty, ACL_REVISION)) return false;
-    return SetNamedSecurityInfoW(const_cast<wchar_t*>(path.c_str()), SE_FILE_OBJECT,
-                                 DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                 &empty, nullptr) == ERROR_SUCCESS;
-}
-
-std::vector<unsigned char> AccessListOf(const std::wstring& path) {
+// The access list a file made in folder gets, read from a file made there for
+// the purpose and gone when closed: exactly what the system gives a new file,
+// whether it derives it from the folder's list (Windows) or not (Wine, which
+// would leave a moved file with an empty list, open to no one).
+std::vector<unsigned char> NewFileAccessIn(const std::string& folder) {
+    std::string probe;
+    try {
+        probe = JoinPath(folder, "~tarvo-" + RandomHexDigits(16) + ".tmp");
+    } catch (const std::exception&) {
+        return {};
+    }
+    const TFileHandle file(CreateFileW(ExtendedPath(probe).c_str(), READ_CONTROL | DELETE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (!file) return {};
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
-                              nullptr, &descriptor) != ERROR_SUCCESS)
+    if (GetSecurityInfo(file.get(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr,
+                        &descriptor) != ERROR_SUCCESS)
         return {};
     const auto* bytes = static_cast<const unsigned char*>(descriptor);
     std::vector<unsigned char> copy(bytes, bytes + GetSecurityDescriptorLength(descriptor));
@@ -31,28 +39,55 @@ std::vector<unsigned char> AccessListOf(const std::wstring& path) {
     return copy;
 }
 
+// path as the file system's own functions take it: \??\C:\x, \??\UNC\server\x.
+std::wstring NtPath(const std::string& path) {
+    const std::wstring full = ToWide(FullPath(path));
+    if (full.compare(0, 4, L"\\\\?\\") == 0) return L"\\??\\" + full.substr(4);
+    if (full.compare(0, 2, L"\\\\") == 0) return L"\\??\\UNC\\" + full.substr(2);
+    return L"\\??\\" + full;
+}
+
+// Renames the open file to target; false, with GetLastError's reason, when not.
+bool RenameOpenFile(HANDLE file, const std::string& target) {
+    const std::wstring name = NtPath(target);
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = FALSE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::copy(name.begin(), name.end(), rename->FileName);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()));
+}
+
+// The file opened once, renamed, then given the list through the same handle:
+// whether it was moved (false: target is there); none when it cannot be moved.
+std::optional<bool> MoveThroughOneHandle(const std::string& source, const std::string& target, const void* list) {
+    const TFileHandle file(
+        CreateFileW(ExtendedPath(source).c_str(), DELETE | WRITE_DAC, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) return std::nullopt;
+    if (!RenameOpenFile(file.get(), target)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return false;
+        return std::nullopt;
+    }
+    if (SetKernelObjectSecurity(file.get(), DACL_SECURITY_INFORMATION, const_cast<void*>(list))) return true;
+    // Only a copy gets the folder's access list then.
+    if (!RenameOpenFile(file.get(), source)) DeleteFileW(ExtendedPath(target).c_str());
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool TMovedFileAccess::InheritFromFolder(const std::string& path) {
-    const std::wstring file = ExtendedPath(path);
+const void* TMovedFileAccess::ListFor(const std::string& path) {
     auto& list = byFolder_[UpperCase(ExtractFilePath(path))];
-    if (!list.empty()) return SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, list.data());
-    if (!DeriveFromFolder(file)) return false;
-    list = AccessListOf(file);
-    return true;
+    if (list.empty()) list = NewFileAccessIn(ExtractFilePath(path));
+    return list.empty() ? nullptr : list.data();
 }
 
 bool MoveNewInstallFile(const std::string& source, const std::string& target, TMovedFileAccess& access) {
-    const std::wstring from = ExtendedPath(source);
-    const std::wstring to = ExtendedPath(target);
-    if (!MoveFileExW(from.c_str(), to.c_str(), 0)) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) return false;
-        return CopyNewInstallFile(source, target);
+    if (const void* list = access.ListFor(target)) {
+        if (const auto moved = MoveThroughOneHandle(source, target, list)) return *moved;
     }
-    if (access.InheritFromFolder(target)) return true;
-    // Only a copy gets the folder's access list then.
-    if (!MoveFileExW(to.c_str(), from.c_str(), 0)) DeleteFileW(to.c_str());
     return CopyNewInstallFile(source, target);
 }
 

@@ -9,13 +9,13 @@
 namespace tarvo {
 
 // The access lists moved files take in their new folders. A moved file keeps
-// the list it had: the first one moved into a folder is given the list the
-// system derives from that folder, and the others in the same folder the same
-// list (deriving it costs the system a look at the folder for every file).
+// the list it had: it is given the list a file made in its new folder gets,
+// found once for each folder.
 class TMovedFileAccess {
 public:
-    // False when the file's list cannot be set.
-    bool InheritFromFolder(const std::string& path);
+    // The list for a file moved to path (a self-relative security descriptor);
+    // null when it cannot be found.
+    const void* ListFor(const std::string& path);
 
 private:
     std::map<std::string, std::vector<unsigned char>> byFolder_;  // upper-case folder: self-relative descriptor

@@ -7,6 +7,7 @@
 namespace tarvo {
 
 std::string UpperCase(std::string text);
+std::wstring UpperCase(std::wstring text);
 std::string LowerCase(std::string text);
 bool SameText(const std::string& a, const std::string& b);
 // Position of the first occurrence of needle in text, ignoring case; npos when absent.

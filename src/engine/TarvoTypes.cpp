@@ -34,7 +34,20 @@ TPalmInstaller::~TPalmInstaller() = default;
 std::string TRunEnvironment::ProgramDirectory() const { return ExtractFilePath(ProgramPath); }
 
 std::string TRunEnvironment::ProductFile(const std::string& fileName) const {
-    return PathBeside(ProgramDirectory(), fileName);
+    const std::string named = PathBeside(ProgramDirectory(), fileName);
+    if (SpreadFiles.empty()) return named;
+    const auto spread = SpreadFiles.find(UpperCase(FullPath(named)));
+    return spread == SpreadFiles.end() ? named : FromWide(spread->second.placed);
+}
+
+void TRunEnvironment::PlaceSpreadFilesBack() {
+    for (auto spread = SpreadFiles.begin(); spread != SpreadFiles.end(); spread = SpreadFiles.erase(spread)) {
+        // Its folder holds the files unpacked before it, so it is there.
+        const auto& [named, placed] = spread->second;
+        if (!MoveFileW(placed.c_str(), named.c_str()))
+            throw ETarvoError("Cannot move " + FromWide(placed) + " to " + FromWide(named) + ": " +
+                              SystemErrorText(GetLastError()));
+    }
 }
 
 bool TPalmInstaller::UsesPalmDevice() const {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,17 @@ struct TRunEnvironment {
     // The program's directory is this run's own unpacking folder, discarded
     // when the run ends: the product's files there may be moved out.
     bool ProductFolderDiscarded = false;
+    // Files of that folder unpacked elsewhere in it (a folder of thousands is
+    // made faster in small pieces), by the full path they are named by in
+    // upper case. ProductFile answers where they lie.
+    struct TSpreadFile {
+        std::wstring named;   // full path
+        std::wstring placed;  // full path
+    };
+    std::map<std::string, TSpreadFile> SpreadFiles{};
+    // Moves every spread file to where it is named, for programs that look
+    // for their neighbours in the product's folder. Raises ETarvoError.
+    void PlaceSpreadFilesBack();
 };
 
 // The path of the running program.

@@ -11,6 +11,7 @@
 
 #include "launcher/Crc32.h"
 #include "launcher/MemberNames.h"
+#include "launcher/MemberPlaces.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
@@ -39,7 +40,7 @@ struct TFdiFile {
 struct TUnpacking {
     const std::wstring& programPath;
     TPayloadPlace place;
-    const std::wstring& folder;
+    TMemberPlaces places;
     std::list<TFdiFile> files;
     TUnpackResult result;
     // The cabinet's check sum, taken from FDI's own reads as they pass: the
@@ -48,7 +49,9 @@ struct TUnpacking {
     std::uint32_t crc = 0;
 
     bool Fail(TUnpackFailure failure, const std::wstring& detail) {
-        if (result.failure == TUnpackFailure::None) result = {failure, detail, result.files};
+        if (result.failure != TUnpackFailure::None) return false;
+        result.failure = failure;
+        result.detail = detail;
         return false;
     }
 };
@@ -161,12 +164,6 @@ FNSEEK(SeekCabinet) {
     return static_cast<long>(to);
 }
 
-// Makes the folders a member's relative path needs below the unpacking folder.
-void MakeParents(const std::wstring& folder, const std::wstring& relative) {
-    for (std::size_t slash = relative.find(L'\\'); slash != std::wstring::npos; slash = relative.find(L'\\', slash + 1))
-        CreateDirectoryW((folder + relative.substr(0, slash)).c_str(), nullptr);
-}
-
 INT_PTR StartMember(TUnpacking& unpacking, const FDINOTIFICATION& note) {
     const UINT codePage = (note.attribs & _A_NAME_IS_UTF) ? CP_UTF8 : CP_ACP;
     const std::wstring name = Widened(note.psz1, codePage);
@@ -175,8 +172,13 @@ INT_PTR StartMember(TUnpacking& unpacking, const FDINOTIFICATION& note) {
         unpacking.Fail(TUnpackFailure::MemberOutside, name.empty() ? L"(a name that cannot be read)" : name);
         return -1;
     }
-    MakeParents(unpacking.folder, *relative);
-    const std::wstring path = unpacking.folder + *relative;
+    std::wstring path;
+    try {
+        path = unpacking.places.PlaceOf(*relative);
+    } catch (const std::exception& e) {
+        unpacking.Fail(TUnpackFailure::CannotWrite, name + L": " + ToWide(e.what()));
+        return -1;
+    }
     // CREATE_NEW: a second member of the same name is a damaged cabinet, not a replacement.
     TFileHandle handle(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -245,8 +247,9 @@ using TFdiDestroy = BOOL(DIAMONDAPI*)(HFDI);
 
 }  // namespace
 
-TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace& place, const std::wstring& folder) {
-    TUnpacking unpacking{programPath, place, folder, {}, {}};
+TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace& place, const std::wstring& folder,
+                            bool spread) {
+    TUnpacking unpacking{programPath, place, TMemberPlaces(folder, spread), {}, {}};
     // cabinet.dll is no known library: never taken from beside the program.
     const TLibraryHandle cabinet(LoadSystemLibrary("cabinet.dll"));
     const auto create = GetEntryPoint<TFdiCreate>(cabinet.get(), "FDICreate");
@@ -278,6 +281,7 @@ TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace
     }
     // Whatever FDI left open is closed before the folder is removed.
     unpacking.files.clear();
+    if (unpacking.result.failure == TUnpackFailure::None) unpacking.result.spread = unpacking.places.Spread();
     return unpacking.result;
 }
 

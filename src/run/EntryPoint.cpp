@@ -25,11 +25,15 @@ namespace tarvo {
 namespace {
 
 std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const std::vector<std::string>& arguments,
-                                                const std::string& programPath, bool productFolderDiscarded) {
+                                                const std::string& programPath, const TUnpackedProduct* unpacked) {
     try {
         auto installer = std::make_unique<TPalmInstaller>(ui, arguments);
         if (!programPath.empty()) installer->Run.ProgramPath = programPath;
-        installer->Run.ProductFolderDiscarded = productFolderDiscarded;
+        if (unpacked) {
+            installer->Run.ProductFolderDiscarded = true;
+            for (const auto& [named, placed] : unpacked->spreadFiles)
+                installer->Run.SpreadFiles[UpperCase(FullPath(FromWide(named)))] = {named, placed};
+        }
         return installer;
     } catch (const std::exception& e) {
         ui.Show(TTextId::EngineNotCreated, {MessageIn(ui.Language(), e)});
@@ -61,6 +65,14 @@ bool ListEntryTaken(TPalmInstaller& installer) {
     return true;
 }
 
+// Programs the engine starts from the product's folder may look for their
+// neighbours there.
+bool RunsProgramsFromProductFolder(const TSettingsModel& settings) {
+    const auto& files = settings.InstallerFiles;
+    return !settings.jSyncInstaller.fileName.empty() || !settings.COMInstaller.fileName.empty() ||
+           std::any_of(files.begin(), files.end(), [](const auto& file) { return file->IsRunOnly(); });
+}
+
 bool NeedsPalmDesktop(const TPalmInstaller& installer) {
     return installer.UsesPalmDevice() || installer.UsesHotSyncPaths() || installer.HasConduits() ||
            installer.HasNotifiers();
@@ -71,13 +83,13 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
 // Every road after the command line. The boxes go through ui, which notes what
 // they tell of the outcome; so does the installation's end.
 static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,
-                     const std::string& programPath, bool productFolderDiscarded, const TDebugLog& runLog) {
+                     const std::string& programPath, const TUnpackedProduct* unpacked, const TDebugLog& runLog) {
     const std::vector<std::string>& arguments = line.engineArguments;
     if (!CheckInstallRights(ui, arguments)) {
         ui.Show(TTextId::InsufficientRights);
         return;
     }
-    auto installer = CreateInstaller(ui, arguments, programPath, productFolderDiscarded);
+    auto installer = CreateInstaller(ui, arguments, programPath, unpacked);
     if (!installer) return;
     if (runLog.Enabled()) installer->Log = runLog;
 
@@ -93,6 +105,7 @@ static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TComma
     }
     if (!LoadSettingsReporting(*installer, settingsPath)) return;
     if (ListEntryTaken(*installer)) return;
+    if (RunsProgramsFromProductFolder(installer->Settings)) installer->Run.PlaceSpreadFilesBack();
 
     if (NeedsPalmDesktop(*installer)) installer->InitializeLibraries();
     const TInstallationEnd end = ExecuteInstallation(*installer, wizardHost, {line.quiet, line.noRestart});
@@ -115,7 +128,7 @@ static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TComma
 }
 
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
-             const std::string& programPath, bool productFolderDiscarded) {
+             const std::string& programPath, const TUnpackedProduct* unpacked) {
     const TCommandLine line = ParseCommandLine(arguments);
     TDebugLog log;
     if (!line.logPath.empty()) log.Path = line.logPath;
@@ -156,7 +169,7 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
     TUnattendedWizardHost unattended;
     TWizardHost& host = line.quiet ? static_cast<TWizardHost&>(unattended) : wizardHost;
     try {
-        RunRoads(recorder, host, line, programPath, productFolderDiscarded, log);
+        RunRoads(recorder, host, line, programPath, unpacked, log);
     } catch (const ERunEnded&) {
         recorder.Outcome.failed = true;  // its box has been shown
     } catch (const ETextError& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -8,13 +9,19 @@ namespace tarvo {
 class TUserInterface;
 class TWizardHost;
 
+// A packed setup program's product, unpacked for this run into a folder that
+// goes when the run ends: the product's files there may be moved out, and
+// some lie elsewhere in the folder than they are named (TRunEnvironment).
+struct TUnpackedProduct {
+    std::vector<std::pair<std::wstring, std::wstring>> spreadFiles;  // full paths: named, placed
+};
+
 // The whole run after start-up: the command line, one run at a time, rights,
 // engine object, then uninstall or install (the wizard shown through wizardHost,
 // or walked unattended with /quiet, whose boxes go to the log instead of ui).
-// programPath empty means the running program; productFolderDiscarded: its
-// folder goes when the run ends (TRunEnvironment). Answers the process exit
-// code (run/ExitCodes.h).
+// programPath empty means the running program; unpacked when it is a packed
+// product's. Answers the process exit code (run/ExitCodes.h).
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
-             const std::string& programPath = "", bool productFolderDiscarded = false);
+             const std::string& programPath = "", const TUnpackedProduct* unpacked = nullptr);
 
 }  // namespace tarvo

@@ -61,7 +61,9 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         return std::nullopt;
     }
     const std::string path = IncludeTrailingPathDelimiter(folder->Path());
-    const TUnpackResult unpacked = launcher::UnpackCabinet(program, place, ToWide(path));
+    // The check reads the folder as it is named; it has no spread files.
+    const bool spread = !ParseCommandLine(arguments).check;
+    const TUnpackResult unpacked = launcher::UnpackCabinet(program, place, ToWide(path), spread);
     if (unpacked.failure != TUnpackFailure::None) {
         problem = Refusal(unpacked);
         return std::nullopt;
@@ -73,7 +75,9 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         problem = {TTextId::SetupCannotUnpack, reason};
         return std::nullopt;
     }
-    return RunTarvo(ui, wizardHost, arguments, engine, true);
+    TUnpackedProduct product;
+    for (const auto& member : unpacked.spread) product.spreadFiles.emplace_back(member.named, member.placed);
+    return RunTarvo(ui, wizardHost, arguments, engine, &product);
 }
 
 }  // namespace

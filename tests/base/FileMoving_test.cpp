@@ -61,29 +61,43 @@ TEST(FileMoving, MovedFilesTakeTheAccessListOfTheirNewFolder) {
     }
 }
 
+// Each case twice: as the first file moved into its folder, and once the
+// folder's access list is known.
 TEST(FileMoving, ATargetThatIsThereIsLeftAsItIsAndSoIsTheSource) {
     test::TScratchDirectory unpacked, installed;
-    const std::string source = unpacked.Write("tides.txt", "new");
-    const std::string target = installed.Write("tides.txt", "the user's");
     TMovedFileAccess access;
-    EXPECT_FALSE(MoveNewInstallFile(source, target, access));
-    EXPECT_EQ(test::ReadFile(source), "new");
-    EXPECT_EQ(test::ReadFile(target), "the user's");
+    for (const std::string name : {"tides.txt", "more tides.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string source = unpacked.Write(name, "new");
+        const std::string target = installed.Write(name, "the user's");
+        EXPECT_FALSE(MoveNewInstallFile(source, target, access));
+        EXPECT_EQ(test::ReadFile(source), "new");
+        EXPECT_EQ(test::ReadFile(target), "the user's");
+        unpacked.Write("known " + name, "");
+        ASSERT_TRUE(MoveNewInstallFile(unpacked.path() + "known " + name, installed.path() + "known " + name, access));
+    }
 }
 
 // A source the system will not move (here one held open without leave to
 // delete it; on Windows also one on another volume) is copied, and stays.
 TEST(FileMoving, ASourceThatCannotBeMovedIsCopied) {
     test::TScratchDirectory unpacked, installed;
-    const std::string source = unpacked.Write("tides.txt", "tides");
-    const std::string target = installed.path() + "tides.txt";
-    const TFileHandle held(
-        CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(held.valid());
     TMovedFileAccess access;
-    EXPECT_TRUE(MoveNewInstallFile(source, target, access));
-    EXPECT_EQ(test::ReadFile(source), "tides");
-    EXPECT_EQ(test::ReadFile(target), "tides");
+    for (const std::string name : {"tides.txt", "more tides.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string source = unpacked.Write(name, "tides");
+        const std::string target = installed.path() + name;
+        {
+            const TFileHandle held(
+                CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+            ASSERT_TRUE(held.valid());
+            EXPECT_TRUE(MoveNewInstallFile(source, target, access));
+        }
+        EXPECT_EQ(test::ReadFile(source), "tides");
+        EXPECT_EQ(test::ReadFile(target), "tides");
+        unpacked.Write("known " + name, "");
+        ASSERT_TRUE(MoveNewInstallFile(unpacked.path() + "known " + name, installed.path() + "known " + name, access));
+    }
 }
 
 }  // namespace

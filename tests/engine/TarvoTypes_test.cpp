@@ -1,6 +1,10 @@
 // The engine object's start values and its tests on the loaded settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/TextUtils.h"
+#include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "support/TestSupport.h"
 
@@ -82,6 +86,40 @@ TEST_F(EngineObject, NotifiersAreAnyFileAskingForIt) {
     EXPECT_FALSE(installer_.HasNotifiers());
     installer_.Settings.InstallerFiles.back()->registerAsNotifier = true;
     EXPECT_TRUE(installer_.HasNotifiers());
+}
+
+// A packed product's files that were unpacked elsewhere in its folder: found
+// there under any spelling of their names, and put where they are named on
+// demand.
+TEST(RunEnvironment, FindsSpreadFilesWhereTheyLieAndPutsThemBack) {
+    const TScratchDirectory scratch;
+    TRunEnvironment run;
+    run.ProgramPath = scratch.path() + "Tarvo.exe";
+    scratch.Write("data\\first.dat", "first");
+    const std::string placed = scratch.Write("~spread-1\\1\\Second.dat", "second");
+    const std::string named = scratch.path() + "data\\Second.dat";
+    run.SpreadFiles[UpperCase(named)] = {ToWide(named), ToWide(placed)};
+
+    for (const char* name : {"data\\Second.dat", "DATA/second.DAT", ".\\data\\..\\data\\second.dat"})
+        EXPECT_EQ(run.ProductFile(name), placed) << name;
+    EXPECT_EQ(run.ProductFile("data\\first.dat"), scratch.path() + "data\\first.dat");
+
+    run.PlaceSpreadFilesBack();
+    EXPECT_TRUE(run.SpreadFiles.empty());
+    EXPECT_EQ(run.ProductFile("data\\Second.dat"), named);
+    EXPECT_EQ(ReadFile(named), "second");
+    EXPECT_FALSE(FileExists(placed));
+    // The name as the cabinet spelt it.
+    std::vector<std::string> entries = DirectoryEntries(scratch.path() + "data");
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Second.dat", "first.dat"}));
+
+    // Where the named place is taken, nothing is overwritten: the run stops.
+    const std::string again = scratch.Write("~spread-1\\1\\first.dat", "other");
+    run.SpreadFiles[UpperCase(scratch.path() + "data\\first.dat")] = {ToWide(scratch.path() + "data\\first.dat"),
+                                                                      ToWide(again)};
+    EXPECT_THROW(run.PlaceSpreadFilesBack(), ETarvoError);
+    EXPECT_EQ(ReadFile(scratch.path() + "data\\first.dat"), "first");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/vlInstallUtilities.h"
 #include "launcher/Crc32.h"
 #include "launcher/MemberNames.h"
+#include "launcher/MemberPlaces.h"
 #include "launcher/Payload.h"
 #include "support/TestSupport.h"
 
@@ -64,6 +65,66 @@ TEST(Crc32, IsZipsAndContinuesOverPieces) {
     EXPECT_EQ(UpdateCrc32(0, text.data(), text.size()), 0xCBF43926u);
     EXPECT_EQ(UpdateCrc32(UpdateCrc32(0, text.data(), 5), text.data() + 5, 4), 0xCBF43926u);
     EXPECT_EQ(UpdateCrc32(0, text.data(), 0), 0u);
+}
+
+// With two members to a folder: the third and later members of a folder go to
+// small folders of at most two, each name once in each; the settings and
+// anything of a small folder stay where they are named.
+TEST(MemberPlaces, SpreadsOnlyWhatFollowsAFullFolderAndSaysWhereItWent) {
+    const tarvo::test::TScratchDirectory scratch;
+    const std::wstring folder = ToWide(scratch.path());
+    TMemberPlaces places(folder, true, 2);
+    const struct {
+        const wchar_t* relative;
+        bool spread;
+    } cases[] = {
+        {L"a.txt", false},
+        {L"b.txt", false},
+        {L"c.txt", true},
+        {L"settings.xml", false},
+        {L"data\\1.dat", false},
+        {L"DATA\\2.dat", false},
+        {L"data\\c.txt", true},
+        {L"data\\3.dat", true},
+        {L"data\\5.dat", true},
+        {L"deep\\er\\x", false},
+        {L"other\\3.dat", false},
+        {L"other\\c.txt", false},
+        {L"other\\more\\3.dat", false},
+    };
+    std::vector<std::wstring> spreadPlaces;
+    for (const auto& c : cases) {
+        const std::wstring place = places.PlaceOf(c.relative);
+        const std::wstring named = folder + c.relative;
+        EXPECT_EQ(place != named, c.spread) << FromWide(c.relative) << " at " << FromWide(place);
+        EXPECT_EQ(place.compare(0, folder.size(), folder), 0) << FromWide(place);
+        // The folders it needs are there: the member can be made.
+        ASSERT_TRUE(TFileHandle(CreateFileW(place.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)).valid())
+            << FromWide(place);
+        if (c.spread) spreadPlaces.push_back(place);
+    }
+    // c.txt, then c.txt again: a new small folder for the second; 3.dat beside
+    // it, and 5.dat in a third, the second being full.
+    ASSERT_EQ(spreadPlaces.size(), 4u);
+    const auto folderOf = [](const std::wstring& path) { return path.substr(0, path.rfind(L'\\')); };
+    EXPECT_NE(folderOf(spreadPlaces[0]), folderOf(spreadPlaces[1]));
+    EXPECT_EQ(folderOf(spreadPlaces[1]), folderOf(spreadPlaces[2]));
+    EXPECT_NE(folderOf(spreadPlaces[2]), folderOf(spreadPlaces[3]));
+    EXPECT_EQ(folderOf(folderOf(spreadPlaces[0])), folderOf(folderOf(spreadPlaces[3])));
+
+    ASSERT_EQ(places.Spread().size(), 4u);
+    EXPECT_EQ(places.Spread()[0].named, folder + L"c.txt");
+    EXPECT_EQ(places.Spread()[0].placed, spreadPlaces[0]);
+    EXPECT_EQ(places.Spread()[3].named, folder + L"data\\5.dat");
+    // A name given twice gets its first place, where it is already made.
+    EXPECT_EQ(places.PlaceOf(L"Data\\3.DAT"), spreadPlaces[2]);
+    EXPECT_EQ(places.PlaceOf(L"A.txt"), folder + L"a.txt");
+    EXPECT_EQ(places.Spread().size(), 4u);
+
+    TMemberPlaces unspread(folder + L"data\\", false, 2);
+    for (const wchar_t* relative : {L"n1", L"n2", L"n3", L"n4"})
+        EXPECT_EQ(unspread.PlaceOf(relative), folder + L"data\\" + relative);
+    EXPECT_TRUE(unspread.Spread().empty());
 }
 
 // Every program is read as the engine reads itself at start: only what

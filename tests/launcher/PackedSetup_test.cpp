@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(UnpackingFoldersLeft().empty()) << "an unpacking folder stayed";
         // What a packed product installed goes with its list entry, unattended.
-        for (const char* product : {"Packed Restart", "Packed Wizard"}) {
+        for (const char* product : {"Packed Restart", "Packed Wizard", "Packed Many"}) {
             const std::string removal =
                 ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey + product, "QuietUninstallString");
             if (!removal.empty()) TProgramUnderTest(removal).WaitForExit(60000);
@@ -177,6 +177,37 @@ TEST_F(PackedSetup, TheDemoProductInstallsQuietlyAndItsListEntryRemovesIt) {
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, key));
     EXPECT_EQ(GetFileAttributesA(viewer.c_str()), INVALID_FILE_ATTRIBUTES);
     standin::RemoveStandIn();
+}
+
+// Thousands of files in one folder are unpacked in small pieces, which the
+// run finds where they lie; a program run from the product's folder finds
+// them where they are named.
+TEST_F(PackedSetup, ALargeFolderInstallsWholeAndAProgramFromTheFolderSeesItWhole) {
+    for (const std::string package : {"many.exe", "many-run.exe"}) {
+        SCOPED_TRACE(package);
+        const TSetupRun run = Run(package, "/quiet");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.boxes.empty());
+        for (int i = 1; i <= 150; ++i) {
+            const std::string name = (i < 10 ? "n00" : i < 100 ? "n0" : "n") + std::to_string(i);
+            ASSERT_EQ(ReadFile(kTarget + "\\data\\" + name + ".dat"), name + "\n") << name;
+        }
+        for (int i = 1; i <= 70; ++i) {
+            const std::string name = (i < 10 ? "r0" : "r") + std::to_string(i);
+            ASSERT_EQ(ReadFile(kTarget + "\\" + name + ".txt"), name + "\n") << name;
+        }
+        EXPECT_EQ(ReadFile(kTarget + "\\more\\n150.dat"), "more\n");
+        EXPECT_EQ(DirectoryEntries(kTarget + "\\data").size(), 150u);
+        const std::string removal =
+            ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey + "Packed Many", "QuietUninstallString");
+        ASSERT_FALSE(removal.empty()) << "no list entry";
+        EXPECT_EQ(TProgramUnderTest(removal).WaitForExit(60000), 0);
+        EXPECT_FALSE(FileExists(kTarget + "\\data\\n001.dat"));
+    }
+    const std::vector<std::string> seen = SplitLines(ReadFile(kTarget + "\\seen.txt"));
+    EXPECT_EQ(seen.size(), 150u);
+    EXPECT_EQ(seen.front(), "n001.dat");
+    EXPECT_EQ(seen.back(), "n150.dat");
 }
 
 }  // namespace

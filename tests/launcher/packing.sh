@@ -50,6 +50,39 @@ cat > "$work/wizard/settings.xml" <<'XML'
 XML
 pack "$work/wizard" -o "$out/wizard.exe"
 
+# A product of more files in a folder than are unpacked into one: 70 beside
+# the settings (which sort after them), 150 in data\, the last of them with a
+# namesake in more\ (so neither is moved). many-run.exe also runs a list of
+# data\ from the product's folder.
+make_many() {  # folder with-program
+    mkdir -p "$1/data"
+    cp "$bin/Tarvo.exe" "$1/"
+    {
+        echo "<s><productName>Packed Many</productName><silentMode>true</silentMode>"
+        for i in $(seq -w 1 70); do
+            echo "r$i" > "$1/r$i.txt"
+            echo "<installationFile><fileName>r$i.txt</fileName><destination>C:\\Tarvo Packed</destination></installationFile>"
+        done
+        for i in $(seq -w 1 150); do
+            echo "n$i" > "$1/data/n$i.dat"
+            echo "<installationFile><fileName>data\\n$i.dat</fileName><destination>C:\\Tarvo Packed</destination></installationFile>"
+        done
+        mkdir -p "$1/more"
+        echo "more" > "$1/more/n150.dat"
+        echo "<installationFile><fileName>more\\n150.dat</fileName><destination>C:\\Tarvo Packed</destination></installationFile>"
+        if [ "$2" = yes ]; then
+            printf 'dir /b "%%~dp0data" > "C:\\Tarvo Packed\\seen.txt"\r\n' > "$1/list.cmd"
+            echo "<installationFile><fileName>list.cmd</fileName><destination>C:\\Tarvo Packed</destination>"
+            echo "<executeAfterInstallation><doNotInstall>true</doNotInstall></executeAfterInstallation></installationFile>"
+        fi
+        echo "</s>"
+    } > "$1/settings.xml"
+}
+make_many "$work/many" no
+pack "$work/many" -o "$out/many.exe"
+make_many "$work/many-run" yes
+pack "$work/many-run" -o "$out/many-run.exe"
+
 # Signed with a throw-away certificate; the signature verifies and the engine
 # still finds its cabinet (the suite runs it). A signed plain engine carries none.
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 2 \
