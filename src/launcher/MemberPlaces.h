@@ -44,8 +44,8 @@ private:
     std::size_t perFolder_;
     std::map<std::wstring, std::wstring> places_;    // by upper-case relative name
     std::map<std::wstring, std::size_t> membersIn_;  // by upper-case relative folder
-    std::set<std::wstring> made_;                   // folders made, upper case
-    std::wstring spreadFolder_;                     // made with the first spread member, no backslash
+    std::set<std::wstring> made_;                    // folders made, upper case
+    std::wstring spreadFolder_;                      // made with the first spread member, no backslash
     std::size_t bucket_ = 0;
     std::set<std::wstring> bucketNames_;  // upper case, of the current bucket
     std::vector<TSpreadMember> spread_;
