@@ -8,7 +8,6 @@
 
 #include "base/FileCopying.h"
 #include "base/FilePaths.h"
-#include "base/PrivateTempFolder.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 
@@ -16,16 +15,12 @@ namespace tarvo {
 namespace {
 
 // The access list a file made in folder gets, read from a file made there for
-// the purpose and gone when closed: exactly what the system gives a new file,
-// whether it derives it from the folder's list (Windows) or not (Wine, which
-// would leave a moved file with an empty list, open to no one).
+// the purpose and gone when closed: exactly what the system gives a new file
+// there (derived from the folder's list on Windows, Wine's default under Wine).
 std::vector<unsigned char> NewFileAccessIn(const std::string& folder) {
-    std::string probe;
-    try {
-        probe = JoinPath(folder, "~tarvo-" + RandomHexDigits(16) + ".tmp");
-    } catch (const std::exception&) {
-        return {};
-    }
+    // A name of this process and moment: taken already, the file is copied.
+    const std::string probe = JoinPath(
+        folder, "~tarvo-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount64()) + ".tmp");
     const TFileHandle file(CreateFileW(ExtendedPath(probe).c_str(), READ_CONTROL | DELETE, 0, nullptr, CREATE_NEW,
                                        FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     if (!file) return {};
@@ -41,10 +36,8 @@ std::vector<unsigned char> NewFileAccessIn(const std::string& folder) {
 
 // path as the file system's own functions take it: \??\C:\x, \??\UNC\server\x.
 std::wstring NtPath(const std::string& path) {
-    const std::wstring full = ToWide(FullPath(path));
-    if (full.compare(0, 4, L"\\\\?\\") == 0) return L"\\??\\" + full.substr(4);
-    if (full.compare(0, 2, L"\\\\") == 0) return L"\\??\\UNC\\" + full.substr(2);
-    return L"\\??\\" + full;
+    const std::string full = FullPath(path);
+    return ToWide(StartsWith(full, "\\\\") ? "\\??\\UNC" + full.substr(1) : "\\??\\" + full);
 }
 
 // Renames the open file to target; false, with GetLastError's reason, when not.

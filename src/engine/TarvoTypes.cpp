@@ -37,16 +37,16 @@ std::string TRunEnvironment::ProductFile(const std::string& fileName) const {
     const std::string named = PathBeside(ProgramDirectory(), fileName);
     if (SpreadFiles.empty()) return named;
     const auto spread = SpreadFiles.find(UpperCase(FullPath(named)));
-    return spread == SpreadFiles.end() ? named : FromWide(spread->second.placed);
+    return spread == SpreadFiles.end() ? named : spread->second;
 }
 
 void TRunEnvironment::PlaceSpreadFilesBack() {
     for (auto spread = SpreadFiles.begin(); spread != SpreadFiles.end(); spread = SpreadFiles.erase(spread)) {
         // Its folder holds the files unpacked before it, so it is there.
-        const auto& [named, placed] = spread->second;
-        if (!MoveFileW(placed.c_str(), named.c_str()))
-            throw ETarvoError("Cannot move " + FromWide(placed) + " to " + FromWide(named) + ": " +
-                              SystemErrorText(GetLastError()));
+        const std::string& placed = spread->second;
+        const std::string named = ExtractFilePath(spread->first) + ExtractFileName(placed);
+        if (!MoveFileA(placed.c_str(), named.c_str()))
+            throw ETarvoError("Cannot move " + placed + " to " + named + ": " + SystemErrorText(GetLastError()));
     }
 }
 

@@ -38,13 +38,10 @@ struct TRunEnvironment {
     // when the run ends: the product's files there may be moved out.
     bool ProductFolderDiscarded = false;
     // Files of that folder unpacked elsewhere in it (a folder of thousands is
-    // made faster in small pieces), by the full path they are named by in
-    // upper case. ProductFile answers where they lie.
-    struct TSpreadFile {
-        std::wstring named;   // full path
-        std::wstring placed;  // full path
-    };
-    std::map<std::string, TSpreadFile> SpreadFiles{};
+    // made faster in small pieces): the full path a file is named by, in upper
+    // case, and the one where it lies, with the same file name. ProductFile
+    // answers where it lies.
+    std::map<std::string, std::string> SpreadFiles{};
     // Moves every spread file to where it is named, for programs that look
     // for their neighbours in the product's folder. Raises ETarvoError.
     void PlaceSpreadFilesBack();

@@ -8,48 +8,46 @@
 namespace tarvo::launcher {
 
 TMemberPlaces::TMemberPlaces(std::wstring folder, bool spread, std::size_t perFolder)
-    : folder_(std::move(folder)), spreading_(spread), perFolder_(perFolder) {}
+    : folder_(std::move(folder)), spreading_(spread), perFolder_(perFolder), inBucket_(perFolder) {}
 
-void TMemberPlaces::MakeFolder(const std::wstring& path) {
-    // A folder that cannot be made shows when its first file cannot be.
-    if (made_.insert(UpperCase(path)).second) CreateDirectoryW(path.c_str(), nullptr);
+// The settings stay where the engine reads them; a name the engine's code page
+// cannot spell stays where a program of the product may look for it.
+bool TMemberPlaces::MaySpread(const std::wstring& relative) const {
+    return spreading_ && UpperCase(relative) != L"SETTINGS.XML" && ToWide(FromWide(relative)) == relative;
 }
 
 std::wstring TMemberPlaces::PlaceOf(const std::wstring& relative) {
-    // A name given twice gets its first place again: making it there fails,
-    // and the cabinet is found damaged.
-    auto [known, first] = places_.emplace(UpperCase(relative), L"");
-    if (!first) return known->second;
     const std::size_t slash = relative.rfind(L'\\');
-    const std::wstring parent = slash == std::wstring::npos ? L"" : relative.substr(0, slash);
-    // The engine reads its settings where it expects them.
-    const bool settings = parent.empty() && UpperCase(relative) == L"SETTINGS.XML";
-    if (!spreading_ || settings || membersIn_[UpperCase(parent)]++ < perFolder_) {
+    const std::wstring parent = UpperCase(relative.substr(0, slash == std::wstring::npos ? 0 : slash));
+    if (parent != parent_) {
+        // A folder that cannot be made shows when its first file cannot be.
         for (std::size_t at = relative.find(L'\\'); at != std::wstring::npos; at = relative.find(L'\\', at + 1))
-            MakeFolder(folder_ + relative.substr(0, at));
-        return known->second = folder_ + relative;
+            CreateDirectoryW((folder_ + relative.substr(0, at)).c_str(), nullptr);
+        parent_ = parent;
+        inParent_ = 0;
+        inBucket_ = perFolder_;  // no file shares a small folder with another folder's
     }
-    known->second = SpreadPlaceOf(relative.substr(slash == std::wstring::npos ? 0 : slash + 1));
-    spread_.push_back({folder_ + relative, known->second});
-    return known->second;
+    if (++inParent_ <= perFolder_ || !MaySpread(relative)) return folder_ + relative;
+    std::wstring placed = SpreadPlaceOf(relative.substr(slash + 1));
+    spread_.push_back({folder_ + relative, placed});
+    return placed;
 }
 
-// A file in the current small folder, or in a new one when that is full or
-// already holds the name.
+// A file in the current small folder, or in a new one when that is full. The
+// names of one folder's members differ, so they differ in a small folder too.
 std::wstring TMemberPlaces::SpreadPlaceOf(const std::wstring& fileName) {
     // A random name, which no member of the cabinet can have.
     if (spreadFolder_.empty()) {
         spreadFolder_ = folder_ + ToWide("~spread-" + RandomHexDigits(16));
-        MakeFolder(spreadFolder_);
+        CreateDirectoryW(spreadFolder_.c_str(), nullptr);
     }
-    if (bucket_ == 0 || bucketNames_.size() >= perFolder_ || bucketNames_.count(UpperCase(fileName))) {
+    if (inBucket_ >= perFolder_) {
         ++bucket_;
-        bucketNames_.clear();
+        inBucket_ = 0;
+        CreateDirectoryW((spreadFolder_ + L"\\" + std::to_wstring(bucket_)).c_str(), nullptr);
     }
-    bucketNames_.insert(UpperCase(fileName));
-    const std::wstring bucket = spreadFolder_ + L"\\" + std::to_wstring(bucket_);
-    MakeFolder(bucket);
-    return bucket + L"\\" + fileName;
+    ++inBucket_;
+    return spreadFolder_ + L"\\" + std::to_wstring(bucket_) + L"\\" + fileName;
 }
 
 }  // namespace tarvo::launcher

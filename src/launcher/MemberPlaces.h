@@ -7,8 +7,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,25 +27,23 @@ public:
     TMemberPlaces(std::wstring folder, bool spread, std::size_t perFolder = kMembersPerFolder);
 
     // The full path to make the member at, relative to the folder as
-    // MemberPathInFolder gives it; the folders it needs are made. Raises
-    // ETarvoError when the system gives no random name for the spread folder.
+    // MemberPathInFolder gives it; the folders it needs are made. The packer
+    // lists a folder's members together, and they are counted in a row.
     std::wstring PlaceOf(const std::wstring& relative);
 
     const std::vector<TSpreadMember>& Spread() const { return spread_; }
 
 private:
+    bool MaySpread(const std::wstring& relative) const;
     std::wstring SpreadPlaceOf(const std::wstring& fileName);
-    void MakeFolder(const std::wstring& path);
 
     std::wstring folder_;
     bool spreading_;
     std::size_t perFolder_;
-    std::map<std::wstring, std::wstring> places_;    // by upper-case relative name
-    std::map<std::wstring, std::size_t> membersIn_;  // by upper-case relative folder
-    std::set<std::wstring> made_;                    // folders made, upper case
-    std::wstring spreadFolder_;                      // made with the first spread member, no backslash
-    std::size_t bucket_ = 0;
-    std::set<std::wstring> bucketNames_;  // upper case, of the current bucket
+    std::wstring parent_;        // upper case, of the members before
+    std::size_t inParent_ = 0;   // of them, in a row
+    std::wstring spreadFolder_;  // made with the first spread member, no backslash
+    std::size_t bucket_ = 0, inBucket_ = 0;
     std::vector<TSpreadMember> spread_;
 };
 

@@ -31,8 +31,7 @@ std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const std::v
         if (!programPath.empty()) installer->Run.ProgramPath = programPath;
         if (unpacked) {
             installer->Run.ProductFolderDiscarded = true;
-            for (const auto& [named, placed] : unpacked->spreadFiles)
-                installer->Run.SpreadFiles[UpperCase(FullPath(FromWide(named)))] = {named, placed};
+            installer->Run.SpreadFiles = unpacked->spreadFiles;
         }
         return installer;
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -13,7 +13,7 @@ class TWizardHost;
 // goes when the run ends: the product's files there may be moved out, and
 // some lie elsewhere in the folder than they are named (TRunEnvironment).
 struct TUnpackedProduct {
-    std::vector<std::pair<std::wstring, std::wstring>> spreadFiles;  // full paths: named, placed
+    std::map<std::string, std::string> spreadFiles;  // as TRunEnvironment::SpreadFiles
 };
 
 // The whole run after start-up: the command line, one run at a time, rights,

@@ -76,7 +76,8 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         return std::nullopt;
     }
     TUnpackedProduct product;
-    for (const auto& member : unpacked.spread) product.spreadFiles.emplace_back(member.named, member.placed);
+    for (const auto& member : unpacked.spread)
+        product.spreadFiles[UpperCase(FullPath(FromWide(member.named)))] = FromWide(member.placed);
     return RunTarvo(ui, wizardHost, arguments, engine, &product);
 }
 

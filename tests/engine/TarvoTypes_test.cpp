@@ -98,7 +98,7 @@ TEST(RunEnvironment, FindsSpreadFilesWhereTheyLieAndPutsThemBack) {
     scratch.Write("data\\first.dat", "first");
     const std::string placed = scratch.Write("~spread-1\\1\\Second.dat", "second");
     const std::string named = scratch.path() + "data\\Second.dat";
-    run.SpreadFiles[UpperCase(named)] = {ToWide(named), ToWide(placed)};
+    run.SpreadFiles[UpperCase(named)] = placed;
 
     for (const char* name : {"data\\Second.dat", "DATA/second.DAT", ".\\data\\..\\data\\second.dat"})
         EXPECT_EQ(run.ProductFile(name), placed) << name;
@@ -116,8 +116,7 @@ TEST(RunEnvironment, FindsSpreadFilesWhereTheyLieAndPutsThemBack) {
 
     // Where the named place is taken, nothing is overwritten: the run stops.
     const std::string again = scratch.Write("~spread-1\\1\\first.dat", "other");
-    run.SpreadFiles[UpperCase(scratch.path() + "data\\first.dat")] = {ToWide(scratch.path() + "data\\first.dat"),
-                                                                      ToWide(again)};
+    run.SpreadFiles[UpperCase(scratch.path() + "data\\first.dat")] = again;
     EXPECT_THROW(run.PlaceSpreadFilesBack(), ETarvoError);
     EXPECT_EQ(ReadFile(scratch.path() + "data\\first.dat"), "first");
 }

@@ -68,8 +68,9 @@ TEST(Crc32, IsZipsAndContinuesOverPieces) {
 }
 
 // With two members to a folder: the third and later members of a folder go to
-// small folders of at most two, each name once in each; the settings and
-// anything of a small folder stay where they are named.
+// small folders of at most two, never shared with another folder's; the
+// settings, a name the code page cannot spell and the files of small folders
+// stay where they are named.
 TEST(MemberPlaces, SpreadsOnlyWhatFollowsAFullFolderAndSaysWhereItWent) {
     const tarvo::test::TScratchDirectory scratch;
     const std::wstring folder = ToWide(scratch.path());
@@ -78,19 +79,13 @@ TEST(MemberPlaces, SpreadsOnlyWhatFollowsAFullFolderAndSaysWhereItWent) {
         const wchar_t* relative;
         bool spread;
     } cases[] = {
-        {L"a.txt", false},
-        {L"b.txt", false},
-        {L"c.txt", true},
-        {L"settings.xml", false},
-        {L"data\\1.dat", false},
-        {L"DATA\\2.dat", false},
-        {L"data\\c.txt", true},
-        {L"data\\3.dat", true},
-        {L"data\\5.dat", true},
-        {L"deep\\er\\x", false},
-        {L"other\\3.dat", false},
-        {L"other\\c.txt", false},
-        {L"other\\more\\3.dat", false},
+        {L"a.txt", false},        {L"b.txt", false},
+        {L"c.txt", true},         {L"settings.xml", false},
+        {L"data\\1.dat", false},  {L"DATA\\2.dat", false},
+        {L"data\\c.txt", true},   {L"data\\3.dat", true},
+        {L"data\\5.dat", true},   {L"data\\\x4e2d.txt", false},
+        {L"deep\\er\\x", false},  {L"other\\3.dat", false},
+        {L"other\\c.txt", false}, {L"other\\more\\3.dat", false},
     };
     std::vector<std::wstring> spreadPlaces;
     for (const auto& c : cases) {
@@ -103,8 +98,8 @@ TEST(MemberPlaces, SpreadsOnlyWhatFollowsAFullFolderAndSaysWhereItWent) {
             << FromWide(place);
         if (c.spread) spreadPlaces.push_back(place);
     }
-    // c.txt, then c.txt again: a new small folder for the second; 3.dat beside
-    // it, and 5.dat in a third, the second being full.
+    // c.txt alone; data's c.txt in a new small folder, 3.dat beside it, and
+    // 5.dat in a third, the second being full.
     ASSERT_EQ(spreadPlaces.size(), 4u);
     const auto folderOf = [](const std::wstring& path) { return path.substr(0, path.rfind(L'\\')); };
     EXPECT_NE(folderOf(spreadPlaces[0]), folderOf(spreadPlaces[1]));
@@ -116,10 +111,18 @@ TEST(MemberPlaces, SpreadsOnlyWhatFollowsAFullFolderAndSaysWhereItWent) {
     EXPECT_EQ(places.Spread()[0].named, folder + L"c.txt");
     EXPECT_EQ(places.Spread()[0].placed, spreadPlaces[0]);
     EXPECT_EQ(places.Spread()[3].named, folder + L"data\\5.dat");
-    // A name given twice gets its first place, where it is already made.
-    EXPECT_EQ(places.PlaceOf(L"Data\\3.DAT"), spreadPlaces[2]);
-    EXPECT_EQ(places.PlaceOf(L"A.txt"), folder + L"a.txt");
-    EXPECT_EQ(places.Spread().size(), 4u);
+    EXPECT_EQ(places.Spread()[3].placed, spreadPlaces[3]);
+
+    // A name given twice in a row lands where the first is made already, so
+    // the cabinet is found damaged.
+    ASSERT_TRUE(CreateDirectoryW((folder + L"twice").c_str(), nullptr));
+    TMemberPlaces twice(folder + L"twice\\", true, 2);
+    for (const wchar_t* relative : {L"x\\a", L"x\\b"}) {
+        const std::wstring first = twice.PlaceOf(relative);
+        ASSERT_TRUE(TFileHandle(CreateFileW(first.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr)).valid());
+        EXPECT_EQ(twice.PlaceOf(relative), first) << FromWide(relative);
+    }
+    EXPECT_EQ(twice.Spread().size(), 2u);
 
     TMemberPlaces unspread(folder + L"data\\", false, 2);
     for (const wchar_t* relative : {L"n1", L"n2", L"n3", L"n4"})
