@@ -281,8 +281,8 @@ TUnpackResult UnpackCabinet(const std::wstring& programPath, const TPayloadPlace
     }
     // Whatever FDI left open is closed before the folder is removed.
     unpacking.files.clear();
-    if (unpacking.result.failure == TUnpackFailure::None) unpacking.result.spread = unpacking.places.Spread();
-    return unpacking.result;
+    if (unpacking.result.failure == TUnpackFailure::None) unpacking.result.spread = unpacking.places.TakeSpread();
+    return std::move(unpacking.result);
 }
 
 }  // namespace tarvo::launcher

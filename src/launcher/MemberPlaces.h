@@ -32,6 +32,7 @@ public:
     std::wstring PlaceOf(const std::wstring& relative);
 
     const std::vector<TSpreadMember>& Spread() const { return spread_; }
+    std::vector<TSpreadMember> TakeSpread() { return std::move(spread_); }
 
 private:
     bool MaySpread(const std::wstring& relative) const;

@@ -25,13 +25,13 @@ namespace tarvo {
 namespace {
 
 std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const std::vector<std::string>& arguments,
-                                                const std::string& programPath, const TUnpackedProduct* unpacked) {
+                                                const std::string& programPath, TUnpackedProduct* unpacked) {
     try {
         auto installer = std::make_unique<TPalmInstaller>(ui, arguments);
         if (!programPath.empty()) installer->Run.ProgramPath = programPath;
         if (unpacked) {
             installer->Run.ProductFolderDiscarded = true;
-            installer->Run.SpreadFiles = unpacked->spreadFiles;
+            installer->Run.SpreadFiles.swap(unpacked->spreadFiles);
         }
         return installer;
     } catch (const std::exception& e) {
@@ -82,7 +82,7 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
 // Every road after the command line. The boxes go through ui, which notes what
 // they tell of the outcome; so does the installation's end.
 static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,
-                     const std::string& programPath, const TUnpackedProduct* unpacked, const TDebugLog& runLog) {
+                     const std::string& programPath, TUnpackedProduct* unpacked, const TDebugLog& runLog) {
     const std::vector<std::string>& arguments = line.engineArguments;
     if (!CheckInstallRights(ui, arguments)) {
         ui.Show(TTextId::InsufficientRights);
@@ -127,7 +127,7 @@ static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TComma
 }
 
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
-             const std::string& programPath, const TUnpackedProduct* unpacked) {
+             const std::string& programPath, TUnpackedProduct* unpacked) {
     const TCommandLine line = ParseCommandLine(arguments);
     TDebugLog log;
     if (!line.logPath.empty()) log.Path = line.logPath;

@@ -20,8 +20,8 @@ struct TUnpackedProduct {
 // engine object, then uninstall or install (the wizard shown through wizardHost,
 // or walked unattended with /quiet, whose boxes go to the log instead of ui).
 // programPath empty means the running program; unpacked when it is a packed
-// product's. Answers the process exit code (run/ExitCodes.h).
+// product's (its spread files are taken over). Answers the process exit code (run/ExitCodes.h).
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
-             const std::string& programPath = "", const TUnpackedProduct* unpacked = nullptr);
+             const std::string& programPath = "", TUnpackedProduct* unpacked = nullptr);
 
 }  // namespace tarvo
