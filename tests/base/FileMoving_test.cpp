@@ -63,40 +63,47 @@ TEST(FileMoving, MovedFilesTakeTheAccessListOfTheirNewFolder) {
 
 // Each case twice: as the first file moved into its folder, and once the
 // folder's access list is known.
-TEST(FileMoving, ATargetThatIsThereIsLeftAsItIsAndSoIsTheSource) {
-    test::TScratchDirectory unpacked, installed;
-    TMovedFileAccess access;
+class FileMovingTwice : public testing::Test {
+protected:
+    // Moves a file of its own into the folder, so that its list is known.
+    void MakeListKnown(const std::string& name) {
+        unpacked_.Write("known " + name, "");
+        ASSERT_TRUE(
+            MoveNewInstallFile(unpacked_.path() + "known " + name, installed_.path() + "known " + name, access_));
+    }
+
+    test::TScratchDirectory unpacked_, installed_;
+    TMovedFileAccess access_;
+};
+
+TEST_F(FileMovingTwice, ATargetThatIsThereIsLeftAsItIsAndSoIsTheSource) {
     for (const std::string name : {"tides.txt", "more tides.txt"}) {
         SCOPED_TRACE(name);
-        const std::string source = unpacked.Write(name, "new");
-        const std::string target = installed.Write(name, "the user's");
-        EXPECT_FALSE(MoveNewInstallFile(source, target, access));
+        const std::string source = unpacked_.Write(name, "new");
+        const std::string target = installed_.Write(name, "the user's");
+        EXPECT_FALSE(MoveNewInstallFile(source, target, access_));
         EXPECT_EQ(test::ReadFile(source), "new");
         EXPECT_EQ(test::ReadFile(target), "the user's");
-        unpacked.Write("known " + name, "");
-        ASSERT_TRUE(MoveNewInstallFile(unpacked.path() + "known " + name, installed.path() + "known " + name, access));
+        MakeListKnown(name);
     }
 }
 
 // A source the system will not move (here one held open without leave to
 // delete it; on Windows also one on another volume) is copied, and stays.
-TEST(FileMoving, ASourceThatCannotBeMovedIsCopied) {
-    test::TScratchDirectory unpacked, installed;
-    TMovedFileAccess access;
+TEST_F(FileMovingTwice, ASourceThatCannotBeMovedIsCopied) {
     for (const std::string name : {"tides.txt", "more tides.txt"}) {
         SCOPED_TRACE(name);
-        const std::string source = unpacked.Write(name, "tides");
-        const std::string target = installed.path() + name;
+        const std::string source = unpacked_.Write(name, "tides");
+        const std::string target = installed_.path() + name;
         {
             const TFileHandle held(
                 CreateFileA(source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
             ASSERT_TRUE(held.valid());
-            EXPECT_TRUE(MoveNewInstallFile(source, target, access));
+            EXPECT_TRUE(MoveNewInstallFile(source, target, access_));
         }
         EXPECT_EQ(test::ReadFile(source), "tides");
         EXPECT_EQ(test::ReadFile(target), "tides");
-        unpacked.Write("known " + name, "");
-        ASSERT_TRUE(MoveNewInstallFile(unpacked.path() + "known " + name, installed.path() + "known " + name, access));
+        MakeListKnown(name);
     }
 }
 
