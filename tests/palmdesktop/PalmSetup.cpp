@@ -188,7 +188,7 @@ std::vector<std::string> RemoveStandIn() {
 bool StopHotSync(DWORD timeoutMs) {
     std::vector<HWND> windows;
     EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
+        [](HWND window, LPARAM found) CALLBACK -> BOOL {
             char name[64] = {};
             GetClassNameA(window, name, sizeof name);
             if (std::string(name) == kHotSyncWindowClass)

@@ -25,7 +25,7 @@ std::vector<HWND> WindowsOfClass(const char* className) {
         std::vector<HWND> found;
     } search{className, {}};
     EnumWindows(
-        [](HWND window, LPARAM parameter) -> BOOL {
+        [](HWND window, LPARAM parameter) CALLBACK -> BOOL {
             auto& s = *reinterpret_cast<TSearch*>(parameter);
             char name[64] = {};
             GetClassNameA(window, name, sizeof name);
@@ -164,7 +164,7 @@ HWND FindWaitWindow() {
     HWND found = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM parameter) -> BOOL {
+        [](HWND window, LPARAM parameter) CALLBACK -> BOOL {
             char caption[32] = {};
             GetWindowTextA(window, caption, sizeof caption);
             if (std::string(caption) != "Tarvo") return TRUE;
