@@ -49,7 +49,11 @@ bool ReplaceFileAtNtRestart(const std::string& source, const std::string& target
     if (!GetTempFileNameA(ExtractFilePath(target).c_str(), "tvo", 0, staged)) return false;
     if (CopyFileA(source.c_str(), staged, FALSE)) {
         ClearReadOnly(staged);
-        if (MoveFileExA(staged, target.c_str(), MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING)) return true;
+        // The system carries the list out without redirection.
+        const std::string lying = SpelledWhereItLies(target);
+        if (MoveFileExA(SpelledWhereItLies(staged).c_str(), lying.c_str(),
+                        MOVEFILE_DELAY_UNTIL_REBOOT | MOVEFILE_REPLACE_EXISTING))
+            return true;
     }
     DeleteFileA(staged);
     return false;
@@ -220,7 +224,10 @@ TFileResult DeleteFileOrDefer(const std::string& path) {
         ClearReadOnly(file);
         if (DeleteFileW(file.c_str())) return kDoneNow;
         if (IsWindowsNT())
-            return MoveFileExW(file.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT) ? kDeferredToRestart : kFailed;
+            // The system carries the list out without redirection.
+            return MoveFileExW(ExtendedPath(SpelledWhereItLies(path)).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT)
+                       ? kDeferredToRestart
+                       : kFailed;
         WriteWininitRename("NUL", ShortPath(path));
         return kDeferredToRestart;
     } catch (...) {

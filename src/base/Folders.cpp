@@ -2,8 +2,11 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <optional>
+
 #include "base/TextUtils.h"
 #include "base/Registry.h"
+#include "base/FilePaths.h"
 #include "base/Folders.h"
 
 namespace tarvo {
@@ -46,10 +49,60 @@ std::string GetWindowsFolder() {
     return std::string(path, length < MAX_PATH ? length : 0);
 }
 
+bool RunsUnderWow64() {
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
 std::string GetSystemFolder() {
+    char path[MAX_PATH] = {};
+    const UINT length =
+        RunsUnderWow64() ? GetSystemWow64DirectoryA(path, MAX_PATH) : GetSystemDirectoryA(path, MAX_PATH);
+    return std::string(path, length < MAX_PATH ? length : 0);
+}
+
+namespace {
+
+std::string RedirectedSystemFolder() {
     char path[MAX_PATH] = {};
     const UINT length = GetSystemDirectoryA(path, MAX_PATH);
     return std::string(path, length < MAX_PATH ? length : 0);
+}
+
+// What follows folder in path ("" or "\..."); none when path lies elsewhere.
+std::optional<std::string> PartBelow(const std::string& path, const std::string& folder) {
+    const std::string base = ExcludeTrailingPathDelimiter(folder);
+    const std::string full = FullPath(path);
+    if (base.empty() || full.size() < base.size() || !SameText(full.substr(0, base.size()), base)) return std::nullopt;
+    const std::string rest = full.substr(base.size());
+    if (!rest.empty() && rest.front() != '\\') return std::nullopt;
+    return rest;
+}
+
+// The folders Windows leaves unredirected for 32-bit programs too.
+bool IsUnredirected(const std::string& rest) {
+    for (const std::string shared :
+         {"\\catroot", "\\catroot2", "\\driverstore", "\\drivers\\etc", "\\logfiles", "\\spool"})
+        if (SameText(rest.substr(0, shared.size()), shared) &&
+            (rest.size() == shared.size() || rest[shared.size()] == '\\'))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string SpelledWhereItLies(const std::string& path) {
+    if (!RunsUnderWow64()) return path;
+    const std::optional<std::string> rest = PartBelow(path, RedirectedSystemFolder());
+    return rest && !IsUnredirected(*rest) ? GetSystemFolder() + *rest : path;
+}
+
+std::string OtherSystemFolderSpelling(const std::string& path) {
+    if (!RunsUnderWow64()) return {};
+    if (const std::optional<std::string> rest = PartBelow(path, GetSystemFolder()))
+        return RedirectedSystemFolder() + *rest;
+    const std::string lying = SpelledWhereItLies(path);
+    return lying != path ? lying : std::string();
 }
 
 std::string GetTempFolder() {

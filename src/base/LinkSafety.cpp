@@ -74,7 +74,7 @@ bool IsLink(const std::string& path) {
 
 // Whether the resolved place of an entry is the place its path names.
 bool IsWhereNamed(const std::wstring& resolved, const std::string& path) {
-    const std::wstring full = FullNamedPath(path);
+    const std::wstring full = FullNamedPath(SpelledWhereItLies(path));
     return SameWideText(resolved, WithoutTrailingDelimiter(WithoutPrefix(full))) ||
            SameWideText(resolved, WithoutTrailingDelimiter(LongNamedPath(full)));
 }

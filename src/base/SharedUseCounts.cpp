@@ -6,6 +6,7 @@
 
 #include "base/Registry.h"
 #include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "base/SharedUseCounts.h"
 #include "base/TarvoErrors.h"
 
@@ -32,6 +33,15 @@ std::optional<int32_t> ReadCount(HKEY key, const std::string& path) {
     return static_cast<int32_t>(count);
 }
 
+// The value that counts the file: under the path, else under the file's other
+// name in the system folder (documents of earlier 32-bit builds named
+// system32); the path itself for a file not counted yet.
+std::string CountName(HKEY key, const std::string& path) {
+    if (ReadRegistryValue(key, path)) return path;
+    const std::string other = OtherSystemFolderSpelling(path);
+    return !other.empty() && ReadRegistryValue(key, other) ? other : path;
+}
+
 void WriteCount(HKEY key, const std::string& path, int32_t count) {
     if (!WriteRegistryValue(key, TRegistryValue::Dword(path, static_cast<DWORD>(count))))
         throw ETarvoError("Cannot write the registry value " + path);
@@ -41,38 +51,43 @@ void WriteCount(HKEY key, const std::string& path, int32_t count) {
 
 TSharedUseCounts::TSharedUseCounts() : key_(OpenSharedDllsKey()) {}
 
-std::optional<int32_t> TSharedUseCounts::Count(const std::string& path) const { return ReadCount(key_.get(), path); }
+std::optional<int32_t> TSharedUseCounts::Count(const std::string& path) const {
+    return ReadCount(key_.get(), CountName(key_.get(), path));
+}
 
 TFileResult TSharedUseCounts::Release(const std::string& path) {
-    const std::optional<int32_t> count = Count(path);
+    const std::string name = CountName(key_.get(), path);
+    const std::optional<int32_t> count = ReadCount(key_.get(), name);
     if (!count) return DeleteFileOrDefer(path);
     if (*count > 1) {
-        WriteCount(key_.get(), path, *count - 1);
+        WriteCount(key_.get(), name, *count - 1);
         return kDoneNow;
     }
     // The last user is gone.
     const TFileResult result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
-    DeleteRegistryValue(key_.get(), path);
+    DeleteRegistryValue(key_.get(), name);
     return result;
 }
 
 void AddSharedDllReference(const std::string& path, bool existedBefore) {
     const TRegistryKey key = OpenSharedDllsKey();
-    const std::optional<int32_t> count = ReadCount(key.get(), path);
+    const std::string name = CountName(key.get(), path);
+    const std::optional<int32_t> count = ReadCount(key.get(), name);
     // A file found without a count has an owner that did not count it: it keeps
     // one use for that owner, so the last counted user cannot take it away.
     const int32_t firstCount = existedBefore ? 2 : 1;
-    WriteCount(key.get(), path, count ? *count + 1 : firstCount);
+    WriteCount(key.get(), name, count ? *count + 1 : firstCount);
 }
 
 std::optional<int32_t> SharedUseCount(const std::string& path) { return TSharedUseCounts().Count(path); }
 
 void RestoreSharedUseCount(const std::string& path, std::optional<int32_t> count) {
     const TRegistryKey key = OpenSharedDllsKey();
+    const std::string name = CountName(key.get(), path);
     if (count) {
-        WriteCount(key.get(), path, *count);
+        WriteCount(key.get(), name, *count);
     } else {
-        DeleteRegistryValue(key.get(), path);
+        DeleteRegistryValue(key.get(), name);
     }
 }
 

@@ -38,7 +38,8 @@ std::optional<std::string> StoredCommand(const std::string& productName) {
 std::string OwnDocument(const std::string& command, const std::string& productName) {
     const std::string document = CommandDocument(command);
     const std::optional<std::string> owner = DocumentProductName(document);
-    if (!owner || !SameText(*owner, productName) || !PathLiesIn(document, GetSystemFolder(), false)) return {};
+    if (!owner || !SameText(*owner, productName) || !PathLiesIn(SpelledWhereItLies(document), GetSystemFolder(), false))
+        return {};
     return document;
 }
 

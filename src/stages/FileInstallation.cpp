@@ -274,7 +274,8 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         return;
     }
 
-    std::string directory = ExpandPathMacros(file.destination, TMacroSet::Desktop, *this);
+    // Recorded and counted where it lies: a 32-bit engine names SysWOW64 so.
+    std::string directory = SpelledWhereItLies(ExpandPathMacros(file.destination, TMacroSet::Desktop, *this));
     // The loader refuses such destinations; a folder chosen since must not
     // send the file to the working directory either.
     if (!IsFullDestination(directory))

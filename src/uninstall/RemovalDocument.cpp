@@ -12,7 +12,7 @@ namespace tarvo {
 
 TXmlDocument TRemovalDocument::LoadTrusted(const std::string& path) {
     // Installations write their documents there; a removal reads no other.
-    if (!PathLiesIn(CanonicalPath(path), CanonicalPath(GetSystemFolder()), false))
+    if (!PathLiesIn(CanonicalPath(SpelledWhereItLies(path)), CanonicalPath(GetSystemFolder()), false))
         throw ETextError(TTextId::RemovalDocumentOutside, {ToWide(path)});
     std::optional<TXmlDocument> document;
     try {

@@ -1,6 +1,9 @@
 #include "support/DialogDriver.h"
 
 #include <string_view>
+#include <utility>
+
+#include <tlhelp32.h>
 
 #include "support/WindowQueries.h"
 #include "wizard/WizardControlIds.h"
@@ -105,6 +108,41 @@ TProgramUnderTest::TProgramUnderTest(const std::string& commandLine, const std::
         processId_ = info.dwProcessId;
     }
 }
+
+namespace {
+
+DWORD ChildProcessId(DWORD parentId) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    DWORD child = 0;
+    for (BOOL more = Process32First(snapshot, &entry); more && !child; more = Process32Next(snapshot, &entry))
+        if (entry.th32ParentProcessID == parentId && entry.th32ProcessID != parentId) child = entry.th32ProcessID;
+    CloseHandle(snapshot);
+    return child;
+}
+
+}  // namespace
+
+TProgramUnderTest TProgramUnderTest::StartedBy(DWORD parentId, DWORD timeoutMs) {
+    TProgramUnderTest program;
+    const DWORD start = GetTickCount();
+    while (!program.process_ && GetTickCount() - start < timeoutMs) {
+        if (const DWORD child = ChildProcessId(parentId)) {
+            program.process_ =
+                OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE, FALSE, child);
+            program.processId_ = child;
+        }
+        if (!program.process_) Sleep(50);
+    }
+    return program;
+}
+
+TProgramUnderTest::TProgramUnderTest(TProgramUnderTest&& other) noexcept
+    : process_(std::exchange(other.process_, nullptr)),
+      processId_(std::exchange(other.processId_, 0)),
+      box_(std::exchange(other.box_, nullptr)) {}
 
 TProgramUnderTest::~TProgramUnderTest() {
     if (!process_) return;

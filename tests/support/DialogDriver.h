@@ -22,6 +22,10 @@ struct TSeenBox {
 class TProgramUnderTest {
 public:
     explicit TProgramUnderTest(const std::string& commandLine, const std::string& workingDirectory = "");
+    // The program that the running process parentId starts (waited for up to
+    // timeoutMs; not started() when none came).
+    static TProgramUnderTest StartedBy(DWORD parentId, DWORD timeoutMs = 20000);
+    TProgramUnderTest(TProgramUnderTest&& other) noexcept;
     ~TProgramUnderTest();
     TProgramUnderTest(const TProgramUnderTest&) = delete;
     TProgramUnderTest& operator=(const TProgramUnderTest&) = delete;
@@ -36,6 +40,7 @@ public:
     long WaitForExit(DWORD timeoutMs = 30000);
 
 private:
+    TProgramUnderTest() = default;
     HANDLE process_ = nullptr;
     DWORD processId_ = 0;
     HWND box_ = nullptr;
