@@ -1,4 +1,5 @@
-# 32-bit Windows build: the shipped engine. Built and linked here, never run (no 32-bit Wine).
+# 32-bit Windows build: the shipped engine. Its tests run under the WoW64 Wine
+# that scripts/build-wine makes (this kernel runs no i386 binary, so no 32-bit Wine).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 set(TARVO_TRIPLE i686-w64-mingw32)
@@ -9,3 +10,11 @@ set(CMAKE_FIND_ROOT_PATH /usr/${TARVO_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+if(DEFINED ENV{TARVO_WOW64_WINE})
+    set(TARVO_WOW64_WINE_DIR $ENV{TARVO_WOW64_WINE})
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+    set(TARVO_WOW64_WINE_DIR $ENV{XDG_CACHE_HOME}/tarvo/wine-10.0-wow64)
+else()
+    set(TARVO_WOW64_WINE_DIR $ENV{HOME}/.cache/tarvo/wine-10.0-wow64)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVO_WOW64_WINE_DIR}/bin/wine)
