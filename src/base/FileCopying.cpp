@@ -85,10 +85,15 @@ void CopyOneFile(const std::string& source, const std::string& target, DWORD tar
 void CheckCopy(const std::string& source, const std::string& target) {
     const auto copied = FileAttributeData(target);
     if (!copied || (copied->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) throw ETarvoError("The copy left no file.");
-    if (copied->dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-        SetFileAttributesW(ExtendedPath(target).c_str(), copied->dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
     const auto original = FileAttributeData(source);
     if (!original) throw ETarvoError(SystemErrorText(GetLastError()));
+    // The original's hidden and system marks stay, as Windows' copy keeps them
+    // (Wine 10's drops them).
+    constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    const DWORD wanted =
+        (copied->dwFileAttributes & ~(FILE_ATTRIBUTE_READONLY | kMarks)) | (original->dwFileAttributes & kMarks);
+    if (wanted != copied->dwFileAttributes)
+        SetFileAttributesW(ExtendedPath(target).c_str(), wanted ? wanted : FILE_ATTRIBUTE_NORMAL);
     const uint64_t sourceSize = FileByteCount(*original), targetSize = FileByteCount(*copied);
     if (sourceSize != targetSize)
         throw ETarvoError("Only " + std::to_string(targetSize) + " of " + std::to_string(sourceSize) +

@@ -20,7 +20,6 @@ std::string Lower(const std::wstring& text) { return LowerCase(FromWide(text)); 
 bool LeftOut(const std::string& item) {
     static const char* const kChanging[] = {"c:\\windows\\temp\\",
                                             "\\temp\\",
-                                            "c:\\windows\\system32\\tarvo.exe",
                                             "\\explorer\\",
                                             "muicache",
                                             "shellnoroam",
@@ -28,7 +27,10 @@ bool LeftOut(const std::string& item) {
                                             "recentdocs",
                                             "c:\\windows\\logs\\",
                                             "c:\\windows\\installer\\"};
-    return std::any_of(std::begin(kChanging), std::end(kChanging),
+    // The engine copy the removal ran from goes at the next start.
+    static const std::string engineCopy = LowerCase(JoinPath(GetSystemFolder(), "Tarvo.exe"));
+    return item.find(engineCopy) != std::string::npos ||
+           std::any_of(std::begin(kChanging), std::end(kChanging),
                        [&](const char* part) { return item.find(part) != std::string::npos; });
 }
 

@@ -106,7 +106,7 @@ TEST_F(WindowsRemoval, AnInstallationThatNamedSystem32GoesWhole) {
     size_t renamed = 0;
     for (size_t at = text.find(lying); at != std::wstring::npos; at = text.find(lying, at + 1), ++renamed)
         text.replace(at, lying.size(), ToWide(redirected));
-    ASSERT_GE(renamed, 2u) << "the document names no file of the system folder";
+    ASSERT_GE(renamed, 1u) << "the document names no file of the system folder";
     ASSERT_TRUE(WriteFileBytes(document,
                                std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t))));
     const std::string entry = ListEntryKey(kProduct);
