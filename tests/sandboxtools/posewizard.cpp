@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
         std::printf("usage: posewizard <picture folder> <product folder>\n");
         return 2;
     }
+    // As aware of the screen's scale as the engine is, so the pages are drawn as it draws them.
+    SetProcessDPIAware();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::string folder = argv[1];
     std::string product = argv[2];

@@ -83,6 +83,9 @@ bool TakeTheDefault(const TWizardDriver& wizard) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The wizard is aware of the screen's scale; a walker that is not would be
+    // shown its window shrunk (Wine 10 does so too) and picture half of it.
+    SetProcessDPIAware();
     int first = 1;
     std::string choicesOf;
     if (argc > 2 && std::string(argv[1]) == "--choices") {
