@@ -79,7 +79,8 @@ void RemoveWhatTheEarlierVersionLeft(TPalmInstaller& installer) {
         // The size Programs and Features shows counted the files that went.
         WriteUninstallListEntry(installer.ListEntryValues(documentPath, TXmlDocument::LoadFromFile(documentPath)));
     } catch (const std::exception& e) {
-        installer.Log.WriteLog(std::string("The earlier version's remains stay for the removal: ") + e.what());
+        // Whatever the document still names, the product's removal takes.
+        installer.Log.WriteLog(std::string("Removing what the earlier version left stopped: ") + e.what());
     }
 }
 
