@@ -262,7 +262,7 @@ TEST(ConduitRegistrationUnbound, BindsPalmDesktopFirstWhenNothingIsBound) {
     EXPECT_EQ(standin::RemoveStandIn(), Lines{});
 }
 
-TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsWithTheBindingsBox) {
+TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsSayingSo) {
     standin::RemoveStandIn();
     TScriptedUserInterface ui;
     TPalmInstaller installer(ui, {});
