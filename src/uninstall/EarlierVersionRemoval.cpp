@@ -56,28 +56,35 @@ void WriteDocumentWithout(const std::string& documentPath, const std::set<std::s
     }
 }
 
+// The passes, then the document without what they undid. Raises ETarvoError.
+void RemoveEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& gone, const std::string& documentPath) {
+    installer.Log.WriteLog("Removing what the earlier version installed and this one does not: " +
+                           std::to_string(gone.size()) + " entries");
+    TRemovalProgress progress(documentPath);
+    const std::string& productName = installer.Settings.productName;
+    const TRemovalOutcome outcome =
+        UndoRecordedEntries(installer, WithHotSyncFolders(gone, installer.EarlierMerge), productName, &progress);
+    if (outcome.restartNeeded) installer.RebootRequired = true;
+    std::set<std::string> undone;
+    for (const auto& entry : gone)
+        if (!StillThere(entry)) undone.insert(entry.Identity());
+    WriteDocumentWithout(documentPath, undone);
+    progress.Finish();
+    // The size Programs and Features shows counted the files that went.
+    WriteUninstallListEntry(installer.ListEntryValues(documentPath, TXmlDocument::LoadFromFile(documentPath)));
+}
+
 }  // namespace
 
 void RemoveWhatTheEarlierVersionLeft(TPalmInstaller& installer) {
-    const std::string& productName = installer.Settings.productName;
-    const std::vector<TRecordEntry> gone = EntriesNoLongerInstalled(installer.EarlierMerge, productName);
-    // Only once the list entry names this run's document, which holds them too.
-    const std::string documentPath = ProductDocumentPath(productName);
-    if (gone.empty() || !FileExists(documentPath) || SameText(documentPath, installer.EarlierDocument)) return;
-    installer.Log.WriteLog("Removing what the earlier version installed and this one does not: " +
-                           std::to_string(gone.size()) + " entries");
+    // The installation has succeeded: nothing here may turn it into a failure.
     try {
-        TRemovalProgress progress(documentPath);
-        const TRemovalOutcome outcome =
-            UndoRecordedEntries(installer, WithHotSyncFolders(gone, installer.EarlierMerge), productName, &progress);
-        if (outcome.restartNeeded) installer.RebootRequired = true;
-        std::set<std::string> undone;
-        for (const auto& entry : gone)
-            if (!StillThere(entry)) undone.insert(entry.Identity());
-        WriteDocumentWithout(documentPath, undone);
-        progress.Finish();
-        // The size Programs and Features shows counted the files that went.
-        WriteUninstallListEntry(installer.ListEntryValues(documentPath, TXmlDocument::LoadFromFile(documentPath)));
+        const std::vector<TRecordEntry> gone =
+            EntriesNoLongerInstalled(installer.EarlierMerge, installer.Settings.productName);
+        // Only once the list entry names this run's document, which holds them too.
+        const std::string documentPath = ProductDocumentPath(installer.Settings.productName);
+        if (gone.empty() || !FileExists(documentPath) || SameText(documentPath, installer.EarlierDocument)) return;
+        RemoveEntries(installer, gone, documentPath);
     } catch (const std::exception& e) {
         // Whatever the document still names, the product's removal takes.
         installer.Log.WriteLog(std::string("Removing what the earlier version left stopped: ") + e.what());
