@@ -43,6 +43,8 @@ constexpr TBoxEntry kBoxes[] = {
     {NoHotSyncUser, TTextKind::Error, CaptionInstallationAborted, kErrorBox},
     {HotSyncDirectoryMissing, TTextKind::Error, CaptionUnableToInstall, kErrorBox},
     {PalmLibraryMissing, TTextKind::Error, CaptionTarvoError, kErrorBox},
+    {PalmDesktopMissing, TTextKind::Error, CaptionUnableToInstall, kErrorBox},
+    {LaterVersionInstalled, TTextKind::Error, CaptionInstallationAborted, kErrorBox},
     {UninstallNotSaved, TTextKind::Error, CaptionTarvoError, kErrorBox},
     {UninstallNotRegistered, TTextKind::Error, CaptionTarvoError, kErrorBox},
     {RestartQuestionAfterRemoval, TTextKind::RestartQuestion, CaptionRebootNeeded, kQuestionBox},

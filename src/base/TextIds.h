@@ -59,6 +59,8 @@ enum class TTextId : uint16_t {
     NoHotSyncUser,
     HotSyncDirectoryMissing,
     PalmLibraryMissing,
+    PalmDesktopMissing,
+    LaterVersionInstalled,  // {1} product, {2} installed version, {3} this setup's
     UninstallNotSaved,
     UninstallNotRegistered,
     RestartQuestionAfterRemoval,

@@ -49,11 +49,12 @@ constexpr TTextEntry kTexts[] = {
      "(Vorgabe: die Sprache von Windows)\n"
      "/u Dokument: das Produkt dieses Deinstallationsdokuments entfernen\n"
      "forceadmin: die Prüfung der Administratorrechte überspringen\n"
+     "/allowdowngrade: auch über eine neuere Version des Produkts installieren\n"
      "/check Ordner: jeden Fehler und jede Warnung der settings.xml des Produkts melden (Vorgabe: neben "
      "Tarvo.exe) und nichts ändern; Exit-Code 0 ohne Fehler, 1 mit Fehlern\n"
      "/?, /help: diese Liste\n\n"
      "Exit-Codes: 0 fertig, 3010 Neustart nötig, 1641 Neustart läuft, 1602 abgebrochen, 1603 fehlgeschlagen, "
-     "1618 eine andere Installation läuft, 1639 ungültige Befehlszeile"},
+     "1618 eine andere Installation läuft, 1638 eine neuere Version ist installiert, 1639 ungültige Befehlszeile"},
     {AnotherRunActive,
      "Eine andere Installation oder Deinstallation läuft gerade. Starten Sie diese erneut, wenn jene beendet ist."},
     {RunError, "{1}"},
@@ -74,6 +75,13 @@ constexpr TTextEntry kTexts[] = {
      "Das HotSync-Installationsverzeichnis wurde nicht gefunden. Überprüfen Sie die Installation Ihrer "
      "Palm-Software."},
     {PalmLibraryMissing, "{1}. Das Installationsarchiv ist möglicherweise unvollständig oder beschädigt."},
+    {PalmDesktopMissing,
+     "Dieses Produkt benötigt Palm Desktop mit HotSync Manager. Installieren Sie zuerst Palm Desktop und starten Sie "
+     "dann dieses Setup erneut."},
+    {LaterVersionInstalled,
+     "Eine neuere Version von {1} ist bereits installiert: Version {2}. Dieses Setup installiert Version {3} und hat "
+     "daher nichts geändert.\n\nUm die ältere Version trotzdem darüber zu installieren, starten Sie dieses Setup mit "
+     "/allowdowngrade."},
     {UninstallNotSaved, "Die Deinstallationsdaten können nicht gespeichert werden"},
     {UninstallNotRegistered, "Die Deinstallationsdaten können nicht in die Registrierung geschrieben werden"},
     {RestartQuestionAfterRemoval,

@@ -50,11 +50,12 @@ constexpr TTextEntry kTexts[] = {
      "language of Windows)\n"
      "/u document: remove the product of this uninstall document\n"
      "forceadmin: skip the check for administrator rights\n"
+     "/allowdowngrade: install over a later version of the product too\n"
      "/check folder: report every error and warning of the product's settings.xml (default: beside Tarvo.exe) and "
      "change nothing; exit code 0 without errors, 1 with\n"
      "/?, /help: this list\n\n"
      "Exit codes: 0 done, 3010 restart needed, 1641 restarting, 1602 cancelled, 1603 failed, "
-     "1618 another installation is running, 1639 bad command line"},
+     "1618 another installation is running, 1638 a later version is installed, 1639 bad command line"},
     {AnotherRunActive, "Another installation or removal is running. Start this one again when it has finished."},
     {RunError, "{1}"},
     {PageWorkError, "{1}"},
@@ -71,6 +72,11 @@ constexpr TTextEntry kTexts[] = {
     {HotSyncDirectoryMissing,
      "Unable to locate HotSync installation directory.  Check your Palm software installation."},
     {PalmLibraryMissing, "{1}.  Installation archive may be incomplete or corrupted."},
+    {PalmDesktopMissing,
+     "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start this setup again."},
+    {LaterVersionInstalled,
+     "A later version of {1} is already installed: version {2}. This setup installs version {3}, so it has changed "
+     "nothing.\n\nTo install the earlier version over it all the same, start this setup with /allowdowngrade."},
     {UninstallNotSaved, "Unable to save uninstall information"},
     {UninstallNotRegistered, "Unable to write uninstall information to registry"},
     {RestartQuestionAfterRemoval,

@@ -50,11 +50,13 @@ constexpr TTextEntry kTexts[] = {
      "(predeterminado: el idioma de Windows)\n"
      "/u documento: quitar el producto de este documento de desinstalación\n"
      "forceadmin: omitir la comprobación de derechos de administrador\n"
+     "/allowdowngrade: instalar también sobre una versión más reciente del producto\n"
      "/check carpeta: informar de cada error y advertencia del settings.xml del producto (predeterminado: junto "
      "a Tarvo.exe) sin cambiar nada; código de salida 0 sin errores, 1 con errores\n"
      "/?, /help: esta lista\n\n"
      "Códigos de salida: 0 terminado, 3010 hace falta reiniciar, 1641 reiniciando, 1602 cancelado, 1603 error, "
-     "1618 hay otra instalación en curso, 1639 línea de comandos incorrecta"},
+     "1618 hay otra instalación en curso, 1638 hay instalada una versión más reciente, 1639 línea de comandos "
+     "incorrecta"},
     {AnotherRunActive, "Hay otra instalación o desinstalación en curso. Vuelva a iniciar esta cuando haya terminado."},
     {RunError, "{1}"},
     {PageWorkError, "{1}"},
@@ -73,6 +75,13 @@ constexpr TTextEntry kTexts[] = {
     {HotSyncDirectoryMissing,
      "No se encuentra el directorio de instalación de HotSync. Compruebe la instalación de su software Palm."},
     {PalmLibraryMissing, "{1}. Es posible que el archivo de instalación esté incompleto o dañado."},
+    {PalmDesktopMissing,
+     "Este producto necesita Palm Desktop con HotSync Manager. Instale primero Palm Desktop y después vuelva a iniciar "
+     "este programa de instalación."},
+    {LaterVersionInstalled,
+     "Ya hay instalada una versión más reciente de {1}: la versión {2}. Este programa de instalación instala la "
+     "versión {3}, por lo que no ha cambiado nada.\n\nPara instalar de todos modos la versión anterior encima, inicie "
+     "este programa de instalación con /allowdowngrade."},
     {UninstallNotSaved, "No se puede guardar la información de desinstalación"},
     {UninstallNotRegistered, "No se puede escribir la información de desinstalación en el registro"},
     {RestartQuestionAfterRemoval,

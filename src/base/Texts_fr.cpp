@@ -51,11 +51,13 @@ constexpr TTextEntry kTexts[] = {
      "(par défaut : la langue de Windows)\n"
      "/u document : supprimer le produit de ce document de désinstallation\n"
      "forceadmin : ne pas vérifier les droits d'administrateur\n"
+     "/allowdowngrade : installer même par-dessus une version plus récente du produit\n"
      "/check dossier : signaler chaque erreur et chaque avertissement du settings.xml du produit (par défaut : "
      "à côté de Tarvo.exe) sans rien modifier ; code de sortie 0 sans erreur, 1 avec des erreurs\n"
      "/?, /help : cette liste\n\n"
      "Codes de sortie : 0 terminé, 3010 redémarrage nécessaire, 1641 redémarrage en cours, 1602 annulé, "
-     "1603 échec, 1618 une autre installation est en cours, 1639 ligne de commande incorrecte"},
+     "1603 échec, 1618 une autre installation est en cours, 1638 une version plus récente est installée, 1639 ligne de "
+     "commande incorrecte"},
     {AnotherRunActive,
      "Une autre installation ou désinstallation est en cours. Relancez celle-ci lorsqu'elle sera terminée."},
     {RunError, "{1}"},
@@ -76,6 +78,13 @@ constexpr TTextEntry kTexts[] = {
      "Impossible de trouver le répertoire d'installation de HotSync. Vérifiez l'installation de votre logiciel "
      "Palm."},
     {PalmLibraryMissing, "{1}. L'archive d'installation est peut-être incomplète ou endommagée."},
+    {PalmDesktopMissing,
+     "Ce produit nécessite Palm Desktop avec HotSync Manager. Installez d'abord Palm Desktop, puis relancez ce "
+     "programme d'installation."},
+    {LaterVersionInstalled,
+     "Une version plus récente de {1} est déjà installée : version {2}. Ce programme d'installation installe la "
+     "version {3} ; il n'a donc rien modifié.\n\nPour installer quand même la version antérieure par-dessus, lancez ce "
+     "programme d'installation avec /allowdowngrade."},
     {UninstallNotSaved, "Impossible d'enregistrer les informations de désinstallation"},
     {UninstallNotRegistered, "Impossible d'écrire les informations de désinstallation dans le registre"},
     {RestartQuestionAfterRemoval,

@@ -50,11 +50,13 @@ constexpr TTextEntry kTexts[] = {
      "ja (predefinita: la lingua di Windows)\n"
      "/u documento: rimuovere il prodotto di questo documento di disinstallazione\n"
      "forceadmin: saltare il controllo dei diritti di amministratore\n"
+     "/allowdowngrade: installare anche sopra una versione più recente del prodotto\n"
      "/check cartella: segnalare ogni errore e avviso del settings.xml del prodotto (predefinita: accanto a "
      "Tarvo.exe) senza modificare nulla; codice di uscita 0 senza errori, 1 con errori\n"
      "/?, /help: questo elenco\n\n"
      "Codici di uscita: 0 completato, 3010 riavvio necessario, 1641 riavvio in corso, 1602 annullato, "
-     "1603 non riuscito, 1618 un'altra installazione è in corso, 1639 riga di comando non valida"},
+     "1603 non riuscito, 1618 un'altra installazione è in corso, 1638 è installata una versione più recente, 1639 riga "
+     "di comando non valida"},
     {AnotherRunActive,
      "È in corso un'altra installazione o disinstallazione. Avviare di nuovo questa quando sarà terminata."},
     {RunError, "{1}"},
@@ -75,6 +77,13 @@ constexpr TTextEntry kTexts[] = {
      "Impossibile trovare la cartella di installazione di HotSync. Verificare l'installazione del software "
      "Palm."},
     {PalmLibraryMissing, "{1}. L'archivio di installazione potrebbe essere incompleto o danneggiato."},
+    {PalmDesktopMissing,
+     "Questo prodotto richiede Palm Desktop con HotSync Manager. Installare prima Palm Desktop, quindi avviare di "
+     "nuovo questo programma di installazione."},
+    {LaterVersionInstalled,
+     "Una versione più recente di {1} è già installata: la versione {2}. Questo programma di installazione installa la "
+     "versione {3}, quindi non ha modificato nulla.\n\nPer installare comunque la versione precedente al suo posto, "
+     "avviare questo programma di installazione con /allowdowngrade."},
     {UninstallNotSaved, "Impossibile salvare le informazioni di disinstallazione"},
     {UninstallNotRegistered, "Impossibile scrivere le informazioni di disinstallazione nel registro"},
     {RestartQuestionAfterRemoval,

@@ -49,11 +49,12 @@ constexpr TTextEntry kTexts[] = {
      "(既定: Windows の言語)\n"
      "/u ドキュメント: このアンインストール ドキュメントの製品を削除します\n"
      "forceadmin: 管理者権限の確認を省略します\n"
+     "/allowdowngrade: 製品の新しいバージョンの上にもインストールします\n"
      "/check フォルダー: 製品の settings.xml のすべてのエラーと警告を報告し、何も変更しません "
      "(既定: Tarvo.exe と同じフォルダー)。終了コードはエラーがなければ 0、あれば 1\n"
      "/?, /help: この一覧\n\n"
      "終了コード: 0 完了、3010 再起動が必要、1641 再起動中、1602 キャンセル、1603 失敗、"
-     "1618 別のインストールを実行中、1639 コマンド ラインが正しくありません"},
+     "1618 別のインストールを実行中、1638 新しいバージョンがインストール済み、1639 コマンド ラインが正しくありません"},
     {AnotherRunActive, "別のインストールまたはアンインストールが実行中です。終了してから、もう一度開始してください。"},
     {RunError, "{1}"},
     {PageWorkError, "{1}"},
@@ -70,6 +71,13 @@ constexpr TTextEntry kTexts[] = {
     {HotSyncDirectoryMissing,
      "HotSync のインストール ディレクトリが見つかりません。Palm ソフトウェアのインストールを確認してください。"},
     {PalmLibraryMissing, "{1}。インストール アーカイブが不完全か、破損している可能性があります。"},
+    {PalmDesktopMissing,
+     "この製品には HotSync Manager を含む Palm Desktop が必要です。先に Palm Desktop "
+     "をインストールしてから、このセットアップをもう一度開始してください。"},
+    {LaterVersionInstalled,
+     "{1} の新しいバージョン {2} がすでにインストールされています。このセットアップはバージョン {3} "
+     "をインストールするため、何も変更していません。\n\nそれでも古いバージョンを上書きでインストールするには、/"
+     "allowdowngrade を付けてこのセットアップを開始してください。"},
     {UninstallNotSaved, "アンインストール情報を保存できません"},
     {UninstallNotRegistered, "アンインストール情報をレジストリに書き込めません"},
     {RestartQuestionAfterRemoval,

@@ -50,11 +50,13 @@ constexpr TTextEntry kTexts[] = {
      "de taal van Windows)\n"
      "/u document: het product van dit verwijderingsdocument verwijderen\n"
      "forceadmin: de controle op beheerdersrechten overslaan\n"
+     "/allowdowngrade: ook over een nieuwere versie van het product installeren\n"
      "/check map: elke fout en waarschuwing in de settings.xml van het product melden (standaard: naast "
      "Tarvo.exe) en niets wijzigen; afsluitcode 0 zonder fouten, 1 met fouten\n"
      "/?, /help: deze lijst\n\n"
      "Afsluitcodes: 0 klaar, 3010 opnieuw opstarten nodig, 1641 wordt opnieuw opgestart, 1602 geannuleerd, "
-     "1603 mislukt, 1618 er loopt een andere installatie, 1639 ongeldige opdrachtregel"},
+     "1603 mislukt, 1618 er loopt een andere installatie, 1638 er is een nieuwere versie geïnstalleerd, 1639 ongeldige "
+     "opdrachtregel"},
     {AnotherRunActive,
      "Er wordt al een andere installatie of verwijdering uitgevoerd. Start deze opnieuw wanneer die klaar is."},
     {RunError, "{1}"},
@@ -74,6 +76,13 @@ constexpr TTextEntry kTexts[] = {
     {HotSyncDirectoryMissing,
      "Kan de installatiemap van HotSync niet vinden. Controleer de installatie van uw Palm-software."},
     {PalmLibraryMissing, "{1}. Het installatiearchief is mogelijk onvolledig of beschadigd."},
+    {PalmDesktopMissing,
+     "Dit product heeft Palm Desktop met HotSync Manager nodig. Installeer eerst Palm Desktop en start dit "
+     "installatieprogramma daarna opnieuw."},
+    {LaterVersionInstalled,
+     "Er is al een nieuwere versie van {1} geïnstalleerd: versie {2}. Dit installatieprogramma installeert versie {3} "
+     "en heeft daarom niets gewijzigd.\n\nOm de oudere versie er toch overheen te installeren, start u dit "
+     "installatieprogramma met /allowdowngrade."},
     {UninstallNotSaved, "Kan de verwijderingsgegevens niet opslaan"},
     {UninstallNotRegistered, "Kan de verwijderingsgegevens niet naar het register schrijven"},
     {RestartQuestionAfterRemoval,

@@ -50,11 +50,13 @@ constexpr TTextEntry kTexts[] = {
      "(padrão: o idioma do Windows)\n"
      "/u documento: remover o produto deste documento de desinstalação\n"
      "forceadmin: pular a verificação dos direitos de administrador\n"
+     "/allowdowngrade: instalar também sobre uma versão mais recente do produto\n"
      "/check pasta: relatar cada erro e aviso do settings.xml do produto (padrão: ao lado do Tarvo.exe) sem "
      "alterar nada; código de saída 0 sem erros, 1 com erros\n"
      "/?, /help: esta lista\n\n"
      "Códigos de saída: 0 concluído, 3010 reinicialização necessária, 1641 reiniciando, 1602 cancelado, "
-     "1603 falhou, 1618 outra instalação em andamento, 1639 linha de comando inválida"},
+     "1603 falhou, 1618 outra instalação em andamento, 1638 uma versão mais recente está instalada, 1639 linha de "
+     "comando inválida"},
     {AnotherRunActive,
      "Outra instalação ou desinstalação está em andamento. Inicie esta novamente quando ela terminar."},
     {RunError, "{1}"},
@@ -74,6 +76,13 @@ constexpr TTextEntry kTexts[] = {
     {HotSyncDirectoryMissing,
      "Não foi possível localizar o diretório de instalação do HotSync. Verifique a instalação do software Palm."},
     {PalmLibraryMissing, "{1}. O arquivo de instalação pode estar incompleto ou corrompido."},
+    {PalmDesktopMissing,
+     "Este produto precisa do Palm Desktop com o HotSync Manager. Instale primeiro o Palm Desktop e depois inicie este "
+     "programa de instalação novamente."},
+    {LaterVersionInstalled,
+     "Uma versão mais recente de {1} já está instalada: a versão {2}. Este programa de instalação instala a versão {3} "
+     "e, por isso, não alterou nada.\n\nPara instalar mesmo assim a versão anterior por cima, inicie este programa de "
+     "instalação com /allowdowngrade."},
     {UninstallNotSaved, "Não foi possível salvar as informações de desinstalação"},
     {UninstallNotRegistered, "Não foi possível gravar as informações de desinstalação no registro"},
     {RestartQuestionAfterRemoval,

@@ -11,6 +11,11 @@ namespace tarvo {
 void TPalmInstaller::InitializeLibraries() {
     try {
         Log.WriteLog("Initializing Libraries");
+        // Told as what it is: nothing in the setup is damaged.
+        if (!PalmDesktopInstalled()) {
+            UI.Show(TTextId::PalmDesktopMissing);
+            throw ERunEnded();
+        }
         Palm.HotSyncDirectory = LookUpHotSyncDirectory(Palm);
         if (!DirectoryExists(Palm.HotSyncDirectory)) {
             UI.Show(TTextId::HotSyncDirectoryMissing);

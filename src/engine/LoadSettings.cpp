@@ -21,6 +21,10 @@ public:
 private:
     std::string HotSyncDirectory() override {
         if (lookedUp_) return installer_.Palm.HotSyncDirectory;
+        if (!PalmDesktopInstalled()) {
+            installer_.UI.Show(TTextId::PalmDesktopMissing);
+            throw ERunEnded();
+        }
         installer_.Palm.HotSyncDirectory = LookUpHotSyncDirectory(installer_.Palm);
         if (!DirectoryExists(installer_.Palm.HotSyncDirectory))
             throw ESettingsError(

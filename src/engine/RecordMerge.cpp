@@ -1,7 +1,6 @@
 #include "engine/RecordMerge.h"
 
 #include <set>
-#include <vector>
 
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
@@ -10,20 +9,24 @@
 
 namespace tarvo {
 
-void MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath) {
-    if (documentPath.empty() || !FileExists(documentPath)) return;
+TRecordMerge MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath) {
+    if (documentPath.empty() || !FileExists(documentPath)) return {};
     std::vector<TRecordEntry> earlier;
     try {
         earlier = RecordEntries(TXmlDocument::LoadFromFile(documentPath).Root());
     } catch (const ETarvoError&) {
-        return;
+        return {};
     }
+    TRecordMerge merge;
+    merge.own = RecordEntries(TXmlDocument::LoadFromText(ToWide(record.WholeText())).Root());
     std::set<std::string> held;
-    for (const auto& entry : RecordEntries(TXmlDocument::LoadFromText(ToWide(record.WholeText())).Root()))
-        held.insert(entry.Identity());
+    for (const auto& entry : merge.own) held.insert(entry.Identity());
     for (const auto& entry : earlier) {
-        if (held.insert(entry.Identity()).second) record.Append(entry);
+        if (!held.insert(entry.Identity()).second) continue;
+        record.Append(entry);
+        merge.added.push_back(entry);
     }
+    return merge;
 }
 
 }  // namespace tarvo

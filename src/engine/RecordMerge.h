@@ -3,15 +3,23 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/UninstallRecord.h"
 
 namespace tarvo {
 
+// What a merge found: the record's own entries, and the earlier document's
+// entries it appended.
+struct TRecordMerge {
+    std::vector<TRecordEntry> own;
+    std::vector<TRecordEntry> added;
+};
+
 // Appends the entries of the product's earlier document that the record does not
 // hold yet (paths compared without regard to case; a second hotSyncPath is left
 // out, the record's own wins). A document that is missing or cannot be read adds
 // nothing.
-void MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath);
+TRecordMerge MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath);
 
 }  // namespace tarvo

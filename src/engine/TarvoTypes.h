@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "base/UserInterface.h"
 #include "engine/InstallationJournal.h"
 #include "engine/OtherProductsLevels.h"
+#include "engine/RecordMerge.h"
 #include "engine/UninstallListEntry.h"
 #include "engine/UninstallRecord.h"
 #include "palm/HotSyncUsers.h"
@@ -81,6 +83,12 @@ public:
     // The document the product's list entry named when this run began, when
     // it is there; empty for a first installation.
     std::string EarlierDocument;
+    // What the merge of that document into this run's found: this run's own
+    // entries and the earlier ones it appended.
+    TRecordMerge EarlierMerge;
+    // Run once the installation has succeeded and is committed. The program
+    // sets it for an installation over another version of the product.
+    std::function<void()> AfterSuccess;
     bool RebootRequired = false;
     // Set when a file was registered as a HotSync notifier: its removal needs
     // the HotSync directory even when no conduit was installed.

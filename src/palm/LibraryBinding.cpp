@@ -101,7 +101,7 @@ HMODULE LoadPalmLibraryFromPath(const std::string& path) {
     return LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
-HMODULE LoadPalmLibraryByName(const std::string& name) {
+std::string FindPalmLibrary(const std::string& name) {
     const std::string programDirectory = [] {
         char path[MAX_PATH] = {};
         GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -116,10 +116,17 @@ HMODULE LoadPalmLibraryByName(const std::string& name) {
             SameText(IncludeTrailingPathDelimiter(directory), IncludeTrailingPathDelimiter(current)))
             continue;
         const std::string candidate = JoinPath(directory, name);
-        if (FileExists(candidate)) return LoadPalmLibraryFromPath(candidate);
+        if (FileExists(candidate)) return candidate;
     }
-    return nullptr;
+    return {};
 }
+
+HMODULE LoadPalmLibraryByName(const std::string& name) {
+    const std::string path = FindPalmLibrary(name);
+    return path.empty() ? nullptr : LoadPalmLibraryFromPath(path);
+}
+
+bool PalmDesktopInstalled() { return !FindPalmLibrary("CondMgr.dll").empty(); }
 
 std::string LookUpHotSyncDirectory(TPalmBinding& palm) {
     const char* const failure = "Problem calling intial library";

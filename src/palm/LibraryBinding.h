@@ -15,10 +15,17 @@ struct TBindingNeeds {
     bool palmUserDirectory = false;  // some path uses $PALMUSERDIR
 };
 
-// Loads a Palm Desktop library by its bare name from where Palm Desktop puts its
-// libraries: the system directory, the Windows directory and the directories of
-// the PATH; never from beside the engine or the current directory.
+// Where a Palm Desktop library of that bare name lies among the places Palm
+// Desktop puts its libraries: the system directory, the Windows directory and
+// the directories of the PATH; never beside the engine or in the current
+// directory. Empty when it lies in none.
+std::string FindPalmLibrary(const std::string& name);
+// Loads the library FindPalmLibrary finds; none when it finds none or it will not load.
 HMODULE LoadPalmLibraryByName(const std::string& name);
+// Whether a Palm Desktop is installed at all: a Conduit Manager library lies
+// where the library search finds it, which is how the engine finds HotSync
+// Manager. One that is there but fails is the binding's error, not this.
+bool PalmDesktopInstalled();
 // Loads a library by its full path; libraries it needs come from its own
 // directory and the system directory.
 HMODULE LoadPalmLibraryFromPath(const std::string& path);

@@ -17,7 +17,8 @@ bool IsSwitch(const std::string& argument) {
 
 // The switch's name in lower case; empty for any other argument.
 std::string KnownSwitch(const std::string& argument) {
-    static const char* const kNames[] = {"quiet", "s", "norestart", "log", "lang", "?", "help", "check", "u"};
+    static const char* const kNames[] = {"quiet",          "s", "norestart", "log",   "lang",
+                                         "allowdowngrade", "?", "help",      "check", "u"};
     if (!IsSwitch(argument)) return {};
     const std::string name = LowerCase(StripSwitch(argument));
     const bool known = std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
@@ -50,6 +51,8 @@ void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line)
             line.quiet = true;
         } else if (name == "norestart") {
             line.noRestart = true;
+        } else if (name == "allowdowngrade") {
+            line.allowDowngrade = true;
         } else if (name == "?" || name == "help") {
             line.help = true;
         } else if (name == "log") {

@@ -1,5 +1,6 @@
 // The command line: the engine's run-mode arguments ("/u <document>",
-// "forceadmin") and the deployment switches (/quiet, /norestart, /log, /lang, /?).
+// "forceadmin") and the deployment switches (/quiet, /norestart, /log, /lang,
+// /allowdowngrade, /?).
 #pragma once
 
 #include <optional>
@@ -14,6 +15,7 @@ struct TCommandLine {
     bool quiet = false;                 // /quiet or /S
     bool noRestart = false;             // /norestart
     bool help = false;                  // /? or /help
+    bool allowDowngrade = false;        // /allowdowngrade: an earlier version may go over a later one
     std::string logPath;                // /log <file>; empty: none given
     bool check = false;                 // /check [folder]: report on the product's settings, change nothing
     std::string checkFolder;            // empty: the folder the program lies in

@@ -12,6 +12,7 @@
 #include "run/RightsCheck.h"
 #include "run/SettingsCheckRun.h"
 #include "run/SingleInstance.h"
+#include "run/VersionChange.h"
 #include "base/PrivateTempFolder.h"
 #include "wizard/UnattendedWizard.h"
 #include "engine/TarvoTypes.h"
@@ -104,6 +105,7 @@ static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TComma
     }
     if (!LoadSettingsReporting(*installer, settingsPath)) return;
     if (ListEntryTaken(*installer)) return;
+    if (!AcceptVersionChange(ui, *installer, line.allowDowngrade)) return;
     if (RunsProgramsFromProductFolder(installer->Settings)) installer->Run.PlaceSpreadFilesBack();
 
     if (NeedsPalmDesktop(*installer)) installer->InitializeLibraries();

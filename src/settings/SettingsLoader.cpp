@@ -221,6 +221,8 @@ void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSe
         CheckDestinations(settings, hooks);
         CheckShortcutNames(settings);
         ReadRegistryChanges(root, settings);
+    } catch (const ERunEnded&) {
+        throw;  // a hook has told the person why already
     } catch (const std::exception& e) {
         throw ESettingsError(std::string("Error in Installation Settings: ") + e.what());
     }

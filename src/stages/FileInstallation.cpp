@@ -27,10 +27,14 @@ constexpr char kPalmUserDir[] = "$PALMUSERDIR";
 using TDllRegisterServer = HRESULT(STDAPICALLTYPE*)();
 
 // The queued file is recorded, so that a removal before the next HotSync takes
-// it out of the queue again; one that was queued already is someone else's. A
-// queue folder the call makes goes too when it is empty by then.
+// it out of the queue again; one that was queued already is someone else's,
+// unless the product's last installation queued it: then this one takes it
+// over, as it takes over its desktop files. A queue folder the call makes goes
+// too when it is empty by then.
 void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, std::function<void()> queue) {
     if (queued.empty() || FileExists(queued)) {
+        if (!queued.empty() && installer.PreviousInstallation.Recorded(installer.Settings.productName, queued))
+            installer.FUninstallXml.Append(TRecordEntry::Deletion(kDeletionFile, queued));
         queue();
         return;
     }

@@ -131,7 +131,7 @@ void TPalmInstaller::GenerateUninstaller() {
     // Installed over itself, the product keeps one document: the earlier one's
     // entries join this one's, and the earlier file goes once this one is in place.
     const std::string earlierDocument = startedDocument.empty() ? ProductDocumentPath(productName) : EarlierDocument;
-    MergeEarlierDocument(FUninstallXml, earlierDocument);
+    EarlierMerge = MergeEarlierDocument(FUninstallXml, earlierDocument);
     FUninstallXml.Close();
 
     const std::string documentPath = startedDocument.empty() ? FreeDocumentPath(productName) : startedDocument;

@@ -131,6 +131,7 @@ void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink) {
         throw;
     }
     engine.Journal.Commit();
+    if (engine.AfterSuccess) engine.AfterSuccess();
     sink.StatusOf(TTextId::StatusComplete, {});
 }
 

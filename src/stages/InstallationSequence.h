@@ -47,7 +47,8 @@ public:
 // The conduit-engine installers, the files for each user, the registry
 // changes, the HotSync restart when conduits were installed, the post-install
 // programs and the uninstaller. A failure (a cancellation too) has the journal
-// undo the run, the last change first, before it leaves; success commits it.
+// undo the run, the last change first, before it leaves; success commits it
+// and then runs the engine's AfterSuccess.
 void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink);
 
 // Every HotSync user an installer user with each file's default choices, as

@@ -7,6 +7,7 @@
 #include "PalmSetup.h"
 #include "run/EntryPoint.h"
 #include "engine/TarvoTypes.h"
+#include "base/FileBytes.h"
 #include "base/TextUtils.h"
 #include "palm/LibraryBinding.h"
 #include "base/vlInstallUtilities.h"
@@ -20,6 +21,8 @@ using standin::TLibraryPlace;
 using standin::TStandInSetup;
 
 const char* const kHint = ".  Installation archive may be incomplete or corrupted.";
+const char* const kPalmDesktopMissing =
+    "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start this setup again.";
 const std::string kHotSync = "C:\\Program Files\\Palm\\";
 
 std::string ModulePath(HMODULE module) {
@@ -128,8 +131,12 @@ TEST_F(Binding, FailuresEndTheRunWithTheirBox) {
         std::string text;
         const char* caption;
     } cases[] = {
+        // The engine finds HotSync Manager only through a Conduit Manager on the search path.
         {"no Conduit Manager on the search path", [](TStandInSetup& s) { s.CondMgrInSystemDirectory = false; }, [] {},
-         "x", false, std::string("Problem calling intial library") + kHint, "Tarvo Error"},
+         "x", false, kPalmDesktopMissing, "Unable to install software"},
+        {"a Conduit Manager that will not load", [](TStandInSetup&) {},
+         [] { ASSERT_TRUE(WriteFileBytes(JoinPath(GetSystemFolder(), "CondMgr.dll"), "not a library")); }, "x", false,
+         std::string("Problem calling intial library") + kHint, "Tarvo Error"},
         {"HotSync directory gone", [](TStandInSetup&) {},
          [] {
              RegSetKeyValueA(HKEY_CURRENT_USER, standin::kStateKey, standin::kHotSyncPathValue, REG_SZ,

@@ -91,6 +91,24 @@ TEST(CommandLine, CheckTakesAnOptionalFolder) {
     }
 }
 
+TEST(CommandLine, AllowDowngradeIsASwitchOfItsOwn) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool allowDowngrade;
+    } cases[] = {
+        {{"/allowdowngrade"}, true},
+        {{"/quiet", "-AllowDowngrade", "/log", "C:\\a.log"}, true},
+        {{"/quiet"}, false},
+        // Without a switch the engine's own words stay as they are: a word is no switch.
+        {{"allowdowngrade"}, false},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.allowDowngrade, c.allowDowngrade) << c.arguments[0];
+        EXPECT_FALSE(line.refusal) << FromWide(RefusalReason(line, TLanguage::English));
+    }
+}
+
 TEST(CommandLine, LangChoosesALanguageOrRefusesTheCommandLine) {
     const struct {
         std::vector<std::string> arguments;
@@ -180,6 +198,13 @@ TEST_F(QuietRoads, EveryBoxGoesToTheLogWithItsExitCode) {
          {"/u", "C:\\gone.un0", "/S"},
          1603,
          "Message box \"Error\": Unable to locate uninstaller data"},
+        {"a handheld product without Palm Desktop",
+         "<productName>Q</productName><installationFile><fileName>a.txt</fileName><destination>$PALM_DEVICE"
+         "</destination></installationFile>",
+         {"/quiet"},
+         1603,
+         "Message box \"Unable to install software\": This product needs Palm Desktop with HotSync Manager. Install "
+         "Palm Desktop first, then start this setup again."},
         {"the switches", nullptr, {"/quiet", "/?"}, 0, "Message box \"Tarvo\": " + SwitchesHelpText()},
         {"an unknown switch",
          nullptr,

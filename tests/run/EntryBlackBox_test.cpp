@@ -61,5 +61,20 @@ TEST_F(TarvoProgram, EachRoadShowsItsBoxesOnTheScreenAndEnds) {
     }
 }
 
+// Unattended, the box a person would have seen goes to the log, and the exit
+// code is the same.
+TEST_F(TarvoProgram, WithQuietAMissingPalmDesktopIsLoggedAndFails) {
+    product_.Write("settings.xml", std::string("<settings>") + kHandheldProduct + "</settings>");
+    const std::string log = product_.path() + "quiet.log";
+    TProgramUnderTest program(Command("/quiet /log \"" + log + "\""), product_.path());
+    ASSERT_TRUE(program.started());
+    EXPECT_FALSE(program.WaitForBox(3000));
+    EXPECT_EQ(program.WaitForExit(), 1603);
+    EXPECT_NE(ReadFile(log).find("Message box \"Unable to install software\": This product needs Palm Desktop with "
+                                 "HotSync Manager. Install Palm Desktop first, then start this setup again."),
+              std::string::npos)
+        << ReadFile(log);
+}
+
 }  // namespace
 }  // namespace tarvo::test

@@ -16,6 +16,11 @@ namespace tarvo::test {
 // The list of switches as an English system shows it.
 inline std::string SwitchesHelpText() { return FromWide(Text(TLanguage::English, TTextId::SwitchesHelp)); }
 
+// One file for the handheld (settings.xml stands in for it: it is always there).
+inline constexpr char kHandheldProduct[] =
+    "<productName>P</productName><installationFile><fileName>settings.xml</fileName>"
+    "<destination>$PALM_DEVICE</destination></installationFile>";
+
 struct TExpectedBox {
     std::string text;
     std::string caption;
@@ -76,6 +81,22 @@ inline std::vector<TEntryCase> EntryCases(const std::string& productDirectory) {
          {{loadFailure +
                "Error in Installation Settings: Line 1, column 11, genDebugLog: '' is not a valid boolean value",
            "Installation Aborted", error}},
+         1603,
+         false},
+        // The handheld file needs Palm Desktop, and the machine has none: told plainly, nothing changed.
+        {"a handheld product without Palm Desktop",
+         kHandheldProduct,
+         {},
+         {{"This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start this setup "
+           "again.",
+           "Unable to install software", error}},
+         1603,
+         true},
+        {"/lang de: a handheld product without Palm Desktop, in German",
+         kHandheldProduct,
+         {"/lang", "de"},
+         {{FromWide(Text(TLanguage::German, TTextId::PalmDesktopMissing)),
+           FromWide(Text(TLanguage::German, TTextId::CaptionUnableToInstall)), error}},
          1603,
          false},
         {"forceadmin warns, then the installation road",

@@ -4,6 +4,7 @@
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "SettingsFixture.h"
+#include "palm/LibraryBinding.h"
 #include "base/vlInstallUtilities.h"
 
 namespace tarvo::test {
@@ -315,16 +316,20 @@ TEST_F(TLoaderTest, InstallationPathIsExpandedWithTheLoadSet) {
                                                IncludeTrailingPathDelimiter(GetSystemFolder()));
 }
 
-// Without Palm Desktop the HotSync directory cannot be looked up.
-TEST_F(TLoaderTest, HotSyncDirectoryNeedsTheConduitManager) {
-    if (HMODULE present = LoadLibraryA("CondMgr.dll")) {
-        FreeLibrary(present);
-        GTEST_SKIP() << "a CondMgr.dll is installed in this prefix";
-    }
+// Without Palm Desktop the HotSync directory cannot be looked up: the run ends
+// with the box that says so, not with a settings error.
+TEST_F(TLoaderTest, HotSyncDirectoryNeedsPalmDesktop) {
+    if (PalmDesktopInstalled()) GTEST_SKIP() << "a CondMgr.dll is installed in this prefix";
     for (const char* path : {"$hotsyncdir\\X", "$HOTSYNCDIR", "C:\\$HotSyncDirApp"}) {
-        EXPECT_EQ(LoadError(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile),
-                  "Error in Installation Settings: Problem calling intial library")
+        ui.boxes.clear();
+        EXPECT_THROW(Load(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile),
+                     ERunEnded)
             << path;
+        ASSERT_EQ(ui.boxes.size(), 1u) << path;
+        EXPECT_EQ(ui.boxes[0].text,
+                  "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start "
+                  "this setup again.");
+        EXPECT_EQ(ui.boxes[0].caption, "Unable to install software");
         NewEngine();
     }
 }

@@ -262,7 +262,7 @@ TEST(ConduitRegistrationUnbound, BindsPalmDesktopFirstWhenNothingIsBound) {
     EXPECT_EQ(standin::RemoveStandIn(), Lines{});
 }
 
-TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsWithTheBindingsBox) {
+TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsSayingSo) {
     standin::RemoveStandIn();
     TScriptedUserInterface ui;
     TPalmInstaller installer(ui, {});
@@ -270,8 +270,9 @@ TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsWithTheBindingsBox)
     EXPECT_THROW(installer.RegisterConduit(conduit), ERunEnded);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
-              "Problem calling intial library.  Installation archive may be incomplete or corrupted.");
-    EXPECT_EQ(ui.boxes[0].caption, "Tarvo Error");
+              "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start this "
+              "setup again.");
+    EXPECT_EQ(ui.boxes[0].caption, "Unable to install software");
 }
 
 }  // namespace
