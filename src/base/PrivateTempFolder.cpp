@@ -61,10 +61,50 @@ struct TLocalMemoryTraits {
     static void Close(PSECURITY_DESCRIPTOR p) { LocalFree(p); }
 };
 
-bool IsOwnFolderName(const std::string& name) {
-    const size_t prefix = sizeof kRunFolderPrefix - 1;
-    return name.size() == prefix + kRandomDigits && SameText(name.substr(0, prefix), kRunFolderPrefix) &&
-           name.find_first_not_of("0123456789abcdef", prefix) == std::string::npos;
+bool IsOwnFolderName(const std::string& name, const char* prefix = kRunFolderPrefix) {
+    const size_t length = std::char_traits<char>::length(prefix);
+    return name.size() == length + kRandomDigits && SameText(name.substr(0, length), prefix) &&
+           name.find_first_not_of("0123456789abcdef", length) == std::string::npos;
+}
+
+// ERROR_SUCCESS, or why the folder could not be made with the access list above.
+DWORD CreatePrivateFolderAt(const std::string& folder) {
+    TUniqueHandle<PSECURITY_DESCRIPTOR, TLocalMemoryTraits> descriptor;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(AccessList().c_str(), SDDL_REVISION_1,
+                                                              descriptor.receive(), nullptr))
+        throw ETarvoError("Cannot make the access list of a temporary folder: " + SystemErrorText(GetLastError()));
+    SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
+    return CreateDirectoryW(ExtendedPath(folder).c_str(), &security) ? ERROR_SUCCESS : GetLastError();
+}
+
+// A new lock file, held without letting anyone delete it; none when the name is taken.
+TFileHandle CreateLock(const std::string& path) {
+    return TFileHandle(CreateFileW(ExtendedPath(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+void DeleteThroughHandle(HANDLE file) {
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+bool IsGone(const std::string& path) {
+    return GetFileAttributesW(ExtendedPath(path).c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+// The lock can be taken only once its run has ended; it is held while the
+// folder goes, so that no other run starts the same removal.
+void RemoveAbandonedFolder(const std::string& folder) {
+    const TFileHandle lock(CreateFileW(ExtendedPath(folder + kFolderLockSuffix).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                       0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!lock) return;
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(lock.get(), FileBasicInfo, &basic, sizeof basic) ||
+        (basic.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return;
+    // Someone else may have put links into it since: none is followed.
+    if (DirectoryExists(folder)) RemovePrivateTempFolder(folder);
+    if (IsGone(folder)) DeleteThroughHandle(lock.get());
 }
 
 // A folder this run made with the access list above: no one else can have put
@@ -106,17 +146,12 @@ std::string RandomHexDigits(size_t count) {
 }
 
 std::string CreatePrivateTempFolder(const char* prefix) {
-    TUniqueHandle<PSECURITY_DESCRIPTOR, TLocalMemoryTraits> descriptor;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(AccessList().c_str(), SDDL_REVISION_1,
-                                                              descriptor.receive(), nullptr))
-        throw ETarvoError("Cannot make the access list of a temporary folder: " + SystemErrorText(GetLastError()));
-    SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
     DWORD error = ERROR_SUCCESS;
     // A name that is taken is never used: another one is drawn.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string folder = GetTempFolder() + RandomName(prefix);
-        if (CreateDirectoryW(ExtendedPath(folder).c_str(), &security)) return folder;
-        error = GetLastError();
+        error = CreatePrivateFolderAt(folder);
+        if (error == ERROR_SUCCESS) return folder;
         if (error != ERROR_ALREADY_EXISTS) break;
     }
     throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
@@ -137,8 +172,51 @@ void RemoveLeftoverPrivateTempFolders() {
     } while (FindNextFileA(search.get(), &entry));
 }
 
-TPrivateTempFolder::TPrivateTempFolder(const char* prefix) : path_(CreatePrivateTempFolder(prefix)) {}
+void RemoveLeftoverUnpackingFolders() {
+    const std::string temp = GetTempFolder();
+    WIN32_FIND_DATAA entry;
+    const TFindHandle search(FindFirstFileA((temp + kUnpackingFolderPrefix + "*" + kFolderLockSuffix).c_str(), &entry));
+    if (!search.valid()) return;
+    const size_t suffix = sizeof kFolderLockSuffix - 1;
+    do {
+        const std::string name = entry.cFileName;
+        if (name.size() <= suffix || !SameText(name.substr(name.size() - suffix), kFolderLockSuffix)) continue;
+        const std::string folder = name.substr(0, name.size() - suffix);
+        if (IsOwnFolderName(folder, kUnpackingFolderPrefix)) RemoveAbandonedFolder(temp + folder);
+    } while (FindNextFileA(search.get(), &entry));
+}
 
-TPrivateTempFolder::~TPrivateTempFolder() { RemoveOwnTree(ExtendedPath(path_)); }
+// The lock first: a run killed before its folder is made leaves only the lock,
+// which a later run takes away too.
+TPrivateTempFolder::TPrivateTempFolder(const char* prefix, TFolderLock lock) {
+    if (lock == TFolderLock::None) {
+        path_ = CreatePrivateTempFolder(prefix);
+        return;
+    }
+    DWORD error = ERROR_FILE_EXISTS;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string folder = GetTempFolder() + RandomName(prefix);
+        TFileHandle held = CreateLock(folder + kFolderLockSuffix);
+        if (!held) {
+            error = GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+            break;
+        }
+        error = CreatePrivateFolderAt(folder);
+        if (error == ERROR_SUCCESS) {
+            path_ = folder;
+            lock_ = std::move(held);
+            return;
+        }
+        DeleteThroughHandle(held.get());
+        if (error != ERROR_ALREADY_EXISTS) break;
+    }
+    throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
+}
+
+TPrivateTempFolder::~TPrivateTempFolder() {
+    RemoveOwnTree(ExtendedPath(path_));
+    if (lock_ && IsGone(path_)) DeleteThroughHandle(lock_.get());
+}
 
 }  // namespace tarvo

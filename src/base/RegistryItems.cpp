@@ -18,6 +18,11 @@ const TRootName kRoots[] = {{HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},
                             {HKEY_USERS, "HKEY_USERS"},
                             {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"}};
 
+const char* const kEngineBooksKeys[] = {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
+                                        "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+                                        "SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
+                                        "SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"};
+
 }  // namespace
 
 std::string RootKeyName(HKEY root) {
@@ -37,6 +42,24 @@ std::optional<TRegistryPlace> ParseRegistryPlace(const std::string& path) {
 }
 
 std::string RegistryPlaceText(HKEY root, const std::string& key) { return RootKeyName(root) + "\\" + key; }
+
+bool NamesRootOnly(const std::string& path) {
+    const std::string::size_type delimiter = path.find('\\');
+    const std::string root = path.substr(0, delimiter);
+    if (delimiter != std::string::npos && !RegistryKeyName(path.substr(delimiter)).empty()) return false;
+    for (const auto& entry : kRoots)
+        if (SameText(root, entry.Name)) return true;
+    return false;
+}
+
+bool IsEngineBooksKey(const std::string& key) {
+    const std::string name = UpperCase(ExcludeTrailingPathDelimiter(RegistryKeyName(key)));
+    for (const char* books : kEngineBooksKeys) {
+        const std::string booksName = UpperCase(books);
+        if (name == booksName || StartsWith(name, booksName + "\\")) return true;
+    }
+    return false;
+}
 
 bool RegistryKeyPresent(HKEY root, const std::string& key) { return static_cast<bool>(OpenRegistryKey(root, key)); }
 

@@ -1,7 +1,12 @@
 // RegisterConduit: enters one conduit in HotSync's Conduit Manager.
+#include <algorithm>
+
+#include "base/TextUtils.h"
 #include "engine/InstallerMacros.h"
+#include "engine/RecordEntry.h"
 #include "engine/TarvoTypes.h"
 #include "palm/ConduitManagerCalls.h"
+#include "settings/XmlDocument.h"
 
 namespace tarvo {
 namespace {
@@ -19,6 +24,26 @@ void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const s
     if (!text.empty()) Check(function(creatorId, text.c_str()), message);
 }
 
+std::vector<TRecordEntry> EntriesOf(const TXmlDocument& document) { return RecordEntries(document.Root()); }
+
+// Whether the product's earlier installation, or this run, entered the
+// creator: any other entry of it is another program's.
+bool ProductEnteredCreator(const TPalmInstaller& installer, const std::string& creatorId) {
+    std::vector<TRecordEntry> entries;
+    try {
+        entries = EntriesOf(TXmlDocument::LoadFromText(ToWide(installer.FUninstallXml.WholeText())));
+        if (!installer.EarlierDocument.empty()) {
+            const auto earlier = EntriesOf(TXmlDocument::LoadFromFile(installer.EarlierDocument));
+            entries.insert(entries.end(), earlier.begin(), earlier.end());
+        }
+    } catch (const ETarvoError&) {
+        return false;
+    }
+    return std::any_of(entries.begin(), entries.end(), [&](const TRecordEntry& entry) {
+        return entry.Kind() == TRecordKind::RemoveConduit && entry.CreatorId() == creatorId;
+    });
+}
+
 }  // namespace
 
 void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
@@ -32,6 +57,10 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
     const int32_t installed = f.CmInstallCreator(id, palm::kConduitTypeApplication);
     if (installed != 0 && installed != palm::kCreatorAlreadyInstalled)
         throw EConduitRegistryError("Problem Registering Conduit");
+    // Written over, another program's conduit would go with this product's removal.
+    if (installed == palm::kCreatorAlreadyInstalled && !ProductEnteredCreator(*this, conduit.creatorID))
+        throw EConduitRegistryError("Problem Registering Conduit: the creator ID " + conduit.creatorID +
+                                    " is another program's conduit, which is left as it is");
     if (installed == 0) {
         const HMODULE conduitManager = Palm.ConduitManager.get();
         Journal.Record("enter conduit " + conduit.creatorID,

@@ -128,6 +128,8 @@ TEST_F(ConduitRegistration, CreatorInstalledTwiceIsWrittenOverAndKeepsWhatIsNotG
     first.info = "old info";
     first.name = "Old Title";
     installer_->RegisterConduit(first);
+    // As the file stage records it: the entry is the product's own.
+    installer_->FUninstallXml.AppendRemoveConduit(kLibrary, "Tst1");
 
     standin::ClearJournal();
     TConduitSettings second = Conduit("Tst1");
@@ -143,6 +145,30 @@ TEST_F(ConduitRegistration, CreatorInstalledTwiceIsWrittenOverAndKeepsWhatIsNotG
     EXPECT_EQ(standin::ReadDwordValue(standin::ConduitEntryKey("Tst1"), "priority"), 5u);
     EXPECT_EQ(Value("Tst1", "title"), "New Title");
     EXPECT_EQ(Value("Tst1", "info"), "old info");  // not sent again, so the older value stays
+}
+
+// Neither this run nor the product's earlier installation entered it: the
+// entry is another program's, and written over it would go with this
+// product's removal.
+TEST_F(ConduitRegistration, AnotherProgramsCreatorIsRefusedAndKeepsItsEntry) {
+    TConduitSettings theirs = Conduit("Tst1");
+    theirs.fileName = "C:\\Other\\theirs.dll";
+    installer_->RegisterConduit(theirs);
+    standin::ClearJournal();
+
+    TConduitSettings ours = Conduit("Tst1");
+    ours.priority = 5;
+    try {
+        installer_->RegisterConduit(ours);
+        ADD_FAILURE() << "registered over another program's conduit";
+    } catch (const EConduitRegistryError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Problem Registering Conduit: the creator ID Tst1 is another program's conduit, which is left as it "
+                  "is");
+    }
+    EXPECT_EQ(standin::ReadJournal(), Lines{"CmInstallCreator(\"Tst1\", 1) = -1005"});
+    EXPECT_EQ(Value("Tst1", "conduit"), "C:\\Other\\theirs.dll");
+    EXPECT_EQ(standin::ReadDwordValue(standin::ConduitEntryKey("Tst1"), "priority"), 2u);
 }
 
 TEST_F(ConduitRegistration, EachRefusedCallStopsWithItsMessage) {
