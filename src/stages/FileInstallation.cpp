@@ -157,6 +157,7 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
                const std::string& directory, bool mayMove = false) {
     RefuseLinkIntoSystemFolders(installer, fileName, directory);
     const std::string target = JoinPath(directory, fileName);
+    if (!installer.PlacedFiles.insert(UpperCase(target)).second) return;
     // The destination is recorded as written; only the name's own folders are derived.
     const bool nameHasFolders = fileName.find('\\') != std::string::npos;
     const std::string folder = nameHasFolders ? ExcludeTrailingPathDelimiter(ExtractFilePath(target)) : directory;

@@ -241,6 +241,8 @@ TEST_F(ConduitRegistration, LaterCallsOfTheSameFunctionHaveTheirOwnMessages) {
         {RefuseComEngine, bound.CmSetCreatorValueString, "Problem Setting Conduit Path"},
         {bound.CmSetCreatorName, RefuseClassName, "Problem Setting Conduit ClassName"},
     };
+    // The entry the first case leaves is the product's own for the later ones.
+    installer_->FUninstallXml.AppendRemoveConduit(kLibrary, "Tst1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         f.CmSetCreatorName = c.setName;
