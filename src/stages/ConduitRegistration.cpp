@@ -1,7 +1,6 @@
 // RegisterConduit: enters one conduit in HotSync's Conduit Manager.
 #include <algorithm>
 
-#include "base/TextUtils.h"
 #include "engine/InstallerMacros.h"
 #include "engine/RecordEntry.h"
 #include "engine/TarvoTypes.h"
@@ -24,18 +23,14 @@ void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const s
     if (!text.empty()) Check(function(creatorId, text.c_str()), message);
 }
 
-std::vector<TRecordEntry> EntriesOf(const TXmlDocument& document) { return RecordEntries(document.Root()); }
-
-// Whether the product's earlier installation, or this run, entered the
-// creator: any other entry of it is another program's.
+// Whether this run or the product's earlier installation entered the creator:
+// any other entry of it is another program's.
 bool ProductEnteredCreator(const TPalmInstaller& installer, const std::string& creatorId) {
+    if (installer.EnteredCreators.count(creatorId)) return true;
+    if (installer.EarlierDocument.empty()) return false;
     std::vector<TRecordEntry> entries;
     try {
-        entries = EntriesOf(TXmlDocument::LoadFromText(ToWide(installer.FUninstallXml.WholeText())));
-        if (!installer.EarlierDocument.empty()) {
-            const auto earlier = EntriesOf(TXmlDocument::LoadFromFile(installer.EarlierDocument));
-            entries.insert(entries.end(), earlier.begin(), earlier.end());
-        }
+        entries = RecordEntries(TXmlDocument::LoadFromFile(installer.EarlierDocument).Root());
     } catch (const ETarvoError&) {
         return false;
     }
@@ -66,6 +61,7 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
         Journal.Record("enter conduit " + conduit.creatorID,
                        [conduitManager, creator = conduit.creatorID] { RemoveConduitEntry(conduitManager, creator); });
     }
+    EnteredCreators.insert(conduit.creatorID);
     Check(f.CmSetCreatorName(id, conduit.fileName.c_str()), "Problem Setting Conduit Path");
 
     if (conduit.JavaSettings) {

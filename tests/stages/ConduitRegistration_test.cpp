@@ -128,8 +128,6 @@ TEST_F(ConduitRegistration, CreatorInstalledTwiceIsWrittenOverAndKeepsWhatIsNotG
     first.info = "old info";
     first.name = "Old Title";
     installer_->RegisterConduit(first);
-    // As the file stage records it: the entry is the product's own.
-    installer_->FUninstallXml.AppendRemoveConduit(kLibrary, "Tst1");
 
     standin::ClearJournal();
     TConduitSettings second = Conduit("Tst1");
@@ -147,13 +145,14 @@ TEST_F(ConduitRegistration, CreatorInstalledTwiceIsWrittenOverAndKeepsWhatIsNotG
     EXPECT_EQ(Value("Tst1", "info"), "old info");  // not sent again, so the older value stays
 }
 
-// Neither this run nor the product's earlier installation entered it: the
-// entry is another program's, and written over it would go with this
+// Entered by another program's installer, not by this run nor by the
+// product's earlier installation: written over, it would go with this
 // product's removal.
 TEST_F(ConduitRegistration, AnotherProgramsCreatorIsRefusedAndKeepsItsEntry) {
-    TConduitSettings theirs = Conduit("Tst1");
-    theirs.fileName = "C:\\Other\\theirs.dll";
-    installer_->RegisterConduit(theirs);
+    const auto& f = installer_->Palm.Functions;
+    ASSERT_EQ(f.CmInstallCreator("Tst1", palm::kConduitTypeApplication), 0);
+    ASSERT_EQ(f.CmSetCreatorName("Tst1", "C:\\Other\\theirs.dll"), 0);
+    ASSERT_EQ(f.CmSetCreatorPriority("Tst1", 2), 0);
     standin::ClearJournal();
 
     TConduitSettings ours = Conduit("Tst1");
@@ -241,8 +240,6 @@ TEST_F(ConduitRegistration, LaterCallsOfTheSameFunctionHaveTheirOwnMessages) {
         {RefuseComEngine, bound.CmSetCreatorValueString, "Problem Setting Conduit Path"},
         {bound.CmSetCreatorName, RefuseClassName, "Problem Setting Conduit ClassName"},
     };
-    // The entry the first case leaves is the product's own for the later ones.
-    installer_->FUninstallXml.AppendRemoveConduit(kLibrary, "Tst1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         f.CmSetCreatorName = c.setName;
