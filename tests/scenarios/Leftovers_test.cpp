@@ -183,8 +183,8 @@ TEST_F(Leftovers, NoValueIsWrittenWhereTheRemovalCouldNotTakeItBack) {
         if (!StoredUninstallCommand("Leftovers Values").empty())
             RemoveSuccessfully(StoredUninstallCommand("Leftovers Values"));
 
-        ASSERT_EQ(install.boxes.size(), 1u) << install.Texts();
-        EXPECT_NE(install.boxes[0].text.find(c.refusal), std::string::npos) << install.boxes[0].text;
+        EXPECT_EQ(install.boxes.size(), 1u) << install.Texts();
+        EXPECT_NE(install.Texts().find(c.refusal), std::string::npos) << install.Texts();
         EXPECT_FALSE(ValueIn(HKEY_CURRENT_USER, "", "TarvoAtTheRoot"));
         RegDeleteKeyValueA(HKEY_CURRENT_USER, nullptr, "TarvoAtTheRoot");
         ExpectMachineAsBefore(before, places);

@@ -189,8 +189,8 @@ TEST_F(PlantedLinks, ALinkIntoWindowsInPlaceOfAnotherFolderIsRefused) {
 
         const TRun install = Install(product);
 
-        ASSERT_EQ(install.boxes.size(), 1u) << install.Texts();
-        const std::string& text = install.boxes[0].text;
+        EXPECT_EQ(install.boxes.size(), 1u) << install.Texts();
+        const std::string text = install.Texts();
         EXPECT_NE(text.find("Unable to install " + c.file + " to "), std::string::npos) << text;
         EXPECT_NE(text.find(":\nThis folder is a link into the Windows folder."), std::string::npos) << text;
         EXPECT_NE(install.exitCode, 0);
