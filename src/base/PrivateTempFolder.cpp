@@ -92,16 +92,34 @@ bool IsGone(const std::string& path) {
     return GetFileAttributesW(ExtendedPath(path).c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
+// A name that is taken is never used: another one is drawn. The lock first: a
+// run killed before its folder is made leaves only the lock, which a later run
+// takes away too.
+std::string MakeFolder(const char* prefix, TFolderLock lock, TFileHandle& held) {
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string folder = GetTempFolder() + RandomName(prefix);
+        error = ERROR_SUCCESS;
+        if (lock == TFolderLock::HeldBeside) {
+            held = CreateLock(folder + kFolderLockSuffix);
+            error = held ? ERROR_SUCCESS : GetLastError();
+        }
+        if (error == ERROR_SUCCESS) error = CreatePrivateFolderAt(folder);
+        if (error == ERROR_SUCCESS) return folder;
+        if (held) DeleteThroughHandle(held.get());
+        held.reset();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) break;
+    }
+    throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
+}
+
 // The lock can be taken only once its run has ended; it is held while the
 // folder goes, so that no other run starts the same removal.
 void RemoveAbandonedFolder(const std::string& folder) {
     const TFileHandle lock(CreateFileW(ExtendedPath(folder + kFolderLockSuffix).c_str(), DELETE | FILE_READ_ATTRIBUTES,
                                        0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    // A directory does not open so; a link in its place is opened, and deleted, itself.
     if (!lock) return;
-    FILE_BASIC_INFO basic{};
-    if (!GetFileInformationByHandleEx(lock.get(), FileBasicInfo, &basic, sizeof basic) ||
-        (basic.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-        return;
     // Someone else may have put links into it since: none is followed.
     if (DirectoryExists(folder)) RemovePrivateTempFolder(folder);
     if (IsGone(folder)) DeleteThroughHandle(lock.get());
@@ -146,15 +164,8 @@ std::string RandomHexDigits(size_t count) {
 }
 
 std::string CreatePrivateTempFolder(const char* prefix) {
-    DWORD error = ERROR_SUCCESS;
-    // A name that is taken is never used: another one is drawn.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string folder = GetTempFolder() + RandomName(prefix);
-        error = CreatePrivateFolderAt(folder);
-        if (error == ERROR_SUCCESS) return folder;
-        if (error != ERROR_ALREADY_EXISTS) break;
-    }
-    throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
+    TFileHandle none;
+    return MakeFolder(prefix, TFolderLock::None, none);
 }
 
 void RemovePrivateTempFolder(const std::string& path) {
@@ -177,42 +188,15 @@ void RemoveLeftoverUnpackingFolders() {
     WIN32_FIND_DATAA entry;
     const TFindHandle search(FindFirstFileA((temp + kUnpackingFolderPrefix + "*" + kFolderLockSuffix).c_str(), &entry));
     if (!search.valid()) return;
-    const size_t suffix = sizeof kFolderLockSuffix - 1;
     do {
-        const std::string name = entry.cFileName;
-        if (name.size() <= suffix || !SameText(name.substr(name.size() - suffix), kFolderLockSuffix)) continue;
-        const std::string folder = name.substr(0, name.size() - suffix);
+        // The pattern leaves the suffix; the name before it is checked.
+        std::string folder = entry.cFileName;
+        folder.resize(folder.size() - (sizeof kFolderLockSuffix - 1));
         if (IsOwnFolderName(folder, kUnpackingFolderPrefix)) RemoveAbandonedFolder(temp + folder);
     } while (FindNextFileA(search.get(), &entry));
 }
 
-// The lock first: a run killed before its folder is made leaves only the lock,
-// which a later run takes away too.
-TPrivateTempFolder::TPrivateTempFolder(const char* prefix, TFolderLock lock) {
-    if (lock == TFolderLock::None) {
-        path_ = CreatePrivateTempFolder(prefix);
-        return;
-    }
-    DWORD error = ERROR_FILE_EXISTS;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string folder = GetTempFolder() + RandomName(prefix);
-        TFileHandle held = CreateLock(folder + kFolderLockSuffix);
-        if (!held) {
-            error = GetLastError();
-            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
-            break;
-        }
-        error = CreatePrivateFolderAt(folder);
-        if (error == ERROR_SUCCESS) {
-            path_ = folder;
-            lock_ = std::move(held);
-            return;
-        }
-        DeleteThroughHandle(held.get());
-        if (error != ERROR_ALREADY_EXISTS) break;
-    }
-    throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
-}
+TPrivateTempFolder::TPrivateTempFolder(const char* prefix, TFolderLock lock) : path_(MakeFolder(prefix, lock, lock_)) {}
 
 TPrivateTempFolder::~TPrivateTempFolder() {
     RemoveOwnTree(ExtendedPath(path_));

@@ -34,8 +34,8 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    TFileHandle lock_;  // made before the folder
     std::string path_;
-    TFileHandle lock_;
 };
 
 // count hexadecimal digits from the system's random numbers, for names no one

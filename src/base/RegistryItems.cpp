@@ -43,20 +43,11 @@ std::optional<TRegistryPlace> ParseRegistryPlace(const std::string& path) {
 
 std::string RegistryPlaceText(HKEY root, const std::string& key) { return RootKeyName(root) + "\\" + key; }
 
-bool NamesRootOnly(const std::string& path) {
-    const std::string::size_type delimiter = path.find('\\');
-    const std::string root = path.substr(0, delimiter);
-    if (delimiter != std::string::npos && !RegistryKeyName(path.substr(delimiter)).empty()) return false;
-    for (const auto& entry : kRoots)
-        if (SameText(root, entry.Name)) return true;
-    return false;
-}
-
 bool IsEngineBooksKey(const std::string& key) {
-    const std::string name = UpperCase(ExcludeTrailingPathDelimiter(RegistryKeyName(key)));
+    const std::string name = RegistryKeyName(key) + "\\";
     for (const char* books : kEngineBooksKeys) {
-        const std::string booksName = UpperCase(books);
-        if (name == booksName || StartsWith(name, booksName + "\\")) return true;
+        const size_t length = std::char_traits<char>::length(books);
+        if (name.size() > length && name[length] == '\\' && SameText(name.substr(0, length), books)) return true;
     }
     return false;
 }

@@ -20,8 +20,6 @@ struct TRegistryPlace {
 // None when the text names no key below one of the roots.
 std::optional<TRegistryPlace> ParseRegistryPlace(const std::string& path);
 std::string RegistryPlaceText(HKEY root, const std::string& key);
-// Whether the text names one of the roots and no key below it.
-bool NamesRootOnly(const std::string& path);
 // Whether the key (below its root, leading delimiters allowed) is, or lies
 // below, one the engine keeps its own books in: the shared-use counts and the
 // list of installed programs, in either registry view. A value a product

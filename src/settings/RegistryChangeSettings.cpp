@@ -51,12 +51,12 @@ TRegChanges::TRegChanges(TXmlNode node) : where(node.Where()) {
         const TXmlNode hivePathNode = node.IsElement() ? node.ChildElementOrAdd("hivePath") : node;
         if (Trim(hivePath).empty()) throw SettingsErrorAt(hivePathNode, "A registry value needs a hivePath");
         if (RegistryKeyName(Trim(hivePath)).empty())
-            throw SettingsErrorAt(hivePathNode, "The hivePath \"" + hivePath + "\" names no key below the root");
+            throw SettingsErrorAt(hivePathNode, "The hivePath names no key below the root");
         // The removal leaves what it finds there, as it must for the books' own values.
         if (IsEngineBooksKey(hivePath))
-            throw SettingsErrorAt(hivePathNode, "The hivePath \"" + hivePath +
-                                                    "\" lies in the shared-use counts or the list of installed "
-                                                    "programs, which only the engine writes");
+            throw SettingsErrorAt(hivePathNode,
+                                  "The hivePath lies in the shared-use counts or the list of installed programs, "
+                                  "which only the engine writes");
         Name = ChildText(node, "Name");
         isStringValue = ChildText(node, "valueType") == "stringValue";
         if (isStringValue)

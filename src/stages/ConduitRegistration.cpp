@@ -1,6 +1,4 @@
 // RegisterConduit: enters one conduit in HotSync's Conduit Manager.
-#include <algorithm>
-
 #include "engine/InstallerMacros.h"
 #include "engine/RecordEntry.h"
 #include "engine/TarvoTypes.h"
@@ -28,15 +26,12 @@ void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const s
 bool ProductEnteredCreator(const TPalmInstaller& installer, const std::string& creatorId) {
     if (installer.EnteredCreators.count(creatorId)) return true;
     if (installer.EarlierDocument.empty()) return false;
-    std::vector<TRecordEntry> entries;
     try {
-        entries = RecordEntries(TXmlDocument::LoadFromFile(installer.EarlierDocument).Root());
+        for (const auto& entry : RecordEntries(TXmlDocument::LoadFromFile(installer.EarlierDocument).Root()))
+            if (entry.Kind() == TRecordKind::RemoveConduit && entry.CreatorId() == creatorId) return true;
     } catch (const ETarvoError&) {
-        return false;
     }
-    return std::any_of(entries.begin(), entries.end(), [&](const TRecordEntry& entry) {
-        return entry.Kind() == TRecordKind::RemoveConduit && entry.CreatorId() == creatorId;
-    });
+    return false;
 }
 
 }  // namespace

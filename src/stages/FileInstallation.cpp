@@ -39,13 +39,15 @@ void RefuseLinkIntoSystemFolders(TPalmInstaller& installer, const std::string& f
     checked.push_back(directory);
 }
 
+void RefuseLinkAbove(TPalmInstaller& installer, const std::string& file) {
+    RefuseLinkIntoSystemFolders(installer, ExtractFileName(file), ExcludeTrailingPathDelimiter(ExtractFilePath(file)));
+}
+
 // The queued file is recorded, so that a removal before the next HotSync takes
 // it out of the queue again; one that was queued already is someone else's. A
 // queue folder the call makes goes too when it is empty by then.
 void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, std::function<void()> queue) {
-    if (!queued.empty())
-        RefuseLinkIntoSystemFolders(installer, ExtractFileName(queued),
-                                    ExcludeTrailingPathDelimiter(ExtractFilePath(queued)));
+    if (!queued.empty()) RefuseLinkAbove(installer, queued);
     if (queued.empty() || FileExists(queued)) {
         queue();
         return;
@@ -171,14 +173,6 @@ void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std
     PutInPlace(installer, fileName, source, target, mayMove);
 }
 
-// Without "." and "..": a file is counted, recorded and found again by one
-// name only.
-std::string ResolvedDirectory(const std::string& directory) {
-    const bool delimited = !directory.empty() && directory.back() == '\\';
-    const std::string resolved = FullPath(directory);
-    return delimited ? resolved : ExcludeTrailingPathDelimiter(resolved);
-}
-
 // Places the file in every installer user's data directory; answers the last
 // user's directory, or an empty text when there is no installer user.
 std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
@@ -193,8 +187,8 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
         const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
         installer.Log.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
                                std::to_string(userId) + "\".");
-        directory = ResolvedDirectory(
-            ReplaceText(destination, kPalmUserDir, JoinPath(root, UserDataSubdirectory(functions, userId))));
+        directory =
+            FullPath(ReplaceText(destination, kPalmUserDir, JoinPath(root, UserDataSubdirectory(functions, userId))));
         installer.Log.WriteLog("User path is " + directory);
         PlaceFile(installer, fileName, source, directory);
     }
@@ -217,9 +211,7 @@ void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TSh
     installer.Log.WriteLog("Creating shortcut for " + fileName);
     shortcut.linkFolder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
     // Someone else may have made any of the link folders, the desktop too.
-    for (const std::string& link : ShortcutLinkFiles(shortcut))
-        RefuseLinkIntoSystemFolders(installer, ExtractFileName(link),
-                                    ExcludeTrailingPathDelimiter(ExtractFilePath(link)));
+    for (const std::string& link : ShortcutLinkFiles(shortcut)) RefuseLinkAbove(installer, link);
     // Levels above the product's own that another product made go with the last of them.
     installer.RecordFoldersOthersMade(shortcut.linkFolder);
     shortcut.target = target;
@@ -303,7 +295,8 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         // No user, no installed file: nothing to register or link.
         if (directory.empty()) return;
     } else {
-        directory = ResolvedDirectory(directory);
+        // Without "." and "..": a file is counted, recorded and found by one name.
+        directory = FullPath(directory);
         PlaceFile(*this, name, source, directory, MayMoveSource(*this, fileIndex));
     }
 

@@ -73,8 +73,9 @@ std::optional<std::string> WithConduitKey(TPalmInstaller& installer, const std::
 // imported: the removal would leave what it wrote there.
 void RefuseUnremovableItems(const std::string& fileName, const std::vector<TRegistryFileItem>& items) {
     for (const auto& item : items) {
+        // No place: a root alone (or one regedit does not know either).
         const auto place = ParseRegistryPlace(item.Key);
-        if (NamesRootOnly(item.Key) || (place && IsEngineBooksKey(place->Key)))
+        if (!place || IsEngineBooksKey(place->Key))
             throw EInstallationError("Unable to import " + fileName + ": it writes to " + item.Key +
                                      ", which the removal could not take back.");
     }

@@ -259,8 +259,7 @@ TEST_F(SettingsCheck, AValueWhereTheRemovalCannotTakeItBackIsAnError) {
                                                           "</hivePath><Name>A</Name><valueType>stringValue</valueType>"
                                                           "<stringValue>1</stringValue>"),
                                                 clean));
-        EXPECT_NE(report.find("error: Line 6, column 48, registryChanges/value/hivePath: The hivePath \"" + c.hivePath +
-                              "\" " + c.finding),
+        EXPECT_NE(report.find("error: Line 6, column 48, registryChanges/value/hivePath: The hivePath " + c.finding),
                   std::string::npos)
             << report;
         EXPECT_FALSE(clean);
