@@ -61,10 +61,68 @@ struct TLocalMemoryTraits {
     static void Close(PSECURITY_DESCRIPTOR p) { LocalFree(p); }
 };
 
-bool IsOwnFolderName(const std::string& name) {
-    const size_t prefix = sizeof kRunFolderPrefix - 1;
-    return name.size() == prefix + kRandomDigits && SameText(name.substr(0, prefix), kRunFolderPrefix) &&
-           name.find_first_not_of("0123456789abcdef", prefix) == std::string::npos;
+bool IsOwnFolderName(const std::string& name, const char* prefix = kRunFolderPrefix) {
+    const size_t length = std::char_traits<char>::length(prefix);
+    return name.size() == length + kRandomDigits && SameText(name.substr(0, length), prefix) &&
+           name.find_first_not_of("0123456789abcdef", length) == std::string::npos;
+}
+
+// ERROR_SUCCESS, or why the folder could not be made with the access list above.
+DWORD CreatePrivateFolderAt(const std::string& folder) {
+    TUniqueHandle<PSECURITY_DESCRIPTOR, TLocalMemoryTraits> descriptor;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(AccessList().c_str(), SDDL_REVISION_1,
+                                                              descriptor.receive(), nullptr))
+        throw ETarvoError("Cannot make the access list of a temporary folder: " + SystemErrorText(GetLastError()));
+    SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
+    return CreateDirectoryW(ExtendedPath(folder).c_str(), &security) ? ERROR_SUCCESS : GetLastError();
+}
+
+// A new lock file, held without letting anyone delete it; none when the name is taken.
+TFileHandle CreateLock(const std::string& path) {
+    return TFileHandle(CreateFileW(ExtendedPath(path).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+void DeleteThroughHandle(HANDLE file) {
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+bool IsGone(const std::string& path) {
+    return GetFileAttributesW(ExtendedPath(path).c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+// A name that is taken is never used: another one is drawn. The lock first: a
+// run killed before its folder is made leaves only the lock, which a later run
+// takes away too.
+std::string MakeFolder(const char* prefix, TFolderLock lock, TFileHandle& held) {
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string folder = GetTempFolder() + RandomName(prefix);
+        error = ERROR_SUCCESS;
+        if (lock == TFolderLock::HeldBeside) {
+            held = CreateLock(folder + kFolderLockSuffix);
+            error = held ? ERROR_SUCCESS : GetLastError();
+        }
+        if (error == ERROR_SUCCESS) error = CreatePrivateFolderAt(folder);
+        if (error == ERROR_SUCCESS) return folder;
+        if (held) DeleteThroughHandle(held.get());
+        held.reset();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) break;
+    }
+    throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
+}
+
+// The lock can be taken only once its run has ended; it is held while the
+// folder goes, so that no other run starts the same removal.
+void RemoveAbandonedFolder(const std::string& folder) {
+    const TFileHandle lock(CreateFileW(ExtendedPath(folder + kFolderLockSuffix).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                       0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    // A directory does not open so; a link in its place is opened, and deleted, itself.
+    if (!lock) return;
+    // Someone else may have put links into it since: none is followed.
+    if (DirectoryExists(folder)) RemovePrivateTempFolder(folder);
+    if (IsGone(folder)) DeleteThroughHandle(lock.get());
 }
 
 // A folder this run made with the access list above: no one else can have put
@@ -106,20 +164,8 @@ std::string RandomHexDigits(size_t count) {
 }
 
 std::string CreatePrivateTempFolder(const char* prefix) {
-    TUniqueHandle<PSECURITY_DESCRIPTOR, TLocalMemoryTraits> descriptor;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(AccessList().c_str(), SDDL_REVISION_1,
-                                                              descriptor.receive(), nullptr))
-        throw ETarvoError("Cannot make the access list of a temporary folder: " + SystemErrorText(GetLastError()));
-    SECURITY_ATTRIBUTES security{sizeof security, descriptor.get(), FALSE};
-    DWORD error = ERROR_SUCCESS;
-    // A name that is taken is never used: another one is drawn.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string folder = GetTempFolder() + RandomName(prefix);
-        if (CreateDirectoryW(ExtendedPath(folder).c_str(), &security)) return folder;
-        error = GetLastError();
-        if (error != ERROR_ALREADY_EXISTS) break;
-    }
-    throw ETarvoError("Cannot create a temporary folder below " + GetTempFolder() + ": " + SystemErrorText(error));
+    TFileHandle none;
+    return MakeFolder(prefix, TFolderLock::None, none);
 }
 
 void RemovePrivateTempFolder(const std::string& path) {
@@ -137,8 +183,24 @@ void RemoveLeftoverPrivateTempFolders() {
     } while (FindNextFileA(search.get(), &entry));
 }
 
-TPrivateTempFolder::TPrivateTempFolder(const char* prefix) : path_(CreatePrivateTempFolder(prefix)) {}
+void RemoveLeftoverUnpackingFolders() {
+    const std::string temp = GetTempFolder();
+    WIN32_FIND_DATAA entry;
+    const TFindHandle search(FindFirstFileA((temp + kUnpackingFolderPrefix + "*" + kFolderLockSuffix).c_str(), &entry));
+    if (!search.valid()) return;
+    do {
+        // The pattern leaves the suffix; the name before it is checked.
+        std::string folder = entry.cFileName;
+        folder.resize(folder.size() - (sizeof kFolderLockSuffix - 1));
+        if (IsOwnFolderName(folder, kUnpackingFolderPrefix)) RemoveAbandonedFolder(temp + folder);
+    } while (FindNextFileA(search.get(), &entry));
+}
 
-TPrivateTempFolder::~TPrivateTempFolder() { RemoveOwnTree(ExtendedPath(path_)); }
+TPrivateTempFolder::TPrivateTempFolder(const char* prefix, TFolderLock lock) : path_(MakeFolder(prefix, lock, lock_)) {}
+
+TPrivateTempFolder::~TPrivateTempFolder() {
+    RemoveOwnTree(ExtendedPath(path_));
+    if (lock_ && IsGone(path_)) DeleteThroughHandle(lock_.get());
+}
 
 }  // namespace tarvo

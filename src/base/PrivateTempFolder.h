@@ -7,19 +7,26 @@
 
 #include <string>
 
+#include "base/WinHandles.h"
+
 namespace tarvo {
 
 // The names' first parts, followed by 16 random hexadecimal digits: a run's
-// temporary files, and a packed setup program's unpacked product (made before
-// the run knows whether it may start, so never taken for a killed run's).
+// temporary files, and a packed setup program's unpacked product. The latter
+// is made before the run knows whether it may start, so it is held by a lock
+// file beside it, its name and ".lock", open for as long as its run lives.
 constexpr char kRunFolderPrefix[] = "TarvoRun-";
 constexpr char kUnpackingFolderPrefix[] = "TarvoSetup-";
+constexpr char kFolderLockSuffix[] = ".lock";
+
+enum class TFolderLock { None, HeldBeside };
 
 class TPrivateTempFolder {
 public:
     // Raises ETarvoError when no folder can be made.
-    explicit TPrivateTempFolder(const char* prefix = kRunFolderPrefix);
-    // Removes the folder with what it holds.
+    explicit TPrivateTempFolder(const char* prefix = kRunFolderPrefix, TFolderLock lock = TFolderLock::None);
+    // Removes the folder with what it holds, then its lock; a lock stays while
+    // its folder does, so that a later run can finish the removal.
     ~TPrivateTempFolder();
     TPrivateTempFolder(const TPrivateTempFolder&) = delete;
     TPrivateTempFolder& operator=(const TPrivateTempFolder&) = delete;
@@ -27,6 +34,7 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    TFileHandle lock_;  // made before the folder
     std::string path_;
 };
 
@@ -40,5 +48,8 @@ void RemovePrivateTempFolder(const std::string& path);
 // Removes the run folders that runs killed before their end left in this user's
 // temporary folder. Only while no other run can be working: one run at a time.
 void RemoveLeftoverPrivateTempFolders();
+// Removes the unpacking folders whose lock no live run holds any more, with
+// their locks; safe beside other runs.
+void RemoveLeftoverUnpackingFolders();
 
 }  // namespace tarvo

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ public:
     // Destination folders this run has found to stay out of the system's folders
     // (no link leads there); each is looked into once, not once per file.
     std::vector<std::string> FoldersFreeOfSystemLinks;
+    // The files this run has placed, in upper case: a destination that resolves
+    // to one of them again (every user's "..") neither places nor counts it twice.
+    std::set<std::string> PlacedFiles;
+    // The creator IDs this run has entered in the Conduit Manager.
+    std::set<std::string> EnteredCreators;
     // By installation file: whether its source may be moved into place rather
     // than copied. The file stage fills it on first use.
     std::optional<std::vector<bool>> MovableSources;

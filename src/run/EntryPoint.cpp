@@ -155,6 +155,8 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
         const std::string program = programPath.empty() ? RunningProgramPath() : programPath;
         return RunSettingsCheck(shown, line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log);
     }
+    // Each held by its live run, so beside another run too.
+    RemoveLeftoverUnpackingFolders();
     // Before anything changes, and held until the run has ended.
     const TSingleInstance instance;
     if (!instance.Acquired()) {

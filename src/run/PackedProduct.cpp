@@ -9,7 +9,9 @@
 #include "run/ExitCodes.h"
 #include "launcher/CabinetUnpacker.h"
 #include "launcher/Payload.h"
+#include "base/DebugLog.h"
 #include "base/PrivateTempFolder.h"
+#include "base/QuietUserInterface.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
@@ -48,6 +50,22 @@ TProblem Refusal(const TUnpackResult& result) {
     }
 }
 
+// Where a run's boxes would go, the refusal goes too: the log /log names, or
+// with /quiet the usual one.
+void LogRefusal(const TCommandLine& line, TLanguage language, const TProblem& problem, const std::string& program) {
+    if (!line.quiet && line.logPath.empty()) return;
+    TDebugLog log;
+    if (!line.logPath.empty()) log.Path = line.logPath;
+    try {
+        log.Start(program, line.logPath.empty() ? TWriteMode::Replace : TWriteMode::Append);
+    } catch (const std::exception&) {
+        return;  // the exit code still tells
+    }
+    TQuietUserInterface logged(log);
+    logged.SetLanguage(language);
+    logged.Show(problem.text, {problem.reason});
+}
+
 // The run's exit code once the product is unpacked; none when it could not
 // be, and problem says why.
 std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
@@ -55,7 +73,7 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
                                    HANDLE programFile, const launcher::TPayloadPlace& place, TProblem& problem) {
     std::unique_ptr<TPrivateTempFolder> folder;
     try {
-        folder = std::make_unique<TPrivateTempFolder>(kUnpackingFolderPrefix);
+        folder = std::make_unique<TPrivateTempFolder>(kUnpackingFolderPrefix, TFolderLock::HeldBeside);
     } catch (const std::exception& e) {
         problem = {TTextId::SetupCannotUnpack, ToWide(e.what())};
         return std::nullopt;
@@ -102,6 +120,7 @@ std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
     const TCommandLine line = ParseCommandLine(arguments);
     if (line.language) ui.SetLanguage(*line.language);
     if (!line.quiet) ui.Show(problem.text, {problem.reason});
+    LogRefusal(line, ui.Language(), problem, FromWide(program));
     return kExitFailed;
 }
 

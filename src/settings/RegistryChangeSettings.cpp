@@ -1,5 +1,7 @@
 #include "settings/RegistryChangeSettings.h"
 
+#include "base/FilePaths.h"
+#include "base/RegistryItems.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
@@ -46,9 +48,15 @@ TRegChanges::TRegChanges(TXmlNode node) : where(node.Where()) {
         hivePath = ChildText(node, "hivePath");
         // Without a key path the value would land in the root key itself, where
         // the removal cannot tell it from the system's own.
-        if (Trim(hivePath).empty())
-            throw SettingsErrorAt(node.IsElement() ? node.ChildElementOrAdd("hivePath") : node,
-                                  "A registry value needs a hivePath");
+        const TXmlNode hivePathNode = node.IsElement() ? node.ChildElementOrAdd("hivePath") : node;
+        if (Trim(hivePath).empty()) throw SettingsErrorAt(hivePathNode, "A registry value needs a hivePath");
+        if (RegistryKeyName(Trim(hivePath)).empty())
+            throw SettingsErrorAt(hivePathNode, "The hivePath names no key below the root");
+        // The removal leaves what it finds there, as it must for the books' own values.
+        if (IsEngineBooksKey(hivePath))
+            throw SettingsErrorAt(hivePathNode,
+                                  "The hivePath lies in the shared-use counts or the list of installed programs, "
+                                  "which only the engine writes");
         Name = ChildText(node, "Name");
         isStringValue = ChildText(node, "valueType") == "stringValue";
         if (isStringValue)

@@ -1,7 +1,9 @@
 // RegisterConduit: enters one conduit in HotSync's Conduit Manager.
 #include "engine/InstallerMacros.h"
+#include "engine/RecordEntry.h"
 #include "engine/TarvoTypes.h"
 #include "palm/ConduitManagerCalls.h"
+#include "settings/XmlDocument.h"
 
 namespace tarvo {
 namespace {
@@ -19,6 +21,19 @@ void SetIfGiven(palm::TCmSetCreatorText function, const char* creatorId, const s
     if (!text.empty()) Check(function(creatorId, text.c_str()), message);
 }
 
+// Whether this run or the product's earlier installation entered the creator:
+// any other entry of it is another program's.
+bool ProductEnteredCreator(const TPalmInstaller& installer, const std::string& creatorId) {
+    if (installer.EnteredCreators.count(creatorId)) return true;
+    if (installer.EarlierDocument.empty()) return false;
+    try {
+        for (const auto& entry : RecordEntries(TXmlDocument::LoadFromFile(installer.EarlierDocument).Root()))
+            if (entry.Kind() == TRecordKind::RemoveConduit && entry.CreatorId() == creatorId) return true;
+    } catch (const ETarvoError&) {
+    }
+    return false;
+}
+
 }  // namespace
 
 void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
@@ -32,11 +47,16 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
     const int32_t installed = f.CmInstallCreator(id, palm::kConduitTypeApplication);
     if (installed != 0 && installed != palm::kCreatorAlreadyInstalled)
         throw EConduitRegistryError("Problem Registering Conduit");
+    // Written over, another program's conduit would go with this product's removal.
+    if (installed == palm::kCreatorAlreadyInstalled && !ProductEnteredCreator(*this, conduit.creatorID))
+        throw EConduitRegistryError("Problem Registering Conduit: the creator ID " + conduit.creatorID +
+                                    " is another program's conduit, which is left as it is");
     if (installed == 0) {
         const HMODULE conduitManager = Palm.ConduitManager.get();
         Journal.Record("enter conduit " + conduit.creatorID,
                        [conduitManager, creator = conduit.creatorID] { RemoveConduitEntry(conduitManager, creator); });
     }
+    EnteredCreators.insert(conduit.creatorID);
     Check(f.CmSetCreatorName(id, conduit.fileName.c_str()), "Problem Setting Conduit Path");
 
     if (conduit.JavaSettings) {

@@ -26,12 +26,30 @@ constexpr char kPalmUserDir[] = "$PALMUSERDIR";
 
 using TDllRegisterServer = HRESULT(STDAPICALLTYPE*)();
 
+// Files there would land among the system's uncounted, and the removal would
+// leave them: refused before anything is put there. Resolving a path costs a
+// fraction of a millisecond under Wine, so each folder is resolved once a run.
+void RefuseLinkIntoSystemFolders(TPalmInstaller& installer, const std::string& fileName, const std::string& directory) {
+    auto& checked = installer.FoldersFreeOfSystemLinks;
+    const auto same = [&](const std::string& folder) { return SameText(folder, directory); };
+    if (std::find_if(checked.begin(), checked.end(), same) != checked.end()) return;
+    if (LeadsIntoSystemFoldersThroughLink(directory))
+        throw EInstallationError("Unable to install " + fileName + " to " + directory +
+                                 ":\nThis folder is a link into the Windows folder. Choose another folder.");
+    checked.push_back(directory);
+}
+
+void RefuseLinkAbove(TPalmInstaller& installer, const std::string& file) {
+    RefuseLinkIntoSystemFolders(installer, ExtractFileName(file), ExcludeTrailingPathDelimiter(ExtractFilePath(file)));
+}
+
 // The queued file is recorded, so that a removal before the next HotSync takes
 // it out of the queue again; one that was queued already is someone else's,
 // unless the product's last installation queued it: then this one takes it
 // over, as it takes over its desktop files. A queue folder the call makes goes
 // too when it is empty by then.
 void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, std::function<void()> queue) {
+    if (!queued.empty()) RefuseLinkAbove(installer, queued);
     if (queued.empty() || FileExists(queued)) {
         if (!queued.empty() && installer.PreviousInstallation.Recorded(installer.Settings.productName, queued))
             installer.FUninstallXml.Append(TRecordEntry::Deletion(kDeletionFile, queued));
@@ -139,25 +157,13 @@ void CreateDirectoryWithParents(TPalmInstaller& installer, const std::string& di
                                  SystemErrorText(ERROR_PATH_NOT_FOUND));
 }
 
-// Files there would land among the system's uncounted, and the removal would
-// leave them: refused before anything is put there. Resolving a path costs a
-// fraction of a millisecond under Wine, so each folder is resolved once a run.
-void RefuseLinkIntoSystemFolders(TPalmInstaller& installer, const std::string& fileName, const std::string& directory) {
-    auto& checked = installer.FoldersFreeOfSystemLinks;
-    const auto same = [&](const std::string& folder) { return SameText(folder, directory); };
-    if (std::find_if(checked.begin(), checked.end(), same) != checked.end()) return;
-    if (LeadsIntoSystemFoldersThroughLink(directory))
-        throw EInstallationError("Unable to install " + fileName + " to " + directory +
-                                 ":\nThis folder is a link into the Windows folder. Choose another folder.");
-    checked.push_back(directory);
-}
-
 // fileName may hold folders below the destination ("maps\sky1.dat"): they are
 // made, recorded and removed as the destination's own levels are.
 void PlaceFile(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                const std::string& directory, bool mayMove = false) {
     RefuseLinkIntoSystemFolders(installer, fileName, directory);
     const std::string target = JoinPath(directory, fileName);
+    if (!installer.PlacedFiles.insert(UpperCase(target)).second) return;
     // The destination is recorded as written; only the name's own folders are derived.
     const bool nameHasFolders = fileName.find('\\') != std::string::npos;
     const std::string folder = nameHasFolders ? ExcludeTrailingPathDelimiter(ExtractFilePath(target)) : directory;
@@ -185,7 +191,8 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
         const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
         installer.Log.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
                                std::to_string(userId) + "\".");
-        directory = ReplaceText(destination, kPalmUserDir, JoinPath(root, UserDataSubdirectory(functions, userId)));
+        directory =
+            FullPath(ReplaceText(destination, kPalmUserDir, JoinPath(root, UserDataSubdirectory(functions, userId))));
         installer.Log.WriteLog("User path is " + directory);
         PlaceFile(installer, fileName, source, directory);
     }
@@ -206,14 +213,16 @@ void RegisterLibrary(TPalmInstaller& installer, const std::string& fileName, con
 void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TShortcutSettings& shortcut,
                      const std::string& target) {
     installer.Log.WriteLog("Creating shortcut for " + fileName);
+    shortcut.linkFolder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
+    // Someone else may have made any of the link folders, the desktop too.
+    for (const std::string& link : ShortcutLinkFiles(shortcut)) RefuseLinkAbove(installer, link);
     // Levels above the product's own that another product made go with the last of them.
-    installer.RecordFoldersOthersMade(JoinPath(GetProgramsFolder(), installer.ShortcutFolder));
+    installer.RecordFoldersOthersMade(shortcut.linkFolder);
     shortcut.target = target;
     if (!shortcut.startupDirectory.empty())
         shortcut.startupDirectory = ExpandPathMacros(shortcut.startupDirectory, TMacroSet::Desktop, installer);
     if (!shortcut.iconPath.empty())
         shortcut.iconPath = ExpandPathMacros(shortcut.iconPath, TMacroSet::Desktop, installer);
-    shortcut.linkFolder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
     // Each new level is recorded: the removal takes them deepest first.
     MakeChange(installer, changes::LinkWritten(MissingDirectories(shortcut.linkFolder), ShortcutLinkFiles(shortcut),
                                                [&] { installer.CreateShortcut(shortcut); }));
@@ -291,6 +300,8 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         // No user, no installed file: nothing to register or link.
         if (directory.empty()) return;
     } else {
+        // Without "." and "..": a file is counted, recorded and found by one name.
+        directory = FullPath(directory);
         PlaceFile(*this, name, source, directory, MayMoveSource(*this, fileIndex));
     }
 

@@ -69,10 +69,22 @@ std::optional<std::string> WithConduitKey(TPalmInstaller& installer, const std::
     return JoinLines(lines);
 }
 
+// A file that writes at a hive's root or into the engine's books is not
+// imported: the removal would leave what it wrote there.
+void RefuseUnremovableItems(const std::string& fileName, const std::vector<TRegistryFileItem>& items) {
+    for (const auto& item : items) {
+        // No place: a root alone (or one regedit does not know either).
+        const auto place = ParseRegistryPlace(item.Key);
+        if (!place || IsEngineBooksKey(place->Key))
+            throw EInstallationError("Unable to import " + fileName + ": it writes to " + item.Key +
+                                     ", which the removal could not take back.");
+    }
+}
+
 // Each key and value the file writes goes into the record and the journal
 // before the import, which then makes them all.
-void RecordRegistryFile(TPalmInstaller& installer, const std::string& text) {
-    for (const auto& item : RegistryFileItems(text)) {
+void RecordRegistryFile(TPalmInstaller& installer, const std::vector<TRegistryFileItem>& items) {
+    for (const auto& item : items) {
         if (const auto place = ParseRegistryPlace(item.Key)) {
             installer.RecordKeysOthersMade(place->Root, place->Key);
             MakeChange(installer, changes::RegistryItemWritten(place->Root, place->Key, item.ValueName, [] {}));
@@ -90,8 +102,10 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     // it: no one can plant the file beforehand or change it meanwhile.
     const TPrivateTempFolder folder;
     const std::string temporary = JoinPath(folder.Path(), kTemporaryRegistryFile);
+    const std::vector<TRegistryFileItem> items = RegistryFileItems(*text);
+    RefuseUnremovableItems(fileName, items);
     TFileHandle held = CreateHeldFile(temporary, *text);
-    RecordRegistryFile(installer, *text);
+    RecordRegistryFile(installer, items);
     installer.Log.WriteLog("launching regedit");
     // Quoted, so that a temporary folder with a blank in its path still imports.
     ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);

@@ -91,6 +91,10 @@ TEST_F(PackedSetup, ExitCodesAndTheCommandLinePassThrough) {
         {"restart.exe", "/norestart", 3010, "Not restarting (/norestart)"},
         {"broken.exe", "", 1603, "The installer setting file was unable to load."},
         {"demo.exe", "/nosuchswitch", 1639, "/nosuchswitch"},
+        // A refused program says why, where its boxes would have gone.
+        {"truncated.exe", "", 1603, "the file ends before the packed product does"},
+        {"damaged.exe", "", 1603, "This setup program is damaged"},
+        {"evil.exe", "", 1603, "leads out of its folder: ..\\evil.dll"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.package);
@@ -117,13 +121,49 @@ TEST_F(PackedSetup, CancelInTheWizardEndsWith1602AndInstallsNothing) {
     EXPECT_FALSE(DirectoryExists(kTarget));
 }
 
+// A run killed while it installs leaves its unpacked product and the lock
+// beside it: the next run of any setup program or of the engine takes both
+// away, beside a live run whose folder it leaves as it is.
+TEST_F(PackedSetup, AKilledRunsFolderGoesWithTheNextRunAndALiveRunsStays) {
+    const std::string setup = downloads_ + "Setup wizard.exe";
+    ASSERT_TRUE(CopyFileA((BinaryDirectory() + "launcher-packages\\wizard.exe").c_str(), setup.c_str(), FALSE));
+    const std::vector<std::string> before = UnpackingFoldersLeft();
+    TProgramUnderTest live(Quoted(setup), downloads_);
+    TWizardDriver wizard(live.processId());
+    ASSERT_TRUE(wizard.WaitForWizard());
+    const std::vector<std::string> ofTheLiveRun = UnpackingFoldersLeft();
+    ASSERT_GT(ofTheLiveRun.size(), before.size());
+    for (const std::string& engine : {setup, BinaryDirectory() + "Tarvo.exe"}) {
+        SCOPED_TRACE(engine);
+        {
+            // Another run finds the live one and says so; it is killed at its box.
+            TProgramUnderTest killed(Quoted(setup), downloads_);
+            ASSERT_TRUE(killed.WaitForBox(30000));
+            EXPECT_EQ(killed.WaitForExit(0), -1);
+        }
+        ASSERT_GT(UnpackingFoldersLeft().size(), ofTheLiveRun.size()) << "the killed run left nothing";
+        // Refused beside the live run, it cleans all the same.
+        TProgramUnderTest next(Quoted(engine) + " /quiet", downloads_);
+        EXPECT_EQ(next.WaitForExit(60000), 1618);
+        EXPECT_EQ(UnpackingFoldersLeft(), ofTheLiveRun);
+    }
+    wizard.Click(idBtnCancel);
+    EXPECT_EQ(live.WaitForExit(), 1602);
+    EXPECT_EQ(UnpackingFoldersLeft(), before);
+}
+
 // Downloads that must install nothing.
 TEST_F(PackedSetup, DamagedDownloadsEndWith1603WithoutABoxWhenQuiet) {
+    const std::string defaultLog = "C:\\vlinstall.log";
     for (const std::string package : {"truncated.exe", "signed-truncated.exe", "damaged.exe", "evil.exe"}) {
+        DeleteFileA(defaultLog.c_str());
         const TSetupRun run = Run(package, "/quiet /norestart");
         EXPECT_EQ(run.exitCode, 1603) << package;
         EXPECT_TRUE(run.boxes.empty()) << package << ": " << (run.boxes.empty() ? "" : run.boxes[0].text);
+        // The reason goes to the log /quiet always writes.
+        EXPECT_NE(ReadFile(defaultLog).find("Nothing was installed"), std::string::npos) << package;
     }
+    DeleteFileA(defaultLog.c_str());
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey + "Tides Demo"));
     EXPECT_FALSE(RegistryKeyExists(HKEY_LOCAL_MACHINE, kUninstallKey + "Packed Restart"));
     EXPECT_FALSE(DirectoryExists(GetProgramFilesFolder() + "\\Vorlane Demo"));

@@ -235,5 +235,44 @@ TEST_F(SettingsCheck, TheRunAnswersByItsExitCodeAndLogsTheReport) {
     EXPECT_EQ(wizard.shown, 0);
 }
 
+// Values the removal could not take back: in the engine's own books, or at a
+// hive's root.
+TEST_F(SettingsCheck, AValueWhereTheRemovalCannotTakeItBackIsAnError) {
+    const struct {
+        std::string hivePath;
+        std::string finding;
+    } cases[] = {
+        {"Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
+         "lies in the shared-use counts or the list of installed programs"},
+        {"\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tides\\",
+         "lies in the shared-use counts or the list of installed programs"},
+        {"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
+         "lies in the shared-use counts or the list of installed programs"},
+        {"\\", "names no key below the root"},
+        {" \\\\ ", "names no key below the root"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hivePath);
+        bool clean = true;
+        const std::string report = Joined(Check(kName + kFolder + FileWith("") +
+                                                    Value("<rootKey>HKLM</rootKey><hivePath>" + c.hivePath +
+                                                          "</hivePath><Name>A</Name><valueType>stringValue</valueType>"
+                                                          "<stringValue>1</stringValue>"),
+                                                clean));
+        EXPECT_NE(report.find("error: Line 6, column 48, registryChanges/value/hivePath: The hivePath " + c.finding),
+                  std::string::npos)
+            << report;
+        EXPECT_FALSE(clean);
+    }
+    // Beside them, but not in them.
+    bool clean = false;
+    const std::string report = Joined(
+        Check(kName + kFolder + FileWith("") +
+                  Value("<rootKey>HKLM</rootKey><hivePath>Software\\Microsoft\\Windows\\CurrentVersion\\SharedDLLsKept"
+                        "</hivePath><Name>A</Name><valueType>stringValue</valueType><stringValue>1</stringValue>"),
+              clean));
+    EXPECT_TRUE(clean) << report;
+}
+
 }  // namespace
 }  // namespace tarvo::test

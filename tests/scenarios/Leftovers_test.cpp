@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "MachineSnapshot.h"
+#include "PalmSetup.h"
 #include "ScenarioSupport.h"
 #include "base/Registry.h"
+#include "base/RegistryItems.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 
@@ -134,6 +136,100 @@ TEST_F(Leftovers, AVendorsLevelsGoWithItsLastProductInEitherOrder) {
         EXPECT_TRUE(DirectoryExists(kVendor + "\\" + names[1 - c.firstRemoved]));
         RemoveSuccessfully(StoredUninstallCommand("Tarvo Vendor " + names[1 - c.firstRemoved]));
         ExpectMachineAsBefore(before, places);
+        TearDown();
+    }
+}
+
+// The engine's own books (the shared-use counts, the list of installed
+// programs) and a hive's root hold what no removal can tell from others'
+// values: the settings and registry files may not write there.
+TEST_F(Leftovers, NoValueIsWrittenWhereTheRemovalCouldNotTakeItBack) {
+    const std::string books = "Software\\Microsoft\\Windows\\CurrentVersion\\";
+    const std::string counted = "C:\\Tarvo Leftovers\\counted.dll";
+    struct {
+        const char* name;
+        std::string registry;  // inside registryChanges
+        std::string file;      // values.reg, when the case has one
+        std::string refusal;
+    } const cases[] = {
+        {"a value among the counts", Value("HKEY_LOCAL_MACHINE", books + "SharedDLLs", counted, "1"), "",
+         "lies in the shared-use counts or the list of installed programs"},
+        {"a value in another program's list entry",
+         Value("HKEY_LOCAL_MACHINE", books + "Uninstall\\Other Program", "DisplayName", "Ours"), "",
+         "lies in the shared-use counts or the list of installed programs"},
+        {"a value at the root", Value("HKEY_CURRENT_USER", "\\", "TarvoAtTheRoot", "ours"), "",
+         "names no key below the root"},
+        {"a registry file among the counts", "<registryFile><fileName>values.reg</fileName></registryFile>",
+         "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\" + books +
+             "SharedDLLs]\r\n\"C:\\\\Tarvo "
+             "Leftovers\\\\counted.dll\"=dword:00000001\r\n",
+         "Unable to import values.reg"},
+        {"a registry file at the root", "<registryFile><fileName>values.reg</fileName></registryFile>",
+         "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER]\r\n\"TarvoAtTheRoot\"=\"ours\"\r\n", "Unable to import values.reg"},
+    };
+    const TSnapshotPlaces places{{kTarget}, {GetSystemFolder()}, InstallationKeys()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TMachineSnapshot before = TakeMachineSnapshot(places);
+        TProductFolder product;
+        product.Write("note.txt", "note");
+        if (!c.file.empty()) product.Write("values.reg", c.file);
+        product.Settings(
+            "<productName>Leftovers Values</productName><silentMode>true</silentMode>"
+            "<installationFile><fileName>note.txt</fileName><destination>" +
+            kTarget + "</destination></installationFile><registryChanges>" + c.registry + "</registryChanges>");
+
+        const TRun install = Install(product);
+        if (!StoredUninstallCommand("Leftovers Values").empty())
+            RemoveSuccessfully(StoredUninstallCommand("Leftovers Values"));
+
+        EXPECT_EQ(install.boxes.size(), 1u) << install.Texts();
+        EXPECT_NE(install.Texts().find(c.refusal), std::string::npos) << install.Texts();
+        EXPECT_FALSE(ValueIn(HKEY_CURRENT_USER, "", "TarvoAtTheRoot"));
+        RegDeleteKeyValueA(HKEY_CURRENT_USER, nullptr, "TarvoAtTheRoot");
+        ExpectMachineAsBefore(before, places);
+    }
+}
+
+// A destination with ".." names the folder it resolves to: the file there,
+// someone else's, is counted, recorded and released under that one name.
+TEST_F(Leftovers, ADestinationIsResolvedBeforeAnythingIsCountedOrRecorded) {
+    // Every user's "folder" is the same one: the file is placed once and counted once.
+    for (const std::string& destination : {kTarget + "\\Other\\..\\Kept", kTarget + "\\.\\Kept\\Sub\\..",
+                                           std::string("$PALMUSERDIR\\..\\..\\..\\Tarvo Leftovers\\Kept")}) {
+        SCOPED_TRACE(destination);
+        standin::TStandInSetup palm;
+        palm.Users = {{"Alice"}, {"Bob"}};
+        palm.HotSyncDirectory = "C:\\Program Files\\Palm";
+        standin::InstallStandIn(palm);
+        ASSERT_TRUE(CreateDirectoryA(kTarget.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA((kTarget + "\\Kept").c_str(), nullptr));
+        WriteFile(kTarget + "\\Kept\\shared.txt", "someone else's shared.txt");
+        Write(HKEY_LOCAL_MACHINE, kSharedDllsKey, TRegistryValue::Dword(kTarget + "\\Kept\\shared.txt", 1));
+        const TSnapshotPlaces places{{kTarget}, {GetSystemFolder()}, InstallationKeys()};
+        const TMachineSnapshot before = TakeMachineSnapshot(places);
+        TProductFolder product;
+        product.Write("shared.txt", "the product's shared.txt");
+        product.Write("own.txt", "the product's own.txt");
+        product.Settings(
+            "<productName>Leftovers Values</productName><silentMode>true</silentMode>"
+            "<installationFile><fileName>shared.txt</fileName><destination>" +
+            destination +
+            "</destination></installationFile><installationFile><fileName>own.txt</fileName>"
+            "<destination>" +
+            destination + "</destination></installationFile>");
+        const TRun install = Install(product);
+        ASSERT_TRUE(install.boxes.empty()) << install.Texts();
+        EXPECT_EQ(ReadFile(kTarget + "\\Kept\\own.txt"), "the product's own.txt");
+        // The document is UTF-16.
+        EXPECT_EQ(ReadFile(DocumentPath("Leftovers Values")).find(std::string(".\0.\0", 4)), std::string::npos);
+
+        RemoveSuccessfully(StoredUninstallCommand("Leftovers Values"));
+
+        ExpectMachineAsBefore(before, places);
+        standin::RemoveStandIn();
+        for (const char* name : {"shared.txt", "own.txt"})
+            DeleteRegistryValue(HKEY_LOCAL_MACHINE, kSharedDllsKey, kTarget + "\\Kept\\" + name);
         TearDown();
     }
 }

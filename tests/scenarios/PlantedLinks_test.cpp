@@ -5,6 +5,7 @@
 
 #include "MachineSnapshot.h"
 #include "PlantedLinks.h"
+#include "PalmSetup.h"
 #include "ScenarioSupport.h"
 #include "base/LinkSafety.h"
 #include "base/TextUtils.h"
@@ -145,6 +146,58 @@ TEST_F(PlantedLinks, AnInstallationFolderLinkedIntoTheSystemFolderIsRefused) {
         EXPECT_FALSE(FileExists(JoinPath(GetSystemFolder(), "tarvo-linked.txt")));
         EXPECT_FALSE(DirectoryExists(JoinPath(GetSystemFolder(), "Vendor")));
         ExpectMachineAsBefore(before, places);
+    }
+}
+
+// The other folders the engine writes into that someone else may have made: a
+// level of the Start menu folder, a HotSync user's install queue. A link from
+// one into the Windows folder is refused before anything is put there.
+TEST_F(PlantedLinks, ALinkIntoWindowsInPlaceOfAnotherFolderIsRefused) {
+    const std::string vendorMenu = JoinPath(GetProgramsFolder(), "Tarvo Linked Vendor");
+    struct {
+        const char* name;
+        std::string file;  // as the refusal names it
+        std::string settings;
+    } const cases[] = {
+        {"Start menu folder", "Linked App.lnk",
+         "<shortCutDefaults><defaultShortCutPath>Tarvo Linked Vendor\\Tools</defaultShortCutPath>"
+         "</shortCutDefaults><installationFile><fileName>app.txt</fileName><destination>" +
+             kTarget + "</destination><shortCut><description>Linked App</description></shortCut></installationFile>"},
+        {"install queue", "app.prc",
+         "<installationFile><fileName>app.txt</fileName><destination>" + kTarget +
+             "</destination></installationFile>"
+             "<installationFile><fileName>app.prc</fileName><destination>$PALM_DEVICE</destination>"
+             "</installationFile>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::TStandInSetup palm;
+        palm.Users = {{"Alice"}};
+        standin::InstallStandIn(palm);
+        const bool menu = c.file == "Linked App.lnk";
+        const std::string linked = menu ? vendorMenu : standin::InstallQueueDirectory("Alice");
+        RemoveTree(linked);
+        Plant(linked, GetWindowsFolder());
+        const TSnapshotPlaces places{
+            {kTarget}, {GetWindowsFolder(), GetSystemFolder(), GetProgramsFolder()}, InstallationKeys()};
+        const TMachineSnapshot before = TakeMachineSnapshot(places);
+        TProductFolder product;
+        product.Write("app.txt", "the product's app.txt");
+        product.Write("app.prc", "the product's handheld file");
+        product.Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>" +
+                         c.settings);
+
+        const TRun install = Install(product);
+
+        EXPECT_EQ(install.boxes.size(), 1u) << install.Texts();
+        const std::string text = install.Texts();
+        EXPECT_NE(text.find("Unable to install " + c.file + " to "), std::string::npos) << text;
+        EXPECT_NE(text.find(":\nThis folder is a link into the Windows folder."), std::string::npos) << text;
+        EXPECT_NE(install.exitCode, 0);
+        ExpectMachineAsBefore(before, places);
+        ASSERT_TRUE(RemoveLinks(links_));
+        links_.clear();
+        standin::RemoveStandIn();
     }
 }
 

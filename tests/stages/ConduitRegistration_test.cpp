@@ -145,6 +145,31 @@ TEST_F(ConduitRegistration, CreatorInstalledTwiceIsWrittenOverAndKeepsWhatIsNotG
     EXPECT_EQ(Value("Tst1", "info"), "old info");  // not sent again, so the older value stays
 }
 
+// Entered by another program's installer, not by this run nor by the
+// product's earlier installation: written over, it would go with this
+// product's removal.
+TEST_F(ConduitRegistration, AnotherProgramsCreatorIsRefusedAndKeepsItsEntry) {
+    const auto& f = installer_->Palm.Functions;
+    ASSERT_EQ(f.CmInstallCreator("Tst1", palm::kConduitTypeApplication), 0);
+    ASSERT_EQ(f.CmSetCreatorName("Tst1", "C:\\Other\\theirs.dll"), 0);
+    ASSERT_EQ(f.CmSetCreatorPriority("Tst1", 2), 0);
+    standin::ClearJournal();
+
+    TConduitSettings ours = Conduit("Tst1");
+    ours.priority = 5;
+    try {
+        installer_->RegisterConduit(ours);
+        ADD_FAILURE() << "registered over another program's conduit";
+    } catch (const EConduitRegistryError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Problem Registering Conduit: the creator ID Tst1 is another program's conduit, which is left as it "
+                  "is");
+    }
+    EXPECT_EQ(standin::ReadJournal(), Lines{"CmInstallCreator(\"Tst1\", 1) = -1005"});
+    EXPECT_EQ(Value("Tst1", "conduit"), "C:\\Other\\theirs.dll");
+    EXPECT_EQ(standin::ReadDwordValue(standin::ConduitEntryKey("Tst1"), "priority"), 2u);
+}
+
 TEST_F(ConduitRegistration, EachRefusedCallStopsWithItsMessage) {
     struct {
         const char* function;
