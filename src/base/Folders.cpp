@@ -92,7 +92,9 @@ bool IsUnredirected(const std::string& rest) {
 }  // namespace
 
 std::string SpelledWhereItLies(const std::string& path) {
-    if (!RunsUnderWow64()) return path;
+    // Only a full path names the system folder; a relative one stays as it is.
+    const bool full = path.size() > 2 && path[1] == ':' && path[2] == '\\';
+    if (!full || !RunsUnderWow64()) return path;
     const std::optional<std::string> rest = PartBelow(path, RedirectedSystemFolder());
     return rest && !IsUnredirected(*rest) ? GetSystemFolder() + *rest : path;
 }

@@ -287,8 +287,7 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         return;
     }
 
-    // Recorded and counted where it lies: a 32-bit engine names SysWOW64 so.
-    std::string directory = SpelledWhereItLies(ExpandPathMacros(file.destination, TMacroSet::Desktop, *this));
+    std::string directory = ExpandPathMacros(file.destination, TMacroSet::Desktop, *this);
     // The loader refuses such destinations; a folder chosen since must not
     // send the file to the working directory either.
     if (!IsFullDestination(directory))
@@ -300,8 +299,9 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
         // No user, no installed file: nothing to register or link.
         if (directory.empty()) return;
     } else {
-        // Without "." and "..": a file is counted, recorded and found by one name.
-        directory = FullPath(directory);
+        // Without "." and "..", and where it lies (a 32-bit engine's system
+        // folder is SysWOW64): a file is counted, recorded and found by one name.
+        directory = SpelledWhereItLies(FullPath(directory));
         PlaceFile(*this, name, source, directory, MayMoveSource(*this, fileIndex));
     }
 

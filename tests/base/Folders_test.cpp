@@ -39,11 +39,19 @@ TEST(SystemFolder, IsNamedWhereItLies) {
         {redirected + "\\driversx\\a.sys", lying + "\\driversx\\a.sys"},
         {windows + "\\win.ini", windows + "\\win.ini"},
         {"C:\\Program Files\\Vendor\\a.exe", "C:\\Program Files\\Vendor\\a.exe"},
+        // Relative paths name no folder of their own, wherever the run stands.
+        {"Tarvo.exe", "Tarvo.exe"},
+        {"..\\system32\\Tarvo.exe", "..\\system32\\Tarvo.exe"},
     };
+    // Started from the system folder, as an elevated program often is.
+    char working[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, working);
+    ASSERT_TRUE(SetCurrentDirectoryA(redirected.c_str()));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(SpelledWhereItLies(c.path), RunsUnderWow64() ? c.underWow64 : c.path);
     }
+    SetCurrentDirectoryA(working);
     if (RunsUnderWow64()) {
         EXPECT_TRUE(SameText(lying, windows + "\\SysWOW64")) << lying;
         EXPECT_EQ(OtherSystemFolderSpelling(lying + "\\a.dll"), redirected + "\\a.dll");
