@@ -41,7 +41,7 @@ constexpr TTextEntry kTexts[] = {
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
      "Tarvo.exe [/quiet] [/norestart] [/log Datei] [/lang Sprache] [/u Dokument] [forceadmin]\n"
-     "Tarvo.exe /check [Ordner] [/log Datei]\n\n"
+     "Tarvo.exe /check [Ordner] [/strict] [/log Datei]\n\n"
      "/quiet, /S: kein Fenster und keine Meldung; die Meldungen gehen ins Protokoll\n"
      "/norestart: nie neu starten; der Exit-Code 3010 meldet einen nötigen Neustart\n"
      "/log Datei: das Protokoll in diese Datei schreiben (ihr Ordner muss bestehen)\n"
@@ -51,6 +51,7 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin: die Prüfung der Administratorrechte überspringen\n"
      "/check Ordner: jeden Fehler und jede Warnung der settings.xml des Produkts melden (Vorgabe: neben "
      "Tarvo.exe) und nichts ändern; Exit-Code 0 ohne Fehler, 1 mit Fehlern\n"
+     "/strict: mit /check zählen auch Warnungen als Fehler (Exit-Code 1)\n"
      "/?, /help: diese Liste\n\n"
      "Exit-Codes: 0 fertig, 3010 Neustart nötig, 1641 Neustart läuft, 1602 abgebrochen, 1603 fehlgeschlagen, "
      "1618 eine andere Installation läuft, 1639 ungültige Befehlszeile"},

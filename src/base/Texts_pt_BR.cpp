@@ -42,7 +42,7 @@ constexpr TTextEntry kTexts[] = {
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
      "Tarvo.exe [/quiet] [/norestart] [/log arquivo] [/lang idioma] [/u documento] [forceadmin]\n"
-     "Tarvo.exe /check [pasta] [/log arquivo]\n\n"
+     "Tarvo.exe /check [pasta] [/strict] [/log arquivo]\n\n"
      "/quiet, /S: sem janela e sem mensagens; as mensagens vão para o log\n"
      "/norestart: nunca reiniciar; o código de saída 3010 indica que é preciso reiniciar\n"
      "/log arquivo: gravar o log neste arquivo (a pasta dele precisa existir)\n"
@@ -52,6 +52,7 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin: pular a verificação dos direitos de administrador\n"
      "/check pasta: relatar cada erro e aviso do settings.xml do produto (padrão: ao lado do Tarvo.exe) sem "
      "alterar nada; código de saída 0 sem erros, 1 com erros\n"
+     "/strict: com /check, os avisos também contam como erros (código de saída 1)\n"
      "/?, /help: esta lista\n\n"
      "Códigos de saída: 0 concluído, 3010 reinicialização necessária, 1641 reiniciando, 1602 cancelado, "
      "1603 falhou, 1618 outra instalação em andamento, 1639 linha de comando inválida"},

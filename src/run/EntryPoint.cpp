@@ -151,7 +151,8 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
         // Changes nothing, so it runs beside an installation too.
         if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath)) return kExitBadCommandLine;
         const std::string program = programPath.empty() ? RunningProgramPath() : programPath;
-        return RunSettingsCheck(shown, line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log);
+        return RunSettingsCheck(shown, line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log,
+                                line.strict);
     }
     // Before anything changes, and held until the run has ended.
     const TSingleInstance instance;
