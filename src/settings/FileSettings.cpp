@@ -8,7 +8,8 @@
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/FileSizeText.h"
 
 namespace tarvo {
 namespace {

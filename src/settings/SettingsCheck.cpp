@@ -11,7 +11,7 @@
 #include "base/FileBytes.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "settings/SettingsCheckPlaces.h"
 #include "settings/SettingsPaths.h"
 #include "settings/vlxmlUtils.h"
