@@ -42,7 +42,29 @@ XML
 pack "$work/restart" -o "$out/restart.exe"
 cp "$bin/Tarvo.exe" "$work/broken/"
 echo "<s><productName>Packed Broken" > "$work/broken/settings.xml"
-pack "$work/broken" -o "$out/broken.exe"
+pack "$work/broken" -o "$out/broken.exe" --no-check
+# A product whose check finds an error is not packed, and the findings are
+# told; --no-check packs it. Warnings are told and do not stop it.
+mkdir "$work/unchecked"
+cp "$bin/Tarvo.exe" "$work/unchecked/"
+cat > "$work/unchecked/settings.xml" <<'XML'
+<s><productName>Packed Unchecked</productName>
+<installationFile><fileName>gone.txt</fileName><destination>C:\Tarvo Packed</destination></installationFile></s>
+XML
+"$src/scripts/pack" "$work/unchecked" -o "$work/unchecked.exe" >/dev/null 2>"$work/refused.txt" &&
+    fail "a product whose check has errors was packed"
+grep -q 'installationFile/fileName: Unable to locate installation file "gone.txt"' "$work/refused.txt" ||
+    fail "the refusal does not tell the finding: $(cat "$work/refused.txt")"
+grep -q -- "--no-check" "$work/refused.txt" || fail "the refusal does not name --no-check"
+[ ! -e "$work/unchecked.exe" ] || fail "a refused product left a setup program"
+pack "$work/unchecked" -o "$work/unchecked.exe" --no-check
+[ -s "$work/unchecked.exe" ] || fail "--no-check did not pack"
+echo gone > "$work/unchecked/gone.txt"
+sed -i 's|<s>|<s><Unknown/>|' "$work/unchecked/settings.xml"
+"$src/scripts/pack" "$work/unchecked" -o "$work/unchecked.exe" >/dev/null 2>"$work/warned.txt" ||
+    fail "a product with warnings only was refused: $(cat "$work/warned.txt")"
+grep -q '^warning: .*Unknown element "Unknown"' "$work/warned.txt" || fail "the warning was not told"
+
 cp "$bin/Tarvo.exe" "$work/restart/data/tides.txt" "$work/wizard/"
 cat > "$work/wizard/settings.xml" <<'XML'
 <s><productName>Packed Wizard</productName>
