@@ -68,7 +68,9 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         problem = Refusal(unpacked);
         return std::nullopt;
     }
-    // The engine the product keeps in the system folder (the cabinet holds none).
+    // The engine the product keeps in the system folder: the cabinet holds it as
+    // it was built (signed when the setup program is); one packed from a ready
+    // cabinet without it writes itself out.
     const std::string engine = path + "Tarvo.exe";
     std::wstring reason;
     if (!FileExists(engine) && !launcher::WritePlainEngine(programFile, place, ToWide(engine), reason)) {

@@ -24,8 +24,9 @@ mkdir "$work/demo-again"
 for name in $(ls -r "$build/demo-product"); do cp "$build/demo-product/$name" "$work/demo-again/"; done
 chmod 0600 "$work/demo-again"/*
 touch -d '2024-05-06 07:08:09' "$work/demo-again"/*
-TZ=Pacific/Auckland pack "$work/demo-again" -o "$work/demo-again.exe"
-cmp -s "$out/demo.exe" "$work/demo-again.exe" || fail "the same folder packed to different bytes"
+mkdir "$work/again"
+TZ=Pacific/Auckland pack "$work/demo-again" -o "$work/again/demo.exe"
+cmp -s "$out/demo.exe" "$work/again/demo.exe" || fail "the same folder packed to different bytes"
 pack "$out/demo.exe" -o "$work/twice.exe" 2>/dev/null && fail "a packed setup program was packed again"
 
 # Products whose runs end with the engine's other exit codes: a restart that is
@@ -35,7 +36,7 @@ mkdir -p "$work/restart/data" "$work/broken" "$work/wizard"
 cp "$bin/Tarvo.exe" "$work/restart/"
 echo "tides" > "$work/restart/data/tides.txt"
 cat > "$work/restart/settings.xml" <<'XML'
-<s><productName>Packed Restart</productName><silentMode>true</silentMode>
+<s><productName>Packed Restart</productName><publisher>Tarvo Tests</publisher><productVersion>3.2.0</productVersion><silentMode>true</silentMode>
 <forceRebootAfterInstall>true</forceRebootAfterInstall>
 <installationFile><fileName>data\tides.txt</fileName><destination>C:\Tarvo Packed</destination></installationFile></s>
 XML
@@ -105,6 +106,29 @@ pack "$work/many" -o "$out/many.exe"
 make_many "$work/many-run" yes
 pack "$work/many-run" -o "$out/many-run.exe"
 
+# The setup program's identity, read back with Debian's icoutils: the product's
+# version resource, the engine's manifest kept, Tarvo's own icon or the vendor's.
+version_texts() { wrestool -x --raw --type=16 "$1" | strings -el | paste -sd '|'; }
+icon_sizes() {
+    wrestool -x --type=group_icon "$1" >"$work/group.ico" || fail "$1 has no icon"
+    icotool -l "$work/group.ico" | sed 's/.*--width=\([0-9]*\).*/\1/' | paste -sd ' '
+}
+expected="VS_VERSION_INFO|StringFileInfo|040904b0|CompanyName|Tarvo Tests|FileDescription|Packed Restart Setup"
+expected+="|FileVersion|3.2.0|InternalName|restart|OriginalFilename|restart.exe|ProductName|Packed Restart"
+expected+="|ProductVersion|3.2.0|VarFileInfo|Translation"
+[ "$(version_texts "$out/restart.exe")" = "$expected" ] ||
+    fail "restart.exe's version resource: $(version_texts "$out/restart.exe")"
+[ "$(version_texts "$out/demo.exe")" = "$(printf '%s|' VS_VERSION_INFO StringFileInfo 040904b0 FileDescription \
+    'Tides Demo Setup' InternalName demo OriginalFilename demo.exe ProductName 'Tides Demo' VarFileInfo Translation |
+    sed 's/|$//')" ] || fail "demo.exe's version resource: $(version_texts "$out/demo.exe")"
+wrestool -l "$out/demo.exe" | grep -q -- '--type=24 --name=1 ' || fail "the engine's manifest was lost"
+[ "$(icon_sizes "$out/demo.exe")" = "16 32 48" ] || fail "demo.exe's icon: $(icon_sizes "$out/demo.exe")"
+python3 "$src/scripts/setup-identity" --default-icon "$work/default.ico"
+icotool -x -i 2 -o "$work/vendor.png" "$work/default.ico"
+icotool -c -o "$work/vendor.ico" "$work/vendor.png"
+pack "$build/demo-product" -o "$work/vendor.exe" --icon "$work/vendor.ico"
+[ "$(icon_sizes "$work/vendor.exe")" = "32" ] || fail "--icon was not taken: $(icon_sizes "$work/vendor.exe")"
+
 # Signed with a throw-away certificate; the signature verifies and the engine
 # still finds its cabinet (the suite runs it). A signed plain engine carries none.
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 2 \
@@ -116,6 +140,20 @@ pack "$work/restart" -o "$out/signed.exe" --sign "$work/cert.pfx" --password-fil
 osslsigncode verify -CAfile "$work/cert.pem" -in "$out/signed.exe" >"$work/verify.txt" 2>&1 ||
     { cat "$work/verify.txt"; fail "the signed setup program does not verify"; }
 cmp -s "$out/restart.exe" "$out/signed.exe" && fail "signing changed nothing"
+# The engine copy the signed setup program keeps for the removal is the engine
+# as built, signed too: the cabinet's Tarvo.exe, read from behind the engine
+# once the outer signature is off (the trailer's last 48 bytes give the
+# cabinet's place).
+osslsigncode remove-signature -in "$out/signed.exe" -out "$work/unsigned.exe" >/dev/null
+trailer() { od -An -t u8 -j $(( $(stat -c %s "$work/unsigned.exe") - 48 + $1 )) -N 8 --endian=little "$work/unsigned.exe" | tr -d ' '; }
+tail -c +$(( $(trailer 16) + 1 )) "$work/unsigned.exe" | head -c "$(trailer 24)" >"$work/signed.cab"
+mkdir "$work/members"
+gcab -x -C "$work/members" "$work/signed.cab" >/dev/null
+osslsigncode verify -CAfile "$work/cert.pem" -in "$work/members/Tarvo.exe" >"$work/verify.txt" 2>&1 ||
+    { cat "$work/verify.txt"; fail "the signed setup program's engine copy does not verify"; }
+osslsigncode remove-signature -in "$work/members/Tarvo.exe" -out "$work/members/unsigned.exe" >/dev/null
+cmp -s "$work/members/unsigned.exe" "$bin/Tarvo.exe" || fail "the engine copy is not the engine as it was built"
+cp "$work/members/Tarvo.exe" "$out/signed-engine-copy.exe"
 osslsigncode sign -pkcs12 "$work/cert.pfx" -readpass "$work/password" -h sha256 \
     -in "$bin/Tarvo.exe" -out "$out/signed-engine.exe" >/dev/null
 pack "$work/restart" --engine "$out/signed-engine.exe" -o "$work/twice.exe" 2>/dev/null &&
