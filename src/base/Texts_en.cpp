@@ -41,8 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "The log file cannot be written: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log file] [/lang tag] [/u document] [forceadmin]\n"
-     "Tarvo.exe /check [folder] [/strict] [/log file]\n\n"
+     "{1} [/quiet] [/norestart] [/log file] [/lang tag] [/u document] [forceadmin]\n"
+     "{1} /check [folder] [/strict] [/log file]\n\n"
      "/quiet, /S: no window and no box; the messages go to the log\n"
      "/norestart: never restart; exit code 3010 tells that a restart is needed\n"
      "/log file: write the log to this file (its folder must exist)\n"
@@ -50,7 +50,7 @@ constexpr TTextEntry kTexts[] = {
      "language of Windows)\n"
      "/u document: remove the product of this uninstall document\n"
      "forceadmin: skip the check for administrator rights\n"
-     "/check folder: report every error and warning of the product's settings.xml (default: beside Tarvo.exe) and "
+     "/check folder: report every error and warning of the product's settings.xml (default: beside {1}) and "
      "change nothing; exit code 0 without errors, 1 with\n"
      "/strict: with /check, warnings count as errors too (exit code 1)\n"
      "/?, /help: this list\n\n"

@@ -41,8 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "No se puede escribir el archivo de registro: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log archivo] [/lang idioma] [/u documento] [forceadmin]\n"
-     "Tarvo.exe /check [carpeta] [/strict] [/log archivo]\n\n"
+     "{1} [/quiet] [/norestart] [/log archivo] [/lang idioma] [/u documento] [forceadmin]\n"
+     "{1} /check [carpeta] [/strict] [/log archivo]\n\n"
      "/quiet, /S: sin ventana ni mensajes; los mensajes van al registro\n"
      "/norestart: no reiniciar nunca; el código de salida 3010 indica que hace falta reiniciar\n"
      "/log archivo: escribir el registro en este archivo (su carpeta debe existir)\n"
@@ -51,7 +51,7 @@ constexpr TTextEntry kTexts[] = {
      "/u documento: quitar el producto de este documento de desinstalación\n"
      "forceadmin: omitir la comprobación de derechos de administrador\n"
      "/check carpeta: informar de cada error y advertencia del settings.xml del producto (predeterminado: junto "
-     "a Tarvo.exe) sin cambiar nada; código de salida 0 sin errores, 1 con errores\n"
+     "a {1}) sin cambiar nada; código de salida 0 sin errores, 1 con errores\n"
      "/strict: con /check, las advertencias también cuentan como errores (código de salida 1)\n"
      "/?, /help: esta lista\n\n"
      "Códigos de salida: 0 terminado, 3010 hace falta reiniciar, 1641 reiniciando, 1602 cancelado, 1603 error, "

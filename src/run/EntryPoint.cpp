@@ -126,6 +126,12 @@ static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TComma
     }
 }
 
+// The usage names the program as it was started: a vendor's setup program by its own name.
+static std::wstring StartedProgramName(const std::string& programPath, const TUnpackedProduct* unpacked) {
+    if (unpacked && !unpacked->startedAs.empty()) return ToWide(ExtractFileName(unpacked->startedAs));
+    return ToWide(ExtractFileName(programPath.empty() ? RunningProgramPath() : programPath));
+}
+
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
              const std::string& programPath, TUnpackedProduct* unpacked) {
     const TCommandLine line = ParseCommandLine(arguments);
@@ -139,12 +145,14 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
     ui.SetLanguage(language);
     quiet.SetLanguage(language);
 
+    const std::wstring programName = StartedProgramName(programPath, unpacked);
     if (line.refusal) {
-        shown.Show(TTextId::CommandLineRefused, {RefusalReason(line, language), Text(language, TTextId::SwitchesHelp)});
+        shown.Show(TTextId::CommandLineRefused,
+                   {RefusalReason(line, language), Text(language, TTextId::SwitchesHelp, {programName})});
         return kExitBadCommandLine;
     }
     if (line.help) {
-        shown.Show(TTextId::SwitchesHelp);
+        shown.Show(TTextId::SwitchesHelp, {programName});
         return kExitSuccess;
     }
     if (line.check) {

@@ -78,6 +78,7 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         return std::nullopt;
     }
     TUnpackedProduct product;
+    product.startedAs = FromWide(program);
     for (const auto& member : unpacked.spread)
         product.spreadFiles[UpperCase(FullPath(FromWide(member.named)))] = FromWide(member.placed);
     return RunTarvo(ui, wizardHost, arguments, engine, &product);

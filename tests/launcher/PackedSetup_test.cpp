@@ -92,6 +92,8 @@ TEST_F(PackedSetup, ExitCodesAndTheCommandLinePassThrough) {
         {"restart.exe", "/norestart", 3010, "Not restarting (/norestart)"},
         {"broken.exe", "", 1603, "The installer setting file was unable to load."},
         {"demo.exe", "/nosuchswitch", 1639, "/nosuchswitch"},
+        // The usage names the setup program as the person has it.
+        {"demo.exe", "/?", 0, "Setup demo.exe [/quiet] [/norestart]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.package);
