@@ -3,8 +3,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
-
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
@@ -16,10 +14,7 @@ namespace {
 
 // "data/stations.dat", as a vendor on Linux writes it: the folders the file
 // system makes and the removal reads are delimited by a backslash.
-std::string WithBackslashes(std::string path) {
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
+std::string WithBackslashes(const std::string& path) { return ReplaceText(path, "/", "\\"); }
 
 }  // namespace
 

@@ -48,8 +48,8 @@ private:
     }
     void Fail(const std::string& where, const std::string& message) { Add(TFindingKind::Error, where, message); }
     void Warn(const std::string& where, const std::string& message) { Add(TFindingKind::Warning, where, message); }
-    void Append(const std::vector<TSettingsFinding>& more) {
-        findings_.insert(findings_.end(), more.begin(), more.end());
+    void Append(std::optional<TSettingsFinding> finding) {
+        if (finding) findings_.push_back(std::move(*finding));
     }
 
     // A record's own error, unless the schema's walk has already told one inside
