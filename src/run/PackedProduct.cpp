@@ -9,6 +9,7 @@
 #include "run/ExitCodes.h"
 #include "launcher/CabinetUnpacker.h"
 #include "launcher/Payload.h"
+#include "base/FileBytes.h"
 #include "base/PrivateTempFolder.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
@@ -68,12 +69,17 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         problem = Refusal(unpacked);
         return std::nullopt;
     }
-    // The engine the product keeps in the system folder: the cabinet holds it as
-    // it was built (signed when the setup program is); one packed from a ready
-    // cabinet without it writes itself out.
+    // The engine the product keeps in the system folder: as it was built (signed
+    // when the setup program is), from what the cabinet carries of it; one packed
+    // from a ready cabinet without it writes itself out.
     const std::string engine = path + "Tarvo.exe";
+    const auto difference = ReadFileBytes(path + FromWide(launcher::kEngineCopyMember));
     std::wstring reason;
-    if (!FileExists(engine) && !launcher::WritePlainEngine(programFile, place, ToWide(engine), reason)) {
+    const bool written =
+        FileExists(engine) ||
+        (difference ? launcher::WriteEngineCopy(programFile, place, *difference, ToWide(engine), reason)
+                    : launcher::WritePlainEngine(programFile, place, ToWide(engine), reason));
+    if (!written) {
         problem = {TTextId::SetupCannotUnpack, reason};
         return std::nullopt;
     }

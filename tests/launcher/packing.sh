@@ -141,19 +141,28 @@ osslsigncode verify -CAfile "$work/cert.pem" -in "$out/signed.exe" >"$work/verif
     { cat "$work/verify.txt"; fail "the signed setup program does not verify"; }
 cmp -s "$out/restart.exe" "$out/signed.exe" && fail "signing changed nothing"
 # The engine copy the signed setup program keeps for the removal is the engine
-# as built, signed too: the cabinet's Tarvo.exe, read from behind the engine
-# once the outer signature is off (the trailer's last 48 bytes give the
-# cabinet's place).
+# as built, signed too: made here from the cabinet's Tarvo.exe~copy as the
+# setup program makes it (the cabinet read from behind the engine once the
+# outer signature is off; the trailer's last 48 bytes give its place).
 osslsigncode remove-signature -in "$out/signed.exe" -out "$work/unsigned.exe" >/dev/null
 trailer() { od -An -t u8 -j $(( $(stat -c %s "$work/unsigned.exe") - 48 + $1 )) -N 8 --endian=little "$work/unsigned.exe" | tr -d ' '; }
 tail -c +$(( $(trailer 16) + 1 )) "$work/unsigned.exe" | head -c "$(trailer 24)" >"$work/signed.cab"
 mkdir "$work/members"
 gcab -x -C "$work/members" "$work/signed.cab" >/dev/null
-osslsigncode verify -CAfile "$work/cert.pem" -in "$work/members/Tarvo.exe" >"$work/verify.txt" 2>&1 ||
+# The member holds the copy's header and end; its middle is the setup program's own.
+difference=$work/members/Tarvo.exe~copy
+[ -f "$difference" ] && [ "$(head -c 8 "$difference")" = TarvoCpy ] || fail "the cabinet carries no engine copy"
+number() { od -An -t "u$2" -j "$1" -N "$2" --endian=little "$difference" | tr -d ' '; }
+plain=$(number 8 8) head_size=$(number 16 4)
+[ "$(stat -c %s "$difference")" -lt 65536 ] || fail "the engine copy's difference is not small"
+{ tail -c +21 "$difference" | head -c "$head_size"
+  tail -c +$(( head_size + 1 )) "$work/unsigned.exe" | head -c $(( plain - head_size ))
+  tail -c +$(( 21 + head_size )) "$difference"; } >"$work/copy.exe"
+osslsigncode verify -CAfile "$work/cert.pem" -in "$work/copy.exe" >"$work/verify.txt" 2>&1 ||
     { cat "$work/verify.txt"; fail "the signed setup program's engine copy does not verify"; }
-osslsigncode remove-signature -in "$work/members/Tarvo.exe" -out "$work/members/unsigned.exe" >/dev/null
-cmp -s "$work/members/unsigned.exe" "$bin/Tarvo.exe" || fail "the engine copy is not the engine as it was built"
-cp "$work/members/Tarvo.exe" "$out/signed-engine-copy.exe"
+osslsigncode remove-signature -in "$work/copy.exe" -out "$work/copy-unsigned.exe" >/dev/null
+cmp -s "$work/copy-unsigned.exe" "$bin/Tarvo.exe" || fail "the engine copy is not the engine as it was built"
+cp "$work/copy.exe" "$out/signed-engine-copy.exe"
 osslsigncode sign -pkcs12 "$work/cert.pfx" -readpass "$work/password" -h sha256 \
     -in "$bin/Tarvo.exe" -out "$out/signed-engine.exe" >/dev/null
 pack "$work/restart" --engine "$out/signed-engine.exe" -o "$work/twice.exe" 2>/dev/null &&
