@@ -5,7 +5,7 @@ set -eu
 top=$1
 cd "$top"
 mapfile -t files < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'tests/*.c' \
-                                  'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.h' | grep -v '^tests/caption-cases/')
+                                  'bench/*.cpp' 'fuzz/*.cpp' 'fuzz/*.h' 'native/*.cpp' 'native/*.h' | grep -v '^tests/caption-cases/')
 [ ${#files[@]} -gt 0 ] || { echo "no sources found below $top"; exit 1; }
 # One run over all files; its findings name file, line and column.
 if ! report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1); then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The schema and Tarvo.exe /check agree: the examples and the good cases pass
 # both without a word, each bad case is refused by the schema and reported by
-# /check. Runs Tarvo.exe under the Wine prefix the test runner set up.
+# /check; a check case is what no schema can tell (the schema takes it, /check
+# finds an error). Runs Tarvo.exe under the Wine prefix the test runner set up.
 #   check_settings.sh SCHEMA CASES_DIR TARVO_EXE PRODUCT_DIR...
 set -uo pipefail
 schema=$1 cases=$2 tarvo=$3
@@ -41,7 +42,11 @@ for document in "$cases"/*.xml; do
             if [ $status -eq 0 ] && grep -q ": 0 errors, 0 warnings" <<<"$report"; then passed=$((passed + 1)); else fail "/check on $name: $report"; fi ;;
         bad-*)
             [ $valid -ne 0 ] || fail "schema takes $name"
-            if grep -q -E "^(error|warning): Line [0-9]+, column [0-9]+, " <<<"$report"; then passed=$((passed + 1)); else fail "/check finds nothing in $name: $report"; fi ;;
+            if grep -q -E "^(error|warning): Line [0-9]+, column [0-9]+[,:] " <<<"$report"; then passed=$((passed + 1)); else fail "/check finds nothing in $name: $report"; fi ;;
+        check-*)
+            [ $valid -eq 0 ] || fail "schema refuses $name"
+            if [ $status -eq 1 ] && grep -q -E "^error: Line [0-9]+, column [0-9]+[,:] " <<<"$report"; then passed=$((passed + 1)); else fail "/check finds no error in $name: $report"; fi ;;
+        *) fail "$name is neither a good, a bad nor a check case" ;;
     esac
 done
 echo "$passed passed, $failures failed"

@@ -40,8 +40,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Die Protokolldatei kann nicht geschrieben werden: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log Datei] [/lang Sprache] [/u Dokument] [forceadmin]\n"
-     "Tarvo.exe /check [Ordner] [/log Datei]\n\n"
+     "{1} [/quiet] [/norestart] [/log Datei] [/lang Sprache] [/u Dokument] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [Ordner] [/strict] [/log Datei]\n\n"
      "/quiet, /S: kein Fenster und keine Meldung; die Meldungen gehen ins Protokoll\n"
      "/norestart: nie neu starten; der Exit-Code 3010 meldet einen nötigen Neustart\n"
      "/log Datei: das Protokoll in diese Datei schreiben (ihr Ordner muss bestehen)\n"
@@ -51,7 +51,8 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin: die Prüfung der Administratorrechte überspringen\n"
      "/allowdowngrade: auch über eine neuere Version des Produkts installieren\n"
      "/check Ordner: jeden Fehler und jede Warnung der settings.xml des Produkts melden (Vorgabe: neben "
-     "Tarvo.exe) und nichts ändern; Exit-Code 0 ohne Fehler, 1 mit Fehlern\n"
+     "{1}) und nichts ändern; Exit-Code 0 ohne Fehler, 1 mit Fehlern\n"
+     "/strict: mit /check zählen auch Warnungen als Fehler (Exit-Code 1)\n"
      "/?, /help: diese Liste\n\n"
      "Exit-Codes: 0 fertig, 3010 Neustart nötig, 1641 Neustart läuft, 1602 abgebrochen, 1603 fehlgeschlagen, "
      "1618 eine andere Installation läuft, 1638 eine neuere Version ist installiert, 1639 ungültige Befehlszeile"},

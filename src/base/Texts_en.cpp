@@ -41,8 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "The log file cannot be written: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log file] [/lang tag] [/u document] [forceadmin]\n"
-     "Tarvo.exe /check [folder] [/log file]\n\n"
+     "{1} [/quiet] [/norestart] [/log file] [/lang tag] [/u document] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [folder] [/strict] [/log file]\n\n"
      "/quiet, /S: no window and no box; the messages go to the log\n"
      "/norestart: never restart; exit code 3010 tells that a restart is needed\n"
      "/log file: write the log to this file (its folder must exist)\n"
@@ -51,8 +51,9 @@ constexpr TTextEntry kTexts[] = {
      "/u document: remove the product of this uninstall document\n"
      "forceadmin: skip the check for administrator rights\n"
      "/allowdowngrade: install over a later version of the product too\n"
-     "/check folder: report every error and warning of the product's settings.xml (default: beside Tarvo.exe) and "
+     "/check folder: report every error and warning of the product's settings.xml (default: beside {1}) and "
      "change nothing; exit code 0 without errors, 1 with\n"
+     "/strict: with /check, warnings count as errors too (exit code 1)\n"
      "/?, /help: this list\n\n"
      "Exit codes: 0 done, 3010 restart needed, 1641 restarting, 1602 cancelled, 1603 failed, "
      "1618 another installation is running, 1638 a later version is installed, 1639 bad command line"},

@@ -41,8 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "No se puede escribir el archivo de registro: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log archivo] [/lang idioma] [/u documento] [forceadmin]\n"
-     "Tarvo.exe /check [carpeta] [/log archivo]\n\n"
+     "{1} [/quiet] [/norestart] [/log archivo] [/lang idioma] [/u documento] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [carpeta] [/strict] [/log archivo]\n\n"
      "/quiet, /S: sin ventana ni mensajes; los mensajes van al registro\n"
      "/norestart: no reiniciar nunca; el código de salida 3010 indica que hace falta reiniciar\n"
      "/log archivo: escribir el registro en este archivo (su carpeta debe existir)\n"
@@ -52,7 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin: omitir la comprobación de derechos de administrador\n"
      "/allowdowngrade: instalar también sobre una versión más reciente del producto\n"
      "/check carpeta: informar de cada error y advertencia del settings.xml del producto (predeterminado: junto "
-     "a Tarvo.exe) sin cambiar nada; código de salida 0 sin errores, 1 con errores\n"
+     "a {1}) sin cambiar nada; código de salida 0 sin errores, 1 con errores\n"
+     "/strict: con /check, las advertencias también cuentan como errores (código de salida 1)\n"
      "/?, /help: esta lista\n\n"
      "Códigos de salida: 0 terminado, 3010 hace falta reiniciar, 1641 reiniciando, 1602 cancelado, 1603 error, "
      "1618 hay otra instalación en curso, 1638 hay instalada una versión más reciente, 1639 línea de comandos "

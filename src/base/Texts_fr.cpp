@@ -42,8 +42,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Impossible d'écrire le fichier journal : {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log fichier] [/lang langue] [/u document] [forceadmin]\n"
-     "Tarvo.exe /check [dossier] [/log fichier]\n\n"
+     "{1} [/quiet] [/norestart] [/log fichier] [/lang langue] [/u document] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [dossier] [/strict] [/log fichier]\n\n"
      "/quiet, /S : ni fenêtre ni message ; les messages vont dans le journal\n"
      "/norestart : ne jamais redémarrer ; le code de sortie 3010 signale qu'un redémarrage est nécessaire\n"
      "/log fichier : écrire le journal dans ce fichier (son dossier doit exister)\n"
@@ -53,7 +53,8 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin : ne pas vérifier les droits d'administrateur\n"
      "/allowdowngrade : installer même par-dessus une version plus récente du produit\n"
      "/check dossier : signaler chaque erreur et chaque avertissement du settings.xml du produit (par défaut : "
-     "à côté de Tarvo.exe) sans rien modifier ; code de sortie 0 sans erreur, 1 avec des erreurs\n"
+     "à côté de {1}) sans rien modifier ; code de sortie 0 sans erreur, 1 avec des erreurs\n"
+     "/strict : avec /check, les avertissements comptent aussi comme des erreurs (code de sortie 1)\n"
      "/?, /help : cette liste\n\n"
      "Codes de sortie : 0 terminé, 3010 redémarrage nécessaire, 1641 redémarrage en cours, 1602 annulé, "
      "1603 échec, 1618 une autre installation est en cours, 1638 une version plus récente est installée, 1639 ligne de "

@@ -41,8 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Impossibile scrivere il file di log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log file] [/lang lingua] [/u documento] [forceadmin]\n"
-     "Tarvo.exe /check [cartella] [/log file]\n\n"
+     "{1} [/quiet] [/norestart] [/log file] [/lang lingua] [/u documento] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [cartella] [/strict] [/log file]\n\n"
      "/quiet, /S: nessuna finestra e nessun messaggio; i messaggi vanno nel log\n"
      "/norestart: non riavviare mai; il codice di uscita 3010 indica che serve un riavvio\n"
      "/log file: scrivere il log in questo file (la sua cartella deve esistere)\n"
@@ -52,7 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin: saltare il controllo dei diritti di amministratore\n"
      "/allowdowngrade: installare anche sopra una versione più recente del prodotto\n"
      "/check cartella: segnalare ogni errore e avviso del settings.xml del prodotto (predefinita: accanto a "
-     "Tarvo.exe) senza modificare nulla; codice di uscita 0 senza errori, 1 con errori\n"
+     "{1}) senza modificare nulla; codice di uscita 0 senza errori, 1 con errori\n"
+     "/strict: con /check anche gli avvisi contano come errori (codice di uscita 1)\n"
      "/?, /help: questo elenco\n\n"
      "Codici di uscita: 0 completato, 3010 riavvio necessario, 1641 riavvio in corso, 1602 annullato, "
      "1603 non riuscito, 1618 un'altra installazione è in corso, 1638 è installata una versione più recente, 1639 riga "

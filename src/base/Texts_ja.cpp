@@ -40,8 +40,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "ログ ファイルに書き込めません: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log ファイル] [/lang 言語] [/u ドキュメント] [forceadmin]\n"
-     "Tarvo.exe /check [フォルダー] [/log ファイル]\n\n"
+     "{1} [/quiet] [/norestart] [/log ファイル] [/lang 言語] [/u ドキュメント] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [フォルダー] [/strict] [/log ファイル]\n\n"
      "/quiet, /S: ウィンドウもメッセージも表示せず、メッセージはログに書き込みます\n"
      "/norestart: 再起動しません。終了コード 3010 は再起動が必要なことを示します\n"
      "/log ファイル: ログをこのファイルに書き込みます (フォルダーが存在する必要があります)\n"
@@ -51,7 +51,8 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin: 管理者権限の確認を省略します\n"
      "/allowdowngrade: 製品の新しいバージョンの上にもインストールします\n"
      "/check フォルダー: 製品の settings.xml のすべてのエラーと警告を報告し、何も変更しません "
-     "(既定: Tarvo.exe と同じフォルダー)。終了コードはエラーがなければ 0、あれば 1\n"
+     "(既定: {1} と同じフォルダー)。終了コードはエラーがなければ 0、あれば 1\n"
+     "/strict: /check と共に使うと、警告もエラーとして数えます (終了コード 1)\n"
      "/?, /help: この一覧\n\n"
      "終了コード: 0 完了、3010 再起動が必要、1641 再起動中、1602 キャンセル、1603 失敗、"
      "1618 別のインストールを実行中、1638 新しいバージョンがインストール済み、1639 コマンド ラインが正しくありません"},

@@ -41,8 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Het logbestand kan niet worden geschreven: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log bestand] [/lang taal] [/u document] [forceadmin]\n"
-     "Tarvo.exe /check [map] [/log bestand]\n\n"
+     "{1} [/quiet] [/norestart] [/log bestand] [/lang taal] [/u document] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [map] [/strict] [/log bestand]\n\n"
      "/quiet, /S: geen venster en geen melding; de meldingen gaan naar het logbestand\n"
      "/norestart: nooit opnieuw opstarten; afsluitcode 3010 meldt dat opnieuw opstarten nodig is\n"
      "/log bestand: het logbestand naar dit bestand schrijven (de map moet bestaan)\n"
@@ -52,7 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "forceadmin: de controle op beheerdersrechten overslaan\n"
      "/allowdowngrade: ook over een nieuwere versie van het product installeren\n"
      "/check map: elke fout en waarschuwing in de settings.xml van het product melden (standaard: naast "
-     "Tarvo.exe) en niets wijzigen; afsluitcode 0 zonder fouten, 1 met fouten\n"
+     "{1}) en niets wijzigen; afsluitcode 0 zonder fouten, 1 met fouten\n"
+     "/strict: met /check tellen ook waarschuwingen als fouten (afsluitcode 1)\n"
      "/?, /help: deze lijst\n\n"
      "Afsluitcodes: 0 klaar, 3010 opnieuw opstarten nodig, 1641 wordt opnieuw opgestart, 1602 geannuleerd, "
      "1603 mislukt, 1618 er loopt een andere installatie, 1638 er is een nieuwere versie geïnstalleerd, 1639 ongeldige "

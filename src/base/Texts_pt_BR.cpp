@@ -41,8 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Não é possível gravar o arquivo de log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "Tarvo.exe [/quiet] [/norestart] [/log arquivo] [/lang idioma] [/u documento] [forceadmin]\n"
-     "Tarvo.exe /check [pasta] [/log arquivo]\n\n"
+     "{1} [/quiet] [/norestart] [/log arquivo] [/lang idioma] [/u documento] [forceadmin] [/allowdowngrade]\n"
+     "{1} /check [pasta] [/strict] [/log arquivo]\n\n"
      "/quiet, /S: sem janela e sem mensagens; as mensagens vão para o log\n"
      "/norestart: nunca reiniciar; o código de saída 3010 indica que é preciso reiniciar\n"
      "/log arquivo: gravar o log neste arquivo (a pasta dele precisa existir)\n"
@@ -51,8 +51,9 @@ constexpr TTextEntry kTexts[] = {
      "/u documento: remover o produto deste documento de desinstalação\n"
      "forceadmin: pular a verificação dos direitos de administrador\n"
      "/allowdowngrade: instalar também sobre uma versão mais recente do produto\n"
-     "/check pasta: relatar cada erro e aviso do settings.xml do produto (padrão: ao lado do Tarvo.exe) sem "
+     "/check pasta: relatar cada erro e aviso do settings.xml do produto (padrão: ao lado do {1}) sem "
      "alterar nada; código de saída 0 sem erros, 1 com erros\n"
+     "/strict: com /check, os avisos também contam como erros (código de saída 1)\n"
      "/?, /help: esta lista\n\n"
      "Códigos de saída: 0 concluído, 3010 reinicialização necessária, 1641 reiniciando, 1602 cancelado, "
      "1603 falhou, 1618 outra instalação em andamento, 1638 uma versão mais recente está instalada, 1639 linha de "

@@ -4,16 +4,20 @@
 
 #include "base/PrivateTempFolder.h"
 #include "base/TextUtils.h"
+#include "launcher/Payload.h"
 
 namespace tarvo::launcher {
 
 TMemberPlaces::TMemberPlaces(std::wstring folder, bool spread, std::size_t perFolder)
     : folder_(std::move(folder)), spreading_(spread), perFolder_(perFolder), inBucket_(perFolder) {}
 
-// The settings stay where the engine reads them; a name the engine's code page
-// cannot spell stays where a program of the product may look for it.
+// The settings and the engine copy stay where the engine reads them; a name the
+// engine's code page cannot spell stays where a program of the product may look
+// for it.
 bool TMemberPlaces::MaySpread(const std::wstring& relative) const {
-    return spreading_ && UpperCase(relative) != L"SETTINGS.XML" && ToWide(FromWide(relative)) == relative;
+    const std::wstring name = UpperCase(relative);
+    return spreading_ && name != L"SETTINGS.XML" && name != L"TARVO.EXE" && name != UpperCase(kEngineCopyMember) &&
+           ToWide(FromWide(relative)) == relative;
 }
 
 std::wstring TMemberPlaces::PlaceOf(const std::wstring& relative) {

@@ -149,6 +149,21 @@ TPayloadSearch FindPayload(HANDLE file) {
 }  // namespace tarvo::launcher
 
 namespace tarvo::launcher {
+namespace {
+
+bool WriteNewFile(const std::wstring& target, const std::vector<unsigned char>& bytes, std::wstring& problem) {
+    TFileHandle file(
+        CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (!file || !WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+        written != bytes.size()) {
+        problem = L"Tarvo.exe cannot be written: " + ToWide(SystemErrorText(GetLastError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool WritePlainEngine(HANDLE file, const TPayloadPlace& place, const std::wstring& target, std::wstring& problem) {
     std::vector<unsigned char> engine(static_cast<std::size_t>(place.engineSize));
@@ -166,15 +181,25 @@ bool WritePlainEngine(HANDLE file, const TPayloadPlace& place, const std::wstrin
     unsigned char* optional = engine.data() + places->optional;
     for (int i = 0; i < 4; ++i) optional[64 + i] = static_cast<unsigned char>(place.engineChecksum >> (8 * i));
     std::memset(optional + places->directories + 8 * IMAGE_DIRECTORY_ENTRY_SECURITY, 0, 8);
-    TFileHandle copy(
-        CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    DWORD written = 0;
-    if (!copy || !WriteFile(copy.get(), engine.data(), static_cast<DWORD>(engine.size()), &written, nullptr) ||
-        written != engine.size()) {
-        problem = L"Tarvo.exe cannot be written: " + ToWide(SystemErrorText(GetLastError()));
+    return WriteNewFile(target, engine, problem);
+}
+
+bool WriteEngineCopy(HANDLE file, const TPayloadPlace& place, const std::string& difference, const std::wstring& target,
+                     std::wstring& problem) {
+    constexpr std::size_t kHead = 20;  // magic, the copy's size, its header's size
+    const auto* bytes = reinterpret_cast<const unsigned char*>(difference.data());
+    const bool formed = difference.size() >= kHead && difference.compare(0, 8, "TarvoCpy") == 0;
+    const std::uint64_t size = formed ? Little(bytes + 8, 8) : 0;
+    const std::uint64_t header = formed ? Little(bytes + 16, 4) : 0;
+    std::vector<unsigned char> copy(static_cast<std::size_t>(size <= place.engineSize ? size : 0));
+    if (!formed || header < 64 || header > copy.size() || kHead + header > difference.size() ||
+        !ReadAt(file, header, copy.data() + header, copy.size() - header)) {
+        problem = L"its engine copy cannot be read";
         return false;
     }
-    return true;
+    std::memcpy(copy.data(), bytes + kHead, static_cast<std::size_t>(header));
+    copy.insert(copy.end(), bytes + kHead + header, bytes + difference.size());
+    return WriteNewFile(target, copy, problem);
 }
 
 }  // namespace tarvo::launcher

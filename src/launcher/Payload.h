@@ -49,4 +49,18 @@ TPayloadSearch FindPayload(HANDLE file);
 // false (and problem says why) when it cannot.
 bool WritePlainEngine(HANDLE file, const TPayloadPlace& place, const std::wstring& target, std::wstring& problem);
 
+// The engine copy a product keeps for its removal is the engine as built (signed
+// when the setup program is), while the engine in front carries the product's
+// identity in its header and a resource section after its own end. The cabinet
+// carries what tells the two apart, as this member: "TarvoCpy", the copy's size
+// (8) and its header's size (4), the header, then the copy's bytes past its own
+// end (alignment and signature); numbers little-endian.
+constexpr wchar_t kEngineCopyMember[] = L"Tarvo.exe~copy";
+
+// Writes that engine copy to target, a new file: the member's header, the
+// program's own bytes up to the copy's size, the member's end. False (and
+// problem says why) when it cannot.
+bool WriteEngineCopy(HANDLE file, const TPayloadPlace& place, const std::string& difference, const std::wstring& target,
+                     std::wstring& problem);
+
 }  // namespace tarvo::launcher

@@ -17,8 +17,8 @@ bool IsSwitch(const std::string& argument) {
 
 // The switch's name in lower case; empty for any other argument.
 std::string KnownSwitch(const std::string& argument) {
-    static const char* const kNames[] = {"quiet",          "s", "norestart", "log",   "lang",
-                                         "allowdowngrade", "?", "help",      "check", "u"};
+    static const char* const kNames[] = {"quiet", "s",    "norestart", "log",    "lang", "allowdowngrade",
+                                         "?",     "help", "check",     "strict", "u"};
     if (!IsSwitch(argument)) return {};
     const std::string name = LowerCase(StripSwitch(argument));
     const bool known = std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
@@ -68,6 +68,8 @@ void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line)
         } else if (name == "check") {
             line.check = true;
             if (TakeValue(arguments, i, value)) line.checkFolder = value;
+        } else if (name == "strict") {
+            line.strict = true;
         } else if (engineWord && !line.engineArguments.empty()) {
             refuse(TTextId::EngineWordsTogether);
         } else if (name == "u" || word == "u") {
@@ -91,6 +93,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return line;
     }
     ReadStrictly(arguments, line);
+    if (line.strict && !line.check && !line.refusal) {
+        line.refusal = TTextId::UnknownArgument;
+        line.refusedArgument = "/strict";
+    }
     if (line.check && (!line.engineArguments.empty() || line.help)) {
         line.refusal = TTextId::CheckWithOtherRoads;
         line.refusedArgument.clear();

@@ -19,6 +19,7 @@ struct TCommandLine {
     std::string logPath;                // /log <file>; empty: none given
     bool check = false;                 // /check [folder]: report on the product's settings, change nothing
     std::string checkFolder;            // empty: the folder the program lies in
+    bool strict = false;                // /strict, with /check: warnings fail the check too
     std::optional<TLanguage> language;  // /lang <tag>; none: the user's interface language
     // The arguments as the engine reads them (the run mode first, then the
     // removal's document), without the deployment switches.

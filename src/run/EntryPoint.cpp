@@ -128,6 +128,12 @@ static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TComma
     }
 }
 
+// The usage names the program as it was started: a vendor's setup program by its own name.
+static std::wstring StartedProgramName(const std::string& programPath, const TUnpackedProduct* unpacked) {
+    if (unpacked && !unpacked->startedAs.empty()) return ToWide(ExtractFileName(unpacked->startedAs));
+    return ToWide(ExtractFileName(programPath.empty() ? RunningProgramPath() : programPath));
+}
+
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
              const std::string& programPath, TUnpackedProduct* unpacked) {
     const TCommandLine line = ParseCommandLine(arguments);
@@ -141,19 +147,22 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std:
     ui.SetLanguage(language);
     quiet.SetLanguage(language);
 
+    const std::wstring programName = StartedProgramName(programPath, unpacked);
     if (line.refusal) {
-        shown.Show(TTextId::CommandLineRefused, {RefusalReason(line, language), Text(language, TTextId::SwitchesHelp)});
+        shown.Show(TTextId::CommandLineRefused,
+                   {RefusalReason(line, language), Text(language, TTextId::SwitchesHelp, {programName})});
         return kExitBadCommandLine;
     }
     if (line.help) {
-        shown.Show(TTextId::SwitchesHelp);
+        shown.Show(TTextId::SwitchesHelp, {programName});
         return kExitSuccess;
     }
     if (line.check) {
         // Changes nothing, so it runs beside an installation too.
         if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath)) return kExitBadCommandLine;
         const std::string program = programPath.empty() ? RunningProgramPath() : programPath;
-        return RunSettingsCheck(shown, line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log);
+        return RunSettingsCheck(shown, line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log,
+                                line.strict);
     }
     // Each held by its live run, so beside another run too.
     RemoveLeftoverUnpackingFolders();

@@ -14,6 +14,7 @@ class TWizardHost;
 // some lie elsewhere in the folder than they are named (TRunEnvironment).
 struct TUnpackedProduct {
     std::map<std::string, std::string> spreadFiles;  // as TRunEnvironment::SpreadFiles
+    std::string startedAs;                           // the setup program the person started
 };
 
 // The whole run after start-up: the command line, one run at a time, rights,

@@ -10,6 +10,7 @@
 #include "launcher/CabinetUnpacker.h"
 #include "launcher/Payload.h"
 #include "base/DebugLog.h"
+#include "base/FileBytes.h"
 #include "base/PrivateTempFolder.h"
 #include "base/QuietUserInterface.h"
 #include "base/TarvoErrors.h"
@@ -86,14 +87,22 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
         problem = Refusal(unpacked);
         return std::nullopt;
     }
-    // The engine the product keeps in the system folder (the cabinet holds none).
+    // The engine the product keeps in the system folder: as it was built (signed
+    // when the setup program is), from what the cabinet carries of it; one packed
+    // from a ready cabinet without it writes itself out.
     const std::string engine = path + "Tarvo.exe";
+    const auto difference = ReadFileBytes(path + FromWide(launcher::kEngineCopyMember));
     std::wstring reason;
-    if (!FileExists(engine) && !launcher::WritePlainEngine(programFile, place, ToWide(engine), reason)) {
+    const bool written =
+        FileExists(engine) ||
+        (difference ? launcher::WriteEngineCopy(programFile, place, *difference, ToWide(engine), reason)
+                    : launcher::WritePlainEngine(programFile, place, ToWide(engine), reason));
+    if (!written) {
         problem = {TTextId::SetupCannotUnpack, reason};
         return std::nullopt;
     }
     TUnpackedProduct product;
+    product.startedAs = FromWide(program);
     for (const auto& member : unpacked.spread)
         product.spreadFiles[UpperCase(FullPath(FromWide(member.named)))] = FromWide(member.placed);
     return RunTarvo(ui, wizardHost, arguments, engine, &product);

@@ -6,9 +6,17 @@
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/FileSizeText.h"
 
 namespace tarvo {
+namespace {
+
+// "data/stations.dat", as a vendor on Linux writes it: the folders the file
+// system makes and the removal reads are delimited by a backslash.
+std::string WithBackslashes(const std::string& path) { return ReplaceText(path, "/", "\\"); }
+
+}  // namespace
 
 TFileGroup::TFileGroup(TXmlNode node) {
     try {
@@ -70,12 +78,12 @@ TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TX
 TPalmInstallerFile::TPalmInstallerFile(TXmlNode node) {
     try {
         where = node.Where();
-        fileName = ChildText(node, "fileName");
+        fileName = WithBackslashes(ChildText(node, "fileName"));
         fileNameWhere = node.ChildElementOrAdd("fileName").Where();
         // Without a destination the file goes to the installation folder: a
         // relative one would land wherever the engine was started from.
         destinationGiven = HasDescendant(node, "destination");
-        destination = ReadChildString(node, "destination", "$USERINSTALLDIR");
+        destination = WithBackslashes(ReadChildString(node, "destination", "$USERINSTALLDIR"));
         destinationWhere = destinationGiven ? node.ChildElementOrAdd("destination").Where() : where + "/destination";
         if (HasDescendant(node, "conduit"))
             conduit = std::make_unique<TConduitSettings>(node.ChildElementOrAdd("conduit"));

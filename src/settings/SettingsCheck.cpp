@@ -11,7 +11,8 @@
 #include "base/FileBytes.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "settings/SettingsCheckPlaces.h"
 #include "settings/SettingsPaths.h"
 #include "settings/vlxmlUtils.h"
 
@@ -33,6 +34,7 @@ public:
         CheckProductName();
         CheckMessages();
         CheckInstallationPath();
+        Append(CheckShortcutFolder(root_));
         ReadGroups();
         ReadFiles();
         CheckGroups();
@@ -46,6 +48,9 @@ private:
     }
     void Fail(const std::string& where, const std::string& message) { Add(TFindingKind::Error, where, message); }
     void Warn(const std::string& where, const std::string& message) { Add(TFindingKind::Warning, where, message); }
+    void Append(std::optional<TSettingsFinding> finding) {
+        if (finding) findings_.push_back(std::move(*finding));
+    }
 
     // A record's own error, unless the schema's walk has already told one inside
     // it. Its message names its place after the records' prefixes: that place leads.
@@ -183,7 +188,10 @@ private:
                                        ": the file is offered in no feature");
             ++groupedFiles_;
         }
-        if (file.conduit) CheckConduit(*file.conduit, node);
+        if (file.conduit) {
+            CheckConduit(*file.conduit, node);
+            conduitFiles_.insert(UpperCase(ExtractFileName(file.fileName)));
+        }
         if (file.IsHandheldFile()) return CheckHandheldFile(file, node);
         for (const char* onlyHandheld : {"cardInstallable", "forceCardInstallation"})
             if (BoolOf(node, onlyHandheld))
@@ -205,6 +213,7 @@ private:
         const std::string problem =
             DestinationProblem(file, installationPath_, askedInWizard, hooks_.LoadMacroEnvironment());
         if (!problem.empty()) return Fail(file.destinationWhere, problem);
+        Append(CheckFilePlace(file));
         if (const auto destination = node.ChildElement("destination"))
             WarnUnknownMacro(*destination, file.destination, kDesktopMacros);
     }
@@ -235,6 +244,7 @@ private:
         if (!key.empty() && VkKeyScanA(key[0]) == -1)
             Fail(shortcut.where, "The shortCutKey \"" + key.substr(0, 1) + "\" is on no key of this keyboard");
         if (modifiers && key.empty()) Warn(shortcut.where, "shortCutKeyModifiers has no effect without a shortCutKey");
+        if (element) Append(CheckStartupDirectory(*element));
         for (const std::string& path : {shortcut.startupDirectory, shortcut.iconPath}) {
             if (path.empty() || !element) continue;
             WarnUnknownMacro(*element, path, kDesktopMacros);
@@ -258,10 +268,12 @@ private:
                 const std::string name = TextOf(child.ChildElement("fileName"));
                 if (name.empty() || !FileExists(hooks_.ProductFile(name)))
                     Fail(child.Where(), "Unable to locate the registry file \"" + name + "\"");
+                Append(CheckConduitReplacement(child, conduitFiles_));
                 continue;
             }
             try {
                 const TRegChanges change(child);
+                Append(CheckHivePathRoot(child, change));
                 if (change.Name.empty())
                     Warn(child.Where(), "The registry value has no Name: it writes the key's default value");
                 for (const std::string& text : {change.hivePath, change.stringValue})
@@ -280,6 +292,7 @@ private:
     std::string installationPath_;
     std::map<int16_t, std::string> groups_;
     std::set<int16_t> usedGroups_;
+    std::set<std::string> conduitFiles_;  // upper case, without folders
     int groupedFiles_ = 0;
 };
 

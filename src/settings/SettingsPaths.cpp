@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 
 namespace tarvo {
 namespace {

@@ -196,6 +196,11 @@ private:
                                 "\" is read as a registry value: names are case-sensitive; the "
                                 "registry file element is \"registryFile\"");
             } else {
+                // Read whatever its name; editors and xmllint know only "value".
+                if (child.Name() != "value")
+                    Warn(child, "\"" + child.Name() +
+                                    "\" is read as a registry value; name it \"value\" as the "
+                                    "schema does");
                 Walk(child, RegistryValue(child.Name()));
             }
         }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ TEST_F(PackedSetup, ExitCodesAndTheCommandLinePassThrough) {
         {"truncated.exe", "", 1603, "the file ends before the packed product does"},
         {"damaged.exe", "", 1603, "This setup program is damaged"},
         {"evil.exe", "", 1603, "leads out of its folder: ..\\evil.dll"},
+        // The usage names the setup program as the person has it.
+        {"demo.exe", "/?", 0, "Setup demo.exe [/quiet] [/norestart]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.package);
@@ -105,9 +108,41 @@ TEST_F(PackedSetup, ExitCodesAndTheCommandLinePassThrough) {
         EXPECT_TRUE(run.boxes.empty());
         EXPECT_NE(ReadFile(log).find(c.logged), std::string::npos) << ReadFile(log);
     }
-    // The first installation kept the engine as it was before packing and signing.
-    EXPECT_EQ(ReadFile(GetSystemFolder() + "\\Tarvo.exe"), ReadFile(BinaryDirectory() + "Tarvo.exe"));
+    // The first installation, a signed one, kept the signed engine copy it
+    // carries (packing.sh verified its signature) for the removal.
+    EXPECT_EQ(ReadFile(GetSystemFolder() + "\\Tarvo.exe"),
+              ReadFile(BinaryDirectory() + "launcher-packages\\signed-engine-copy.exe"));
     EXPECT_TRUE(FileExists(kTarget + "\\tides.txt") || FileExists(kTarget + "\\data\\tides.txt"));
+}
+
+// What Windows shows of the setup program (its properties, the elevation
+// prompt) is the product's: its version resource and an icon.
+TEST(PackedIdentity, TheSetupProgramShowsTheProductsNameVersionAndIcon) {
+    const std::string setup = BinaryDirectory() + "launcher-packages\\restart.exe";
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeA(setup.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::string block(size, '\0');
+    ASSERT_TRUE(GetFileVersionInfoA(setup.c_str(), 0, size, block.data()));
+    const auto text = [&](const std::string& name) {
+        char* value = nullptr;
+        UINT length = 0;
+        const std::string path = "\\StringFileInfo\\040904b0\\" + name;
+        if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length))
+            return std::string();
+        return std::string(value, length > 0 ? length - 1 : 0);
+    };
+    EXPECT_EQ(text("ProductName"), "Packed Restart");
+    EXPECT_EQ(text("CompanyName"), "Tarvo Tests");
+    EXPECT_EQ(text("FileDescription"), "Packed Restart Setup");
+    EXPECT_EQ(text("ProductVersion"), "3.2.0");
+    EXPECT_EQ(text("OriginalFilename"), "restart.exe");
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, (3u << 16) | 2u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    EXPECT_EQ(ExtractIconExA(setup.c_str(), -1, nullptr, nullptr, 0), 1u);
 }
 
 TEST_F(PackedSetup, CancelInTheWizardEndsWith1602AndInstallsNothing) {
@@ -204,8 +239,12 @@ TEST_F(PackedSetup, TheDemoProductInstallsQuietlyAndItsListEntryRemovesIt) {
     const std::string removal = ReadRegistryString(HKEY_LOCAL_MACHINE, key, "UninstallString");
     ASSERT_FALSE(removal.empty()) << "no list entry";
     EXPECT_TRUE(StartsWith(removal, "\"" + GetSystemFolder())) << removal;
-    // The engine kept there is the plain one the product carries, not the whole setup program.
-    EXPECT_EQ(ReadFile(GetSystemFolder() + "\\Tarvo.exe"), ReadFile(BinaryDirectory() + "Tarvo.exe"));
+    // The engine kept there is one a product carries as it was built (its own
+    // identity and version), not the whole setup program: this one's, or the
+    // signed one an earlier test's product left to go at the next restart.
+    const std::string copy = ReadFile(GetSystemFolder() + "\\Tarvo.exe");
+    EXPECT_TRUE(copy == ReadFile(BinaryDirectory() + "Tarvo.exe") ||
+                copy == ReadFile(BinaryDirectory() + "launcher-packages\\signed-engine-copy.exe"));
 
     // A removed conduit closes with the advice to restart HotSync.
     TProgramUnderTest uninstall(removal);

@@ -24,8 +24,9 @@ mkdir "$work/demo-again"
 for name in $(ls -r "$build/demo-product"); do cp "$build/demo-product/$name" "$work/demo-again/"; done
 chmod 0600 "$work/demo-again"/*
 touch -d '2024-05-06 07:08:09' "$work/demo-again"/*
-TZ=Pacific/Auckland pack "$work/demo-again" -o "$work/demo-again.exe"
-cmp -s "$out/demo.exe" "$work/demo-again.exe" || fail "the same folder packed to different bytes"
+mkdir "$work/again"
+TZ=Pacific/Auckland pack "$work/demo-again" -o "$work/again/demo.exe"
+cmp -s "$out/demo.exe" "$work/again/demo.exe" || fail "the same folder packed to different bytes"
 pack "$out/demo.exe" -o "$work/twice.exe" 2>/dev/null && fail "a packed setup program was packed again"
 
 # Products whose runs end with the engine's other exit codes: a restart that is
@@ -35,14 +36,36 @@ mkdir -p "$work/restart/data" "$work/broken" "$work/wizard"
 cp "$bin/Tarvo.exe" "$work/restart/"
 echo "tides" > "$work/restart/data/tides.txt"
 cat > "$work/restart/settings.xml" <<'XML'
-<s><productName>Packed Restart</productName><silentMode>true</silentMode>
+<s><productName>Packed Restart</productName><publisher>Tarvo Tests</publisher><productVersion>3.2.0</productVersion><silentMode>true</silentMode>
 <forceRebootAfterInstall>true</forceRebootAfterInstall>
 <installationFile><fileName>data\tides.txt</fileName><destination>C:\Tarvo Packed</destination></installationFile></s>
 XML
 pack "$work/restart" -o "$out/restart.exe"
 cp "$bin/Tarvo.exe" "$work/broken/"
 echo "<s><productName>Packed Broken" > "$work/broken/settings.xml"
-pack "$work/broken" -o "$out/broken.exe"
+pack "$work/broken" -o "$out/broken.exe" --no-check
+# A product whose check finds an error is not packed, and the findings are
+# told; --no-check packs it. Warnings are told and do not stop it.
+mkdir "$work/unchecked"
+cp "$bin/Tarvo.exe" "$work/unchecked/"
+cat > "$work/unchecked/settings.xml" <<'XML'
+<s><productName>Packed Unchecked</productName>
+<installationFile><fileName>gone.txt</fileName><destination>C:\Tarvo Packed</destination></installationFile></s>
+XML
+"$src/scripts/pack" "$work/unchecked" -o "$work/unchecked.exe" >/dev/null 2>"$work/refused.txt" &&
+    fail "a product whose check has errors was packed"
+grep -q 'installationFile/fileName: Unable to locate installation file "gone.txt"' "$work/refused.txt" ||
+    fail "the refusal does not tell the finding: $(cat "$work/refused.txt")"
+grep -q -- "--no-check" "$work/refused.txt" || fail "the refusal does not name --no-check"
+[ ! -e "$work/unchecked.exe" ] || fail "a refused product left a setup program"
+pack "$work/unchecked" -o "$work/unchecked.exe" --no-check
+[ -s "$work/unchecked.exe" ] || fail "--no-check did not pack"
+echo gone > "$work/unchecked/gone.txt"
+sed -i 's|<s>|<s><Unknown/>|' "$work/unchecked/settings.xml"
+"$src/scripts/pack" "$work/unchecked" -o "$work/unchecked.exe" >/dev/null 2>"$work/warned.txt" ||
+    fail "a product with warnings only was refused: $(cat "$work/warned.txt")"
+grep -q '^warning: .*Unknown element "Unknown"' "$work/warned.txt" || fail "the warning was not told"
+
 cp "$bin/Tarvo.exe" "$work/restart/data/tides.txt" "$work/wizard/"
 cat > "$work/wizard/settings.xml" <<'XML'
 <s><productName>Packed Wizard</productName>
@@ -83,6 +106,29 @@ pack "$work/many" -o "$out/many.exe"
 make_many "$work/many-run" yes
 pack "$work/many-run" -o "$out/many-run.exe"
 
+# The setup program's identity, read back with Debian's icoutils: the product's
+# version resource, the engine's manifest kept, Tarvo's own icon or the vendor's.
+version_texts() { wrestool -x --raw --type=16 "$1" | strings -el | paste -sd '|'; }
+icon_sizes() {
+    wrestool -x --type=group_icon "$1" >"$work/group.ico" || fail "$1 has no icon"
+    icotool -l "$work/group.ico" | sed 's/.*--width=\([0-9]*\).*/\1/' | paste -sd ' '
+}
+expected="VS_VERSION_INFO|StringFileInfo|040904b0|CompanyName|Tarvo Tests|FileDescription|Packed Restart Setup"
+expected+="|FileVersion|3.2.0|InternalName|restart|OriginalFilename|restart.exe|ProductName|Packed Restart"
+expected+="|ProductVersion|3.2.0|VarFileInfo|Translation"
+[ "$(version_texts "$out/restart.exe")" = "$expected" ] ||
+    fail "restart.exe's version resource: $(version_texts "$out/restart.exe")"
+[ "$(version_texts "$out/demo.exe")" = "$(printf '%s|' VS_VERSION_INFO StringFileInfo 040904b0 FileDescription \
+    'Tides Demo Setup' InternalName demo OriginalFilename demo.exe ProductName 'Tides Demo' VarFileInfo Translation |
+    sed 's/|$//')" ] || fail "demo.exe's version resource: $(version_texts "$out/demo.exe")"
+wrestool -l "$out/demo.exe" | grep -q -- '--type=24 --name=1 ' || fail "the engine's manifest was lost"
+[ "$(icon_sizes "$out/demo.exe")" = "16 32 48" ] || fail "demo.exe's icon: $(icon_sizes "$out/demo.exe")"
+python3 "$src/scripts/setup-identity" --default-icon "$work/default.ico"
+icotool -x -i 2 -o "$work/vendor.png" "$work/default.ico"
+icotool -c -o "$work/vendor.ico" "$work/vendor.png"
+pack "$build/demo-product" -o "$work/vendor.exe" --icon "$work/vendor.ico"
+[ "$(icon_sizes "$work/vendor.exe")" = "32" ] || fail "--icon was not taken: $(icon_sizes "$work/vendor.exe")"
+
 # Signed with a throw-away certificate; the signature verifies and the engine
 # still finds its cabinet (the suite runs it). A signed plain engine carries none.
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 2 \
@@ -94,6 +140,29 @@ pack "$work/restart" -o "$out/signed.exe" --sign "$work/cert.pfx" --password-fil
 osslsigncode verify -CAfile "$work/cert.pem" -in "$out/signed.exe" >"$work/verify.txt" 2>&1 ||
     { cat "$work/verify.txt"; fail "the signed setup program does not verify"; }
 cmp -s "$out/restart.exe" "$out/signed.exe" && fail "signing changed nothing"
+# The engine copy the signed setup program keeps for the removal is the engine
+# as built, signed too: made here from the cabinet's Tarvo.exe~copy as the
+# setup program makes it (the cabinet read from behind the engine once the
+# outer signature is off; the trailer's last 48 bytes give its place).
+osslsigncode remove-signature -in "$out/signed.exe" -out "$work/unsigned.exe" >/dev/null
+trailer() { od -An -t u8 -j $(( $(stat -c %s "$work/unsigned.exe") - 48 + $1 )) -N 8 --endian=little "$work/unsigned.exe" | tr -d ' '; }
+tail -c +$(( $(trailer 16) + 1 )) "$work/unsigned.exe" | head -c "$(trailer 24)" >"$work/signed.cab"
+mkdir "$work/members"
+gcab -x -C "$work/members" "$work/signed.cab" >/dev/null
+# The member holds the copy's header and end; its middle is the setup program's own.
+difference=$work/members/Tarvo.exe~copy
+[ -f "$difference" ] && [ "$(head -c 8 "$difference")" = TarvoCpy ] || fail "the cabinet carries no engine copy"
+number() { od -An -t "u$2" -j "$1" -N "$2" --endian=little "$difference" | tr -d ' '; }
+plain=$(number 8 8) head_size=$(number 16 4)
+[ "$(stat -c %s "$difference")" -lt 65536 ] || fail "the engine copy's difference is not small"
+{ tail -c +21 "$difference" | head -c "$head_size"
+  tail -c +$(( head_size + 1 )) "$work/unsigned.exe" | head -c $(( plain - head_size ))
+  tail -c +$(( 21 + head_size )) "$difference"; } >"$work/copy.exe"
+osslsigncode verify -CAfile "$work/cert.pem" -in "$work/copy.exe" >"$work/verify.txt" 2>&1 ||
+    { cat "$work/verify.txt"; fail "the signed setup program's engine copy does not verify"; }
+osslsigncode remove-signature -in "$work/copy.exe" -out "$work/copy-unsigned.exe" >/dev/null
+cmp -s "$work/copy-unsigned.exe" "$bin/Tarvo.exe" || fail "the engine copy is not the engine as it was built"
+cp "$work/copy.exe" "$out/signed-engine-copy.exe"
 osslsigncode sign -pkcs12 "$work/cert.pfx" -readpass "$work/password" -h sha256 \
     -in "$bin/Tarvo.exe" -out "$out/signed-engine.exe" >/dev/null
 pack "$work/restart" --engine "$out/signed-engine.exe" -o "$work/twice.exe" 2>/dev/null &&

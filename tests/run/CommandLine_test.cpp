@@ -53,6 +53,8 @@ TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
         {{"/frobnicate"}, false, false, false, "", {}, true},
         {{"-ForceAdmin"}, false, false, false, "", {}, true},
         {{"/check", "/u", "C:\\p.un0"}, false, false, false, "", {}, true},
+        // /strict belongs to /check.
+        {{"/strict"}, false, false, false, "", {}, true},
         {{"/quiet", "/u", "C:\\p.un0", "forceadmin"}, true, false, false, "", {"/u", "C:\\p.un0"}, true},
     };
     for (const auto& c : cases) {
@@ -76,17 +78,21 @@ TEST(CommandLine, CheckTakesAnOptionalFolder) {
         std::vector<std::string> arguments;
         std::string folder;
         std::string logPath;
+        bool strict;
     } cases[] = {
-        {{"/check"}, "", ""},
-        {{"/CHECK", "C:\\Product"}, "C:\\Product", ""},
-        {{"-check", "/log", "C:\\c.log"}, "", "C:\\c.log"},
-        {{"/log", "C:\\c.log", "/check", "D:\\P Q"}, "D:\\P Q", "C:\\c.log"},
+        {{"/check"}, "", "", false},
+        {{"/CHECK", "C:\\Product"}, "C:\\Product", "", false},
+        {{"-check", "/log", "C:\\c.log"}, "", "C:\\c.log", false},
+        {{"/log", "C:\\c.log", "/check", "D:\\P Q"}, "D:\\P Q", "C:\\c.log", false},
+        {{"/check", "/Strict"}, "", "", true},
+        {{"/check", "C:\\Product", "-strict"}, "C:\\Product", "", true},
     };
     for (const auto& c : cases) {
         const TCommandLine line = ParseCommandLine(c.arguments);
         EXPECT_TRUE(line.check) << c.arguments[0];
         EXPECT_EQ(line.checkFolder, c.folder);
         EXPECT_EQ(line.logPath, c.logPath);
+        EXPECT_EQ(line.strict, c.strict);
         EXPECT_FALSE(line.refusal) << FromWide(RefusalReason(line, TLanguage::English));
     }
 }

@@ -13,8 +13,10 @@
 
 namespace tarvo::test {
 
-// The list of switches as an English system shows it.
-inline std::string SwitchesHelpText() { return FromWide(Text(TLanguage::English, TTextId::SwitchesHelp)); }
+// The list of switches as an English system shows it, for Tarvo.exe.
+inline std::string SwitchesHelpText() {
+    return FromWide(Text(TLanguage::English, TTextId::SwitchesHelp, {L"Tarvo.exe"}));
+}
 
 // One file for the handheld (settings.xml stands in for it: it is always there).
 inline constexpr char kHandheldProduct[] =
@@ -171,7 +173,8 @@ inline std::vector<TEntryCase> EntryCases(const std::string& productDirectory) {
         {"/lang fr /? lists the switches in French",
          nullptr,
          {"/?", "/lang", "fr"},
-         {{FromWide(Text(TLanguage::French, TTextId::SwitchesHelp)), "Tarvo", MB_OK | MB_ICONINFORMATION}},
+         {{FromWide(Text(TLanguage::French, TTextId::SwitchesHelp, {L"Tarvo.exe"})), "Tarvo",
+           MB_OK | MB_ICONINFORMATION}},
          0,
          false},
         {"an unknown language is a bad command line",
@@ -191,7 +194,7 @@ inline std::vector<TEntryCase> EntryCases(const std::string& productDirectory) {
          nullptr,
          {"/lang", "fr", "/quite"},
          {{FromWide(L"Argument de ligne de commande inconnu : /quite\n\n" +
-                    Text(TLanguage::French, TTextId::SwitchesHelp)),
+                    Text(TLanguage::French, TTextId::SwitchesHelp, {L"Tarvo.exe"})),
            "Tarvo", error}},
          1639,
          false},

@@ -127,6 +127,16 @@ TEST_F(TRecordTest, InstallationFileDefaults) {
     EXPECT_TRUE(f.installByDefault);
 }
 
+// A vendor on Linux writes "/": the file's folders are Windows' own.
+TEST_F(TRecordTest, SlashesInFileNameAndDestinationReadAsBackslashes) {
+    scratch.Write("maps\\sky1.dat", "sky");
+    Load(kProduct +
+         "<installationFile><fileName>maps/sky1.dat</fileName>"
+         "<destination>$USERINSTALLDIR/Data/</destination></installationFile>");
+    EXPECT_EQ(File(0).fileName, "maps\\sky1.dat");
+    EXPECT_EQ(File(0).destination, "$USERINSTALLDIR\\Data\\");
+}
+
 TEST_F(TRecordTest, FileGroupNumberIsKeptIn16Bits) {
     struct TCase {
         std::string element;
