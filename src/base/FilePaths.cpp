@@ -81,11 +81,6 @@ std::string NormalizeRegistryKey(const std::string& key) {
     return IncludeTrailingPathDelimiter(result);
 }
 
-std::string RegistryKeyName(const std::string& keyPath) {
-    const std::string::size_type start = keyPath.find_first_not_of('\\');
-    return start == std::string::npos ? std::string() : keyPath.substr(start);
-}
-
 std::string TopmostMissingDirectory(const std::string& path) {
     const std::string directory = ExcludeTrailingPathDelimiter(path);
     if (directory.size() < 3 || DirectoryExists(directory)) return directory;

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/RegistryNames.h"
+
 namespace tarvo {
 
 std::string NormalizeRegistryKey(const std::string& key);
-// A key path as the registry functions take it: without the leading backslashes
-// the settings and the uninstall document write.
-std::string RegistryKeyName(const std::string& keyPath);
 std::string TopmostMissingDirectory(const std::string& path);
 // Every directory of the path that does not exist yet, the topmost first: the
 // ones that creating the path makes.

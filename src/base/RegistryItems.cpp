@@ -18,11 +18,6 @@ const TRootName kRoots[] = {{HKEY_CLASSES_ROOT, "HKEY_CLASSES_ROOT"},
                             {HKEY_USERS, "HKEY_USERS"},
                             {HKEY_CURRENT_CONFIG, "HKEY_CURRENT_CONFIG"}};
 
-const char* const kEngineBooksKeys[] = {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
-                                        "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
-                                        "SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\SharedDLLs",
-                                        "SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"};
-
 }  // namespace
 
 std::string RootKeyName(HKEY root) {
@@ -42,15 +37,6 @@ std::optional<TRegistryPlace> ParseRegistryPlace(const std::string& path) {
 }
 
 std::string RegistryPlaceText(HKEY root, const std::string& key) { return RootKeyName(root) + "\\" + key; }
-
-bool IsEngineBooksKey(const std::string& key) {
-    const std::string name = RegistryKeyName(key) + "\\";
-    for (const char* books : kEngineBooksKeys) {
-        const size_t length = std::char_traits<char>::length(books);
-        if (name.size() > length && name[length] == '\\' && SameText(name.substr(0, length), books)) return true;
-    }
-    return false;
-}
 
 bool RegistryKeyPresent(HKEY root, const std::string& key) { return static_cast<bool>(OpenRegistryKey(root, key)); }
 

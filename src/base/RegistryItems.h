@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/RegistryNames.h"
+
 namespace tarvo {
 
 // "HKEY_LOCAL_MACHINE" and its kin; empty for a root the engine does not write.
@@ -20,11 +22,6 @@ struct TRegistryPlace {
 // None when the text names no key below one of the roots.
 std::optional<TRegistryPlace> ParseRegistryPlace(const std::string& path);
 std::string RegistryPlaceText(HKEY root, const std::string& key);
-// Whether the key (below its root, leading delimiters allowed) is, or lies
-// below, one the engine keeps its own books in: the shared-use counts and the
-// list of installed programs, in either registry view. A value a product
-// writes there could not be told from the books, and would outlive its removal.
-bool IsEngineBooksKey(const std::string& key);
 
 bool RegistryKeyPresent(HKEY root, const std::string& key);
 bool RegistryValuePresent(HKEY root, const std::string& key, const std::string& valueName);

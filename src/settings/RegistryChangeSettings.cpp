@@ -1,7 +1,7 @@
 #include "settings/RegistryChangeSettings.h"
 
 #include "base/FilePaths.h"
-#include "base/RegistryItems.h"
+#include "base/RegistryNames.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "settings/vlxmlUtils.h"
