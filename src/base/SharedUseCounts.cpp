@@ -63,8 +63,11 @@ TFileResult TSharedUseCounts::Release(const std::string& path) {
         WriteCount(key_.get(), name, *count - 1);
         return kDoneNow;
     }
-    // The last user is gone.
-    const TFileResult result = FileExists(path) ? DeleteFileOrDefer(path) : kDoneNow;
+    // The last user under this name is gone; products that counted the file
+    // under its other name in the system folder still use it.
+    const std::string other = OtherSystemFolderSpelling(name);
+    const bool countedElsewhere = !other.empty() && ReadCount(key_.get(), other).has_value();
+    const TFileResult result = countedElsewhere || !FileExists(path) ? kDoneNow : DeleteFileOrDefer(path);
     DeleteRegistryValue(key_.get(), name);
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/FileBytes.h"
+#include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 #include "support/TestSupport.h"
@@ -44,6 +46,32 @@ TEST_F(SharedDlls, CountOfZeroMeansTheLastUserIsGone) {
     ReleaseSharedDll(file);
     EXPECT_EQ(test::SharedDllCount(file), std::nullopt);
     EXPECT_FALSE(FileExists(file));
+}
+
+// A 32-bit engine on 64-bit Windows counts a system file under SysWOW64, an
+// earlier build counted it under system32: one file, and each count is a user.
+TEST(SharedDllsInTheSystemFolder, BothNamesOfAFileCountItsUsers) {
+    if (!RunsUnderWow64()) GTEST_SKIP() << "the system folder has one name here";
+    const std::string lying = JoinPath(GetSystemFolder(), "tarvo-two-names.dll");
+    const std::string earlier = OtherSystemFolderSpelling(lying);
+    ASSERT_FALSE(earlier.empty());
+    ASSERT_TRUE(WriteFileBytes(lying, "library"));
+    AddSharedDllReference(lying);
+    const DWORD one = 1;
+    RegSetKeyValueA(HKEY_LOCAL_MACHINE, test::kSharedDllsKey, earlier.c_str(), REG_DWORD, &one, sizeof one);
+
+    // Counted again by this build: under the name it was counted by first.
+    AddSharedDllReference(earlier);
+    EXPECT_EQ(test::SharedDllCount(earlier), 2u);
+    EXPECT_EQ(SharedUseCount(earlier), 2);
+    ReleaseSharedDll(earlier);
+    ReleaseSharedDll(lying);
+    EXPECT_EQ(test::SharedDllCount(lying), std::nullopt);
+    EXPECT_TRUE(FileExists(lying)) << "the earlier build's product still uses it";
+    ReleaseSharedDll(earlier);
+    EXPECT_EQ(test::SharedDllCount(earlier), std::nullopt);
+    EXPECT_FALSE(FileExists(lying));
+    DeleteFileA(lying.c_str());
 }
 
 TEST_F(SharedDlls, CountOfAnotherTypeIsAnError) {

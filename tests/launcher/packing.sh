@@ -184,7 +184,12 @@ head -c $((size - 1000)) "$out/demo.exe" > "$out/truncated.exe"
 size=$(stat -c %s "$out/signed.exe")
 head -c $((size - 100)) "$out/signed.exe" > "$out/signed-truncated.exe"
 cp "$out/demo.exe" "$out/damaged.exe"
-at=$(( ($(stat -c %s "$bin/Tarvo.exe") + 7) / 8 * 8 + 100 ))
+# The cabinet's place is in the trailer that ends an unsigned setup program.
+size=$(stat -c %s "$out/damaged.exe")
+cabinet=$(od -An -tu8 -j $((size - 48 + 16)) -N8 "$out/damaged.exe" | tr -d ' ')
+[ "$(dd if="$out/damaged.exe" bs=1 skip="$cabinet" count=4 2>/dev/null)" = MSCF ] \
+    || fail "the trailer names no cabinet at $cabinet"
+at=$((cabinet + 100))
 byte=$(od -An -tu1 -j "$at" -N1 "$out/damaged.exe" | tr -d ' ')
 printf "\\$(printf '%03o' $((255 - byte)))" | dd of="$out/damaged.exe" bs=1 seek="$at" conv=notrunc 2>/dev/null
 echo "packed: $(ls "$out")"
