@@ -46,6 +46,9 @@ void ShowProgressWithHotSyncNotice(F& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As aware of the screen's pixels per inch as Tarvo.exe: otherwise window places are
+    // scaled for 96 and the pictures at 200 % show a quarter of the page.
+    SetProcessDPIAware();
     if (argc < 3) {
         std::printf("usage: posewizard <picture folder> <product folder>\n");
         return 2;

@@ -83,6 +83,9 @@ bool TakeTheDefault(const TWizardDriver& wizard) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As aware of the screen's pixels per inch as Tarvo.exe: otherwise window places are
+    // scaled for 96 and the pictures at 200 % show a quarter of the page.
+    SetProcessDPIAware();
     int first = 1;
     std::string choicesOf;
     if (argc > 2 && std::string(argv[1]) == "--choices") {
