@@ -46,12 +46,13 @@ void ShowProgressWithHotSyncNotice(F& form) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As aware of the screen's pixels per inch as Tarvo.exe: otherwise window places are
+    // scaled for 96 and the pictures at 200 % show a quarter of the page.
+    SetProcessDPIAware();
     if (argc < 3) {
         std::printf("usage: posewizard <picture folder> <product folder>\n");
         return 2;
     }
-    // As aware of the screen's scale as the engine is, so the pages are drawn as it draws them.
-    SetProcessDPIAware();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::string folder = argv[1];
     std::string product = argv[2];
