@@ -31,6 +31,17 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMod
            written == bytes.size();
 }
 
+std::string StagedNameOf(const std::string& path) { return path + ".new"; }
+
+void WriteFileWhole(const std::string& path, const std::string& bytes) {
+    const std::string staged = StagedNameOf(path);
+    if (!WriteFileBytes(staged, bytes) || !MoveFileExA(staged.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const DWORD error = GetLastError();
+        DeleteFileA(staged.c_str());
+        throw ETarvoError("Unable to write " + path + ": " + SystemErrorText(error));
+    }
+}
+
 TFileHandle CreateHeldFile(const std::string& path, const std::string& bytes) {
     const std::wstring file = ExtendedPath(path);
     {

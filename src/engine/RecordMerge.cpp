@@ -10,14 +10,28 @@
 
 namespace tarvo {
 
-void MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath) {
-    if (documentPath.empty() || !FileExists(documentPath)) return;
-    std::vector<TRecordEntry> earlier;
+namespace {
+
+std::vector<TRecordEntry> EarlierEntries(const std::string& documentPath) {
+    if (documentPath.empty() || !FileExists(documentPath)) return {};
     try {
-        earlier = RecordEntries(TXmlDocument::LoadFromFile(documentPath).Root());
+        return RecordEntries(TXmlDocument::LoadFromFile(documentPath).Root());
     } catch (const ETarvoError&) {
-        return;
+        return {};
     }
+}
+
+}  // namespace
+
+std::string EarlierEntriesText(const std::string& documentPath) {
+    std::string text;
+    for (const auto& entry : EarlierEntries(documentPath)) text += entry.Written();
+    return text;
+}
+
+void MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath) {
+    const std::vector<TRecordEntry> earlier = EarlierEntries(documentPath);
+    if (earlier.empty()) return;
     std::set<std::string> held;
     for (const auto& entry : RecordEntries(TXmlDocument::LoadFromText(ToWide(record.WholeText())).Root()))
         held.insert(entry.Identity());

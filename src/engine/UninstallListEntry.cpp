@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/TextUtils.h"
+#include "base/FileBytes.h"
 #include "base/Registry.h"
 #include "base/TarvoErrors.h"
 #include "base/vlInstallUtilities.h"
@@ -149,7 +150,27 @@ std::string ProductDocumentPath(const std::string& productName) {
 
 bool ListEntryOfAnotherProgram(const std::string& productName) {
     const std::optional<std::string> command = StoredCommand(productName);
-    return command && OwnDocument(*command, productName).empty();
+    if (!command || !OwnDocument(*command, productName).empty()) return false;
+    return !RegistryKeyIsEmpty(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName));
+}
+
+void DeleteStrayDocuments(const std::string& productName, const std::string& keep) {
+    const std::string folder = GetSystemFolder();
+    WIN32_FIND_DATAA found{};
+    std::vector<std::string> strays;
+    const TFindHandle search(FindFirstFileA(JoinPath(folder, productName + ".un*").c_str(), &found));
+    if (!search) return;
+    do {
+        const std::string path = JoinPath(folder, found.cFileName);
+        // A progress note or a staged document: its document's name and a suffix.
+        const std::string::size_type suffix =
+            path.find('.', path.size() - ExtractFileName(path).size() + productName.size() + 1);
+        const std::string document = path.substr(0, suffix);
+        const std::optional<std::string> owner = DocumentProductName(document);
+        if (!owner || !SameText(*owner, productName)) continue;
+        if (keep.empty() || !SameText(document, keep) || SameText(path, StagedNameOf(keep))) strays.push_back(path);
+    } while (FindNextFileA(search.get(), &found));
+    for (const auto& stray : strays) DeleteFileA(stray.c_str());
 }
 
 void TPreviousInstallation::Read(const std::string& productName) {

@@ -58,9 +58,16 @@ std::optional<std::string> DocumentProductName(const std::string& documentPath);
 // in the system directory (whether or not the file is still there); empty otherwise.
 std::string ProductDocumentPath(const std::string& productName);
 
+// What runs of the product that were killed left in the system directory: its
+// documents that keep does not name (no list entry names them, or their entries
+// are in keep's), their progress notes, and documents that waited to be moved
+// into place. keep and its progress note stay.
+void DeleteStrayDocuments(const std::string& productName, const std::string& keep);
+
 // Whether the list holds an entry under the product's name that Tarvo did not
 // write for it: its UninstallString names no uninstall document of this product
-// in the system directory.
+// in the system directory. A key without values is no one's: a run killed as it
+// began the entry leaves one.
 bool ListEntryOfAnotherProgram(const std::string& productName);
 
 // The files that the product's last installation recorded, in the document its

@@ -1,5 +1,6 @@
 #include "stages/Changes.h"
 
+#include "base/FileBytes.h"
 #include "base/FileMoving.h"
 #include "base/Registry.h"
 #include "base/RegistryItems.h"
@@ -60,11 +61,15 @@ TChange DirectoryMade(const std::string& path, const std::string& recordedAs) {
             }};
 }
 
+TChange FileRecorded(const std::string& path) {
+    return {"record " + path, {TRecordEntry::Deletion(kDeletionFile, path)}, nullptr, [] {}};
+}
+
 TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed,
                    TMovedFileAccess* moves) {
     *placed = true;
     return {"install " + target,
-            {TRecordEntry::Deletion(kDeletionFile, target)},
+            {},
             [target, placed] {
                 if (*placed) DeleteInstalledFile(target);
             },
@@ -96,7 +101,12 @@ TChange FileReplaced(const std::string& source, const std::string& target, bool 
 }
 
 TChange EngineCopied(const std::string& source, const std::string& target) {
-    TChange change{"copy the engine to " + target, {}, nullptr, [source, target] { CopyOneFile(source, target); }};
+    // Whole or not at all under its name: the list entry's command runs it.
+    TChange change{"copy the engine to " + target, {}, nullptr, [source, target] {
+                       const std::string staged = StagedNameOf(target);
+                       DeleteFileA(staged.c_str());  // what a killed run left
+                       ReplaceFileWhole(source, target, staged);
+                   }};
     change.Writes = {target};
     return change;
 }

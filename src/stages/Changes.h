@@ -44,20 +44,24 @@ namespace changes {
 
 // One directory level; recordedAs is how the document names it.
 TChange DirectoryMade(const std::string& path, const std::string& recordedAs);
-// A file copied to target, where none is expected. Its entry names target
-// whichever way the file gets there: when one is there after all, the copy
-// changes nothing, *placed turns false and the undo step leaves target alone.
-// With moves, nothing needs source afterwards: it is moved rather than copied.
+// The entry that removes the file at path; it goes in before the file is
+// placed, and for a file found there only once its count has been raised.
+TChange FileRecorded(const std::string& path);
+// A file copied to target, where none is expected (its entry is FileRecorded's):
+// when one is there after all, the copy changes nothing, *placed turns false
+// and the undo step leaves target alone. With moves, nothing needs source
+// afterwards: it is moved rather than copied.
 TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed,
                    TMovedFileAccess* moves = nullptr);
 // The file at target written over by source, put back from a kept copy after a
 // failure. It waits beside target under a fresh name until it is whole, so a
 // run killed in the copy leaves target as it was and the document names the
 // waiting copy. One in use is replaced at the next start instead (a failure
-// takes that back). Its entry is the one its FilePlaced recorded.
+// takes that back). Its entry is the one its FileRecorded made.
 TChange FileReplaced(const std::string& source, const std::string& target, bool inUse);
-// The engine copied to target, which removes the product later. It has no
-// entry of its own (its use count has); a failure puts back what was there.
+// The engine copied to target, which removes the product later: whole under a
+// name beside it first, then moved over it. It has no entry of its own (its use
+// count has); a failure puts back what was there.
 TChange EngineCopied(const std::string& source, const std::string& target);
 // A shell link and its copies (linkFiles, in the order the document lists
 // them) in folders of which newFolders (topmost first) are made for it; after a

@@ -64,7 +64,7 @@ void DeleteFilesAndRegistryItems(const std::vector<TRecordEntry>& entries, const
         } else if (entry.IsDeletionOf(kDeletionRegistryKey)) {
             if (IsCreatedKeyPath(path))
                 createdKeys.push_back(path);
-            else if (IsProductKey(path, productName))
+            else if (IsProductKey(path, productName) && !IsListEntryKey(path, productName))
                 DeleteMachineRegistryKey(path);
         } else if (entry.IsDeletionOf(kDeletionRegistryValue)) {
             if (const auto valueName = entry.ValueName()) RemoveRecordedValue(path, *valueName);

@@ -86,10 +86,15 @@ bool TRecordedFiles::IsSystemFile(const std::string& path) {
     return place->second;
 }
 
+bool IsListEntryKey(const std::string& keyPath, const std::string& productName) {
+    const std::string name = MachineKeyName(keyPath);
+    return !name.empty() && !productName.empty() && SameText(name, RegistryKeyName(kUninstallListKey + productName));
+}
+
 bool IsProductKey(const std::string& keyPath, const std::string& productName) {
     const std::string name = MachineKeyName(keyPath);
     if (name.empty()) return false;
-    if (!productName.empty() && SameText(name, RegistryKeyName(kUninstallListKey + productName))) return true;
+    if (IsListEntryKey(keyPath, productName)) return true;
     // Software, at least one key of a vendor, then the entry.
     constexpr char kSoftware[] = "SOFTWARE\\";
     const std::string::size_type entry = name.rfind('\\');

@@ -2,12 +2,16 @@
 // entry after the other, then releases the engine copy and tells the outcome.
 #include <windows.h>
 
+#include <algorithm>
+
+#include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalPasses.h"
 #include "uninstall/RemovalProgress.h"
+#include "uninstall/RemovalSteps.h"
 #include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
@@ -32,8 +36,9 @@ void TPalmInstaller::Uninstall() {
         return;
     }
     const TRemovalDocument document(documentPath);
+    const std::string& productName = document.ProductName();
     TRemovalProgress progress(documentPath);
-    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), document.ProductName(), &progress);
+    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), productName, &progress);
 
     // Only now that every entry is undone: the engine copy goes with its last
     // product (at the next start when it is the running program), whatever
@@ -43,7 +48,18 @@ void TPalmInstaller::Uninstall() {
         progress.MarkReleased(engineCopy);
         ReleaseSharedDll(engineCopy);
     }
+    // An entry that names another document of the product is that one's.
+    const std::string listed = ProductDocumentPath(productName);
+    const bool ownEntry = std::any_of(document.Entries().begin(), document.Entries().end(),
+                                      [&](const TRecordEntry& entry) {
+                                          return entry.IsDeletionOf(kDeletionRegistryKey) &&
+                                                 IsListEntryKey(entry.DeletionPath(), productName);
+                                      }) &&
+                          (listed.empty() || SameText(listed, documentPath));
+    // The list entry goes last: a removal stopped on its way is started again from it.
+    if (ownEntry) DeleteMachineRegistryKey(kUninstallListKey + productName);
     DeleteFileOrDefer(documentPath);
+    if (ownEntry) DeleteStrayDocuments(productName, documentPath);
     progress.Finish();
     TellOutcome(UI, outcome);
 }
