@@ -33,13 +33,14 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMod
 
 std::string StagedNameOf(const std::string& path) { return path + ".new"; }
 
-void WriteFileWhole(const std::string& path, const std::string& bytes) {
+bool WriteFileWhole(const std::string& path, const std::string& bytes) {
     const std::string staged = StagedNameOf(path);
-    if (!WriteFileBytes(staged, bytes) || !MoveFileExA(staged.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        const DWORD error = GetLastError();
-        DeleteFileA(staged.c_str());
-        throw ETarvoError("Unable to write " + path + ": " + SystemErrorText(error));
-    }
+    if (WriteFileBytes(staged, bytes) && MoveFileExA(staged.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return true;
+    const DWORD error = GetLastError();
+    DeleteFileA(staged.c_str());
+    SetLastError(error);
+    return false;
 }
 
 TFileHandle CreateHeldFile(const std::string& path, const std::string& bytes) {

@@ -19,8 +19,9 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMod
 std::string StagedNameOf(const std::string& path);
 // Writes the bytes under StagedNameOf(path), then moves that over path in one
 // step: a reader finds the earlier file or the new one, never one cut short.
-// Raises ETarvoError with the system's reason; nothing is left staged then.
-void WriteFileWhole(const std::string& path, const std::string& bytes);
+// False, with the system's reason as the last error and nothing left staged,
+// when it cannot.
+bool WriteFileWhole(const std::string& path, const std::string& bytes);
 // Makes a new file (never one that is there already) with the bytes and keeps
 // it open: until the handle is closed, others may read it but not change,
 // replace or delete it. Raises ETarvoError with the system's reason, or when

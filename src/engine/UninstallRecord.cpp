@@ -139,7 +139,7 @@ std::string UninstallDocumentBytes(const std::string& record) { return Utf16Byte
 
 void WriteUninstallDocument(const std::string& record, const std::string& path) {
     // Written beside it and moved over it: the document there stays whole until then.
-    WriteFileWhole(path, UninstallDocumentBytes(record));
+    if (!WriteFileWhole(path, UninstallDocumentBytes(record))) throw ETarvoError("Unable to write " + path);
 }
 
 }  // namespace tarvo
