@@ -1,8 +1,10 @@
 #include "engine/RecordEntry.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
+#include "base/SharedUseCounts.h"
 #include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
 
@@ -32,9 +34,9 @@ TRecordKind KindOf(const std::string& element) {
 }
 
 // Every attribute any entry has, in the order the engine writes them.
-const char* const kAttributeNames[] = {"deletionType", "deletionPath", "valueName",   "earlierType",
-                                       "earlierData",  "writtenType",  "writtenData", "conduitPath",
-                                       "creatorID",    "dllPath",      "notifierPath"};
+const char* const kAttributeNames[] = {"deletionType", "deletionPath", "valueName",    "earlierType",
+                                       "earlierData",  "writtenType",  "writtenData",  "conduitPath",
+                                       "creatorID",    "dllPath",      "notifierPath", "countedAbove"};
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -73,6 +75,24 @@ TRecordEntry TRecordEntry::Deletion(const std::string& deletionType, const std::
     return TRecordEntry(TRecordKind::Deletion, ElementOf(TRecordKind::Deletion))
         .With("deletionType", deletionType)
         .With("deletionPath", path);
+}
+
+TRecordEntry TRecordEntry::FileWhileCounted(const std::string& path, int32_t countBefore) {
+    return Deletion(kDeletionFile, path).With("countedAbove", std::to_string(countBefore));
+}
+
+std::optional<int32_t> TRecordEntry::CountedAbove() const {
+    const auto text = OptionalAttribute("countedAbove");
+    if (!text) return std::nullopt;
+    // One that does not read as a number names no count this engine raised.
+    char* end = nullptr;
+    const long count = std::strtol(text->c_str(), &end, 10);
+    return end != text->c_str() && *end == '\0' ? static_cast<int32_t>(count) : INT32_MAX;
+}
+
+bool NamesUseTaken(const TRecordEntry& entry) {
+    const auto above = entry.CountedAbove();
+    return !above || SharedUseCount(entry.DeletionPath()).value_or(0) > *above;
 }
 
 TRecordEntry TRecordEntry::RegistryValue(const std::string& keyPath, const std::string& valueName) {

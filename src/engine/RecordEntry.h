@@ -2,6 +2,7 @@
 // The names of its elements and attributes live here and nowhere else.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,10 @@ enum class TRecordKind { Deletion, RemoveConduit, UnRegisterDll, UnNotify, HotSy
 class TRecordEntry {
 public:
     static TRecordEntry Deletion(const std::string& deletionType, const std::string& path);
+    // A file found in place while its count is raised from countBefore: a run
+    // killed meanwhile leaves it, and the removal gives up a use of it only when
+    // the count is above that.
+    static TRecordEntry FileWhileCounted(const std::string& path, int32_t countBefore);
     // A value that registryChanges added, below "<root name>\<key>".
     static TRecordEntry RegistryValue(const std::string& keyPath, const std::string& valueName);
     // A value found below "<root name>\<key>" and written over: the removal puts
@@ -56,6 +61,8 @@ public:
     // Of a ReplacedRegistryValue entry; none when it names none (or garbles it).
     std::optional<TRegistryValue> EarlierValue() const { return StoredValue("earlier"); }
     std::optional<TRegistryValue> WrittenValue() const { return StoredValue("written"); }
+    // Of a FileWhileCounted entry; none for any other.
+    std::optional<int32_t> CountedAbove() const;
     std::string CreatorId() const { return Attribute("creatorID"); }
     std::string DllPath() const { return Attribute("dllPath"); }
     std::string NotifierPath() const { return Attribute("notifierPath"); }
@@ -78,6 +85,10 @@ private:
     std::vector<std::pair<std::string, std::string>> attributes_;
     std::string text_;  // hotSyncPath only
 };
+
+// Whether a File entry stands for a use of the file the installation took: one
+// named while its count was raised only once the count is above where it stood.
+bool NamesUseTaken(const TRecordEntry& entry);
 
 // The entries of a record or document: its root's child elements, in order.
 std::vector<TRecordEntry> RecordEntries(const TXmlNode& root);

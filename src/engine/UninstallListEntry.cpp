@@ -56,7 +56,11 @@ std::set<std::string> RecordedFiles(const std::string& documentPath) {
     std::set<std::string> files;
     if (!FileExists(documentPath)) return files;
     try {
-        for (const auto& path : FileEntries(TXmlDocument::LoadFromFile(documentPath))) files.insert(UpperCase(path));
+        for (const auto& entry : RecordEntries(TXmlDocument::LoadFromFile(documentPath).Root())) {
+            // Named while a killed run raised its count: its use only when it was raised.
+            if (entry.IsDeletionOf(kDeletionFile) && NamesUseTaken(entry))
+                files.insert(UpperCase(entry.DeletionPath()));
+        }
     } catch (const ETarvoError&) {
         files.clear();
     }
@@ -149,28 +153,28 @@ std::string ProductDocumentPath(const std::string& productName) {
 }
 
 bool ListEntryOfAnotherProgram(const std::string& productName) {
-    const std::optional<std::string> command = StoredCommand(productName);
-    if (!command || !OwnDocument(*command, productName).empty()) return false;
-    return !RegistryKeyIsEmpty(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName));
+    const TRegistryKey entry = OpenRegistryKey(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName));
+    if (!entry) return false;
+    const std::optional<std::string> command = ReadRegistryString(entry.get(), "UninstallString");
+    // Without a command or a name it is no one's: a run killed as it began the entry left it.
+    if (!command) return ReadRegistryString(entry.get(), "DisplayName").has_value();
+    return OwnDocument(*command, productName).empty();
 }
 
 void DeleteStrayDocuments(const std::string& productName, const std::string& keep) {
     const std::string folder = GetSystemFolder();
     WIN32_FIND_DATAA found{};
-    std::vector<std::string> strays;
     const TFindHandle search(FindFirstFileA(JoinPath(folder, productName + ".un*").c_str(), &found));
     if (!search) return;
     do {
         const std::string path = JoinPath(folder, found.cFileName);
         // A progress note or a staged document: its document's name and a suffix.
-        const std::string::size_type suffix =
-            path.find('.', path.size() - ExtractFileName(path).size() + productName.size() + 1);
-        const std::string document = path.substr(0, suffix);
+        const std::string document =
+            path.substr(0, path.find('.', path.size() - ExtractFileName(path).size() + productName.size() + 1));
         const std::optional<std::string> owner = DocumentProductName(document);
         if (!owner || !SameText(*owner, productName)) continue;
-        if (keep.empty() || !SameText(document, keep) || SameText(path, StagedNameOf(keep))) strays.push_back(path);
+        if (keep.empty() || !SameText(document, keep) || SameText(path, StagedNameOf(keep))) DeleteFileA(path.c_str());
     } while (FindNextFileA(search.get(), &found));
-    for (const auto& stray : strays) DeleteFileA(stray.c_str());
 }
 
 void TPreviousInstallation::Read(const std::string& productName) {

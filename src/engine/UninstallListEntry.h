@@ -66,8 +66,8 @@ void DeleteStrayDocuments(const std::string& productName, const std::string& kee
 
 // Whether the list holds an entry under the product's name that Tarvo did not
 // write for it: its UninstallString names no uninstall document of this product
-// in the system directory. A key without values is no one's: a run killed as it
-// began the entry leaves one.
+// in the system directory. A key without a command or a name is no one's: a run
+// killed as it began the entry leaves one.
 bool ListEntryOfAnotherProgram(const std::string& productName);
 
 // The files that the product's last installation recorded, in the document its

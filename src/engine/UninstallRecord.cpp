@@ -101,6 +101,12 @@ void TUninstallRecord::ReleaseFromDocument() {
     if (document_ && !heldBytes_.empty()) WriteOverTail({}, {}, closingBytes_);
 }
 
+void TUninstallRecord::AppendInPlaceOfHeld(const TRecordEntry& entry) {
+    const std::string text = entry.Written();
+    text_ += text;
+    if (document_) WriteOverTail(Utf16Bytes(ToWide(text)).substr(2), {}, closingBytes_);
+}
+
 void TUninstallRecord::WriteOverTail(const std::string& entryBytes, const std::string& held,
                                      const std::string& closing) {
     // Over the old tail, the entry and the tail again: the file is a whole

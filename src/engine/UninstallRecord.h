@@ -57,6 +57,9 @@ public:
     // meanwhile leaves it to the removal; the record itself never holds it.
     void HoldInDocument(const TRecordEntry& entry);
     void ReleaseFromDocument();
+    // Appends the entry and lets the held one go in one write: the document
+    // names the one or the other at every moment.
+    void AppendInPlaceOfHeld(const TRecordEntry& entry);
     const std::string& DocumentPath() const { return documentPath_; }
 
 private:

@@ -46,7 +46,12 @@ void MakeChange(TPalmInstaller& installer, const TChange& change) {
         if (change.RecordOnceMade) TakeBackQuietly(installer.FUninstallXml, mark);
         throw;
     }
-    if (!change.WhileMade.empty()) installer.FUninstallXml.ReleaseFromDocument();
+    if (change.WhileMade.empty()) return;
+    const TRecordEntry& held = change.WhileMade.front();
+    if (held.CountedAbove())
+        installer.FUninstallXml.AppendInPlaceOfHeld(TRecordEntry::Deletion(kDeletionFile, held.DeletionPath()));
+    else
+        installer.FUninstallXml.ReleaseFromDocument();
 }
 
 namespace changes {
@@ -172,6 +177,12 @@ TChange SharedUseRaised(const std::string& path, bool existedBefore) {
             {},
             [path, count] { RestoreSharedUseCount(path, count); },
             [path, existedBefore] { AddSharedDllReference(path, existedBefore); }};
+}
+
+TChange FoundFileCounted(const std::string& path) {
+    TChange change = SharedUseRaised(path, true);
+    change.WhileMade = {TRecordEntry::FileWhileCounted(path, SharedUseCount(path).value_or(0))};
+    return change;
 }
 
 TChange RegistryItemWritten(HKEY root, const std::string& key, const std::optional<std::string>& valueName,

@@ -31,6 +31,8 @@ struct TChange {
     std::vector<std::string> Writes{};
     // Entries the document holds only while the change is made: what a run
     // killed in the middle of it would leave behind.
+    // One held while a count is raised (FileWhileCounted) stays once it is,
+    // as the plain entry, in the same write.
     std::vector<TRecordEntry> WhileMade{};
 };
 
@@ -81,6 +83,11 @@ TChange NotifierRegistered(HMODULE conduitManager, const std::string& path, bool
 TChange ConduitEntered(const std::string& conduitPath, const std::string& creatorId, std::function<void()> enter);
 // One use more of a file under SharedDLLs; existedBefore as AddSharedDllReference.
 TChange SharedUseRaised(const std::string& path, bool existedBefore);
+// A file found in place counted, then named by the document: while the count
+// is raised the document names it only as far as the count is above its
+// earlier value, so that a run killed at any moment neither takes a use that
+// is not its own nor leaves one it took.
+TChange FoundFileCounted(const std::string& path);
 // A registry value written below root\key (a value name of none: only the
 // keys). Keys that are not there yet and a value that is new are recorded; a
 // value found is recorded with its type and data, to be put back at removal

@@ -99,10 +99,12 @@ bool CountedBefore(TPalmInstaller& installer, const std::string& target) {
 }
 
 // A file found in place keeps the use the product's last installation took
-// over or counted; any other is counted before the document names it.
-void CountFoundFile(TPalmInstaller& installer, const std::string& target) {
-    if (installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
-    MakeChange(installer, changes::SharedUseRaised(target, true));
+// over or counted; any other is named by the document as its count is raised.
+void RecordFoundFile(TPalmInstaller& installer, const std::string& target) {
+    if (installer.PreviousInstallation.Recorded(installer.Settings.productName, target))
+        MakeChange(installer, changes::FileRecorded(target));
+    else
+        MakeChange(installer, changes::FoundFileCounted(target));
 }
 
 // Copies the file unless a newer or changed one is there. A file that was there
@@ -122,17 +124,15 @@ void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const st
         MakeFileChange(installer, fileName, target,
                        changes::FilePlaced(source, target, placed, mayMove ? &installer.MovedFileAccess : nullptr));
         if (*placed) return;
-        // Another program made it in between: this run's count is not its owner's.
-        throw InstallationFailure(fileName, target, ETarvoError(SystemErrorText(ERROR_ALREADY_EXISTS)));
     }
-    // The name is taken by something that is no file: nothing is written through it.
-    if (!FileExists(target))
+    // The name is taken by something that is no file, or by a file another
+    // program made in between: nothing is written through it.
+    if (!found || !FileExists(target))
         throw InstallationFailure(fileName, target, ETarvoError(SystemErrorText(ERROR_ALREADY_EXISTS)));
-    // Counted before it is recorded and written over: a run killed at any
+    // Counted and recorded before it is written over: a run killed at any
     // moment leaves the file to its earlier owner, and the list entry's
     // removal with it.
-    CountFoundFile(installer, target);
-    MakeChange(installer, changes::FileRecorded(target));
+    RecordFoundFile(installer, target);
     PutOverExisting(installer, fileName, source, target);
 }
 

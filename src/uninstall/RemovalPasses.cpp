@@ -60,11 +60,14 @@ void DeleteFilesAndRegistryItems(const std::vector<TRecordEntry>& entries, const
     for (const auto& entry : entries) {
         const std::string path = entry.DeletionPath();
         if (entry.IsDeletionOf(kDeletionFile)) {
+            if (!NamesUseTaken(entry)) continue;
             if (files.Remove(path) == kDeferredToRestart) outcome.restartNeeded = true;
         } else if (entry.IsDeletionOf(kDeletionRegistryKey)) {
             if (IsCreatedKeyPath(path))
                 createdKeys.push_back(path);
-            else if (IsProductKey(path, productName) && !IsListEntryKey(path, productName))
+            else if (IsListEntryKey(path, productName))
+                outcome.listEntryRecorded = true;
+            else if (IsProductKey(path, productName))
                 DeleteMachineRegistryKey(path);
         } else if (entry.IsDeletionOf(kDeletionRegistryValue)) {
             if (const auto valueName = entry.ValueName()) RemoveRecordedValue(path, *valueName);

@@ -16,6 +16,7 @@ class TRemovalProgress;
 struct TRemovalOutcome {
     bool restartNeeded = false;          // a file goes only at the next start
     bool hotSyncRestartAdvised = false;  // a conduit was removed from the Conduit Manager
+    bool listEntryRecorded = false;      // the entries name the product's list entry, which is left to the caller
 };
 
 // Notifiers, conduits, self-registered libraries, files with registry keys and

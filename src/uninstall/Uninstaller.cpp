@@ -2,8 +2,6 @@
 // entry after the other, then releases the engine copy and tells the outcome.
 #include <windows.h>
 
-#include <algorithm>
-
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
@@ -48,15 +46,10 @@ void TPalmInstaller::Uninstall() {
         progress.MarkReleased(engineCopy);
         ReleaseSharedDll(engineCopy);
     }
-    // An entry that names another document of the product is that one's.
+    // The list entry goes last, so that a removal stopped on its way is started
+    // again from it; one that names another document is that one's.
     const std::string listed = ProductDocumentPath(productName);
-    const bool ownEntry = std::any_of(document.Entries().begin(), document.Entries().end(),
-                                      [&](const TRecordEntry& entry) {
-                                          return entry.IsDeletionOf(kDeletionRegistryKey) &&
-                                                 IsListEntryKey(entry.DeletionPath(), productName);
-                                      }) &&
-                          (listed.empty() || SameText(listed, documentPath));
-    // The list entry goes last: a removal stopped on its way is started again from it.
+    const bool ownEntry = outcome.listEntryRecorded && (listed.empty() || SameText(listed, documentPath));
     if (ownEntry) DeleteMachineRegistryKey(kUninstallListKey + productName);
     DeleteFileOrDefer(documentPath);
     if (ownEntry) DeleteStrayDocuments(productName, documentPath);

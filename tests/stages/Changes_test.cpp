@@ -156,6 +156,10 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
         {"shared use raised", changes::SharedUseRaised(counted, true), "",
          [&] { return test::SharedDllCount(counted) == 2u; },
          [&] { return !test::SharedDllCount(counted).has_value(); }},
+        // Named as counted only once it is: the held entry gave way to the plain one.
+        {"found file counted", changes::FoundFileCounted(counted), Deletion("File", counted),
+         [&] { return test::SharedDllCount(counted) == 2u; },
+         [&] { return !test::SharedDllCount(counted).has_value(); }},
         {"registry value written over one found",
          changes::RegistryItemWritten(HKEY_CURRENT_USER, kTestKey, std::string("Kept"),
                                       writeString(kTestKey, "Kept", "ours")),
