@@ -15,7 +15,7 @@ namespace {
 struct TKillCase {
     const char* fault;
     std::function<TSweepScenario()> scenario;
-    const char* step;  // the log line the instants follow; none: spread over the whole run
+    const char* step;  // the log line the instants follow; none: the moment the list entry is gone
 };
 
 // Right after the step, and a little later: the window each fault lay in is
@@ -50,9 +50,9 @@ TEST(KillOrder, EveryFaultOfAKilledRunHoldsAtEachInstant) {
             ASSERT_GT(step, 0u) << c.fault << ": no step " << c.step;
             for (const LONGLONG delay : kDelays) instants.push_back({step, delay});
         } else {
-            // A removal writes no steps: its second half, where the last ones lie.
-            const LONGLONG length = sweep.ReferenceMicroseconds();
-            for (int i = 0; i < 8; ++i) instants.push_back({0, length / 2 + length * i / 16});
+            // A removal writes no steps: the moment its list entry goes.
+            for (const LONGLONG delay : kDelays)
+                instants.push_back({0, delay, "the list entry is gone", [] { return !ListEntryExists(); }});
         }
         TSweepTally tally;
         for (const auto& instant : instants) tally.Add(InstantText(instant), sweep.Try(instant));

@@ -116,7 +116,8 @@ std::shared_ptr<TProductFolder> DesktopProduct(int files, bool second) {
                            FileElement(kNewLibrary, "$SYSDIR") + FileElement("app.txt", kFolder);
     product->Write("readme.txt", "our readme");
     product->Write(kTheirLibrary, "our library");
-    product->Write(kNewLibrary, "a new library");
+    // Large enough that a kill lands in its copy.
+    product->Write(kNewLibrary, std::string(8 << 20, 'n'));
     product->Write("app.txt", "the program");
     for (int i = 0; i < files; ++i) {
         const std::string name = "part" + std::to_string(i) + ".txt";
@@ -175,6 +176,12 @@ TSweepScenario RemovalScenario() {
     scenario.prepare = [engine, folder] { RunQuietly(Quoted(engine), folder); };
     scenario.killedCommand = [] { return QuietRemovalCommand(kProduct); };
     scenario.killedDirectory = "";
+    scenario.moments = {
+        {"the product's first file is gone", [] { return !FileExists(std::string(kFolder) + "\\app.txt"); }},
+        {"its library is gone", [] { return !FileExists(SystemFile(kNewLibrary)); }},
+        {"its folder is gone", [] { return !DirectoryExists(std::string(kFolder) + "\\Data"); }},
+        {"the list entry is gone", [] { return !ListEntryExists(); }},
+    };
     return scenario;
 }
 
@@ -245,7 +252,8 @@ std::vector<std::string> TKillSweep::Try(const TKillInstant& instant) {
                               scenario_.killedDirectory);
         const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run.processId()));
         if (!run.started() || !process) return {"the run did not start"};
-        while (instant.logLines > 0 && LineCount(logPath_) < instant.logLines)
+        while ((instant.logLines > 0 && LineCount(logPath_) < instant.logLines) ||
+               (instant.reached && !instant.reached()))
             if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) break;
         const LONGLONG until = Microseconds() + instant.delayMicroseconds;
         while (Microseconds() < until && WaitForSingleObject(process.get(), 0) != WAIT_OBJECT_0) {
@@ -278,13 +286,18 @@ std::vector<TKillInstant> SweepInstants(const TKillSweep& sweep, const std::vect
     std::vector<TKillInstant> instants;
     for (size_t line = 1; line <= sweep.ReferenceLog().size(); ++line)
         for (const LONGLONG delay : delays) instants.push_back({line, delay});
+    for (const auto& [moment, reached] : sweep.Scenario().moments)
+        for (const LONGLONG delay : delays) instants.push_back({0, delay, moment, reached});
     for (size_t i = 0; i < count; ++i)
         instants.push_back(
             {0, sweep.ReferenceMicroseconds() * static_cast<LONGLONG>(i) / static_cast<LONGLONG>(count)});
     return instants;
 }
 
+bool ListEntryExists() { return RegistryKeyExists(HKEY_LOCAL_MACHINE, ListEntryKey(kProduct)); }
+
 std::string InstantText(const TKillInstant& instant) {
+    if (!instant.moment.empty()) return std::to_string(instant.delayMicroseconds) + " us after " + instant.moment;
     return instant.logLines ? "after log line " + std::to_string(instant.logLines) + " and " +
                                   std::to_string(instant.delayMicroseconds) + " us"
                             : std::to_string(instant.delayMicroseconds) + " us after the start";

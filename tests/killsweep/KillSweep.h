@@ -16,11 +16,13 @@
 
 namespace tarvo::test {
 
-// Killed once the run's log has logLines lines, delayMicroseconds later
-// (logLines 0: counted from the start of the run).
+// Killed once the run's log has logLines lines (0: from the start of the run)
+// and what moment names holds, delayMicroseconds later.
 struct TKillInstant {
     size_t logLines = 0;
     LONGLONG delayMicroseconds = 0;
+    std::string moment{};
+    std::function<bool()> reached{};
 };
 
 struct TSweepScenario {
@@ -39,6 +41,8 @@ struct TSweepScenario {
     TSnapshotPlaces places;
     std::vector<std::string> hashedTrees;  // every file below them by its contents
     std::vector<std::string> hashedFiles;
+    // Moments of a run that writes no steps (a removal), as the machine shows them.
+    std::vector<std::pair<std::string, std::function<bool()>>> moments{};
 };
 
 class TKillSweep {
@@ -51,6 +55,7 @@ public:
     // What went wrong in the runs without a kill: none, or the sweep means nothing.
     const std::vector<std::string>& ReferenceProblems() const { return problems_; }
     const std::vector<std::string>& ReferenceLog() const { return log_; }
+    const TSweepScenario& Scenario() const { return scenario_; }
     LONGLONG ReferenceMicroseconds() const { return duration_; }
     // The first line of the reference log holding text, counted from one; 0 when none.
     size_t StepOf(const std::string& text) const;
@@ -78,8 +83,8 @@ struct TSweepTally {
     std::string Summary() const;
 };
 
-// Instants at every step of the log (with each of delays), and count more
-// spread evenly over the run's whole length.
+// Instants at every step of the log and every moment (with each of delays),
+// and count more spread evenly over the run's whole length.
 std::vector<TKillInstant> SweepInstants(const TKillSweep& sweep, const std::vector<LONGLONG>& delays, size_t count);
 std::string InstantText(const TKillInstant& instant);
 
@@ -94,5 +99,7 @@ size_t InstantsPerStep(size_t fallback);
 TSweepScenario DesktopScenario(int files);
 TSweepScenario OverItselfScenario();
 TSweepScenario RemovalScenario();
+// Whether the product has an entry in the list of installed programs.
+bool ListEntryExists();
 
 }  // namespace tarvo::test
