@@ -1,5 +1,7 @@
 #include "engine/RecordEntry.h"
 
+#include <windows.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -78,7 +80,9 @@ TRecordEntry TRecordEntry::Deletion(const std::string& deletionType, const std::
 }
 
 TRecordEntry TRecordEntry::FileWhileCounted(const std::string& path, int32_t countBefore) {
-    return Deletion(kDeletionFile, path).With("countedAbove", std::to_string(countBefore));
+    char count[16];
+    wsprintfA(count, "%d", static_cast<int>(countBefore));
+    return Deletion(kDeletionFile, path).With("countedAbove", count);
 }
 
 std::optional<int32_t> TRecordEntry::CountedAbove() const {

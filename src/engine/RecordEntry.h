@@ -19,6 +19,9 @@ constexpr const char* kDeletionFile = "File";
 constexpr const char* kDeletionDirectory = "Directory";
 constexpr const char* kDeletionRegistryKey = "RegistryKey";
 constexpr const char* kDeletionRegistryValue = "RegistryValue";
+// A new copy waiting beside the file it is to replace, under a fresh name: the
+// run's own wherever it lies (the system's folders too).
+constexpr const char* kDeletionStagedFile = "StagedFile";
 // A value that was there and that the installation wrote over: put back, not deleted.
 constexpr const char* kDeletionReplacedRegistryValue = "ReplacedRegistryValue";
 

@@ -8,6 +8,17 @@
 #include "base/WinHandles.h"
 
 namespace tarvo {
+namespace {
+
+// Text as it stands inside the document: UTF-16 without the byte-order mark.
+std::string InnerBytes(const std::string& text) { return Utf16Bytes(ToWide(text)).substr(2); }
+
+[[noreturn]] void RaiseUnwritable(const std::string& path) {
+    throw ETarvoError("Unable to write " + path + ": " + SystemErrorText(GetLastError()));
+}
+
+}  // namespace
+
 std::string UninstallRecordOpening() {
     return "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
            "<TarvoRemoval xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
@@ -59,17 +70,17 @@ void TUninstallRecord::StartDocument(const std::string& path, const std::string&
     WriteFileWhole(path, UninstallDocumentBytes(text_ + closing));
     document_.reset(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!document_) throw ETarvoError("Unable to write " + path + ": " + SystemErrorText(GetLastError()));
+    if (!document_) RaiseUnwritable(path);
     documentPath_ = path;
     heldBytes_.clear();
     gapBytes_ = 0;
-    closingBytes_ = Utf16Bytes(ToWide(closing)).substr(2);  // no byte-order mark inside the file
+    closingBytes_ = InnerBytes(closing);
 }
 
 void TUninstallRecord::StopDocument() { document_.reset(); }
 
 void TUninstallRecord::ChangeClosing(const std::string& closing) {
-    const std::string bytes = Utf16Bytes(ToWide(closing)).substr(2);
+    const std::string bytes = InnerBytes(closing);
     if (document_)
         WriteOverTail({}, heldBytes_, bytes);
     else
@@ -80,7 +91,7 @@ void TUninstallRecord::TakeBack(size_t mark) {
     if (mark >= text_.size()) return;
     if (document_) {
         // UTF-16 blanks over the entries' bytes, which XML passes over.
-        const size_t length = Utf16Bytes(ToWide(text_.substr(mark))).size() - 2;
+        const size_t length = InnerBytes(text_.substr(mark)).size();
         WriteBeforeEnd(TailBytes() + length, Blanks(length));
         // Right before the gap: the next entry is written over them.
         gapBytes_ += length;
@@ -90,11 +101,11 @@ void TUninstallRecord::TakeBack(size_t mark) {
 
 void TUninstallRecord::Add(const std::string& text) {
     text_ += text;
-    if (document_) WriteOverTail(Utf16Bytes(ToWide(text)).substr(2), heldBytes_, closingBytes_);
+    if (document_) WriteOverTail(InnerBytes(text), heldBytes_, closingBytes_);
 }
 
 void TUninstallRecord::HoldInDocument(const TRecordEntry& entry) {
-    if (document_) WriteOverTail({}, Utf16Bytes(ToWide(entry.Written())).substr(2), closingBytes_);
+    if (document_) WriteOverTail({}, InnerBytes(entry.Written()), closingBytes_);
 }
 
 void TUninstallRecord::ReleaseFromDocument() {
@@ -104,7 +115,7 @@ void TUninstallRecord::ReleaseFromDocument() {
 void TUninstallRecord::AppendInPlaceOfHeld(const TRecordEntry& entry) {
     const std::string text = entry.Written();
     text_ += text;
-    if (document_) WriteOverTail(Utf16Bytes(ToWide(text)).substr(2), {}, closingBytes_);
+    if (document_) WriteOverTail(InnerBytes(text), {}, closingBytes_);
 }
 
 void TUninstallRecord::WriteOverTail(const std::string& entryBytes, const std::string& held,
@@ -138,7 +149,7 @@ void TUninstallRecord::WriteBeforeEnd(size_t distance, const std::string& bytes)
     if (!SetFilePointerEx(document_.get(), back, nullptr, FILE_END) ||
         !WriteFile(document_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
         written != bytes.size())
-        throw ETarvoError("Unable to write " + documentPath_ + ": " + SystemErrorText(GetLastError()));
+        RaiseUnwritable(documentPath_);
 }
 
 std::string UninstallDocumentBytes(const std::string& record) { return Utf16Bytes(ToWide(record)); }

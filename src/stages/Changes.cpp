@@ -100,7 +100,7 @@ TChange FileReplaced(const std::string& source, const std::string& target, bool 
     }
     const std::string staged = FreshNameBeside(target);
     change.Writes = {target};
-    change.WhileMade = {TRecordEntry::Deletion(kDeletionFile, staged)};
+    change.WhileMade = {TRecordEntry::Deletion(kDeletionStagedFile, staged)};
     change.Do = [source, target, staged] { ReplaceFileWhole(source, target, staged); };
     return change;
 }

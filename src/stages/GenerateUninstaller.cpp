@@ -106,12 +106,15 @@ void TPalmInstaller::BeginUninstallDocument() {
         DeleteFileA(documentPath.c_str());
     });
     FUninstallXml.StartDocument(documentPath, DocumentClosing(productName, "", EarlierDocument));
-    if (listed.empty()) CountEngineCopy(*this);
     // Installed over itself, the entry names this document at once: it holds the
     // earlier one's entries too. The earlier file goes at the end.
-    const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText()));
-    MakeChange(*this, changes::ListEntryWritten(
-                          productName, [&] { WriteUninstallListEntry(ListEntryValues(documentPath, record)); }));
+    const TListEntryValues values =
+        ListEntryValues(documentPath, TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText())));
+    const TChange entry = changes::ListEntryWritten(productName, [&] { WriteUninstallListEntry(values); });
+    // Counted right before the entry is written: a run killed in between leaves
+    // the count one too high (the copy stays), never one too low.
+    if (listed.empty()) CountEngineCopy(*this);
+    MakeChange(*this, entry);
 }
 
 void TPalmInstaller::KeepHotSyncPathInDocument() {

@@ -43,7 +43,7 @@ bool IsConduitEntryName(const std::string& name) {
 
 bool TRecordedFiles::GoesWithProduct(const std::string& path) {
     // A use given up by an earlier run: what is left of the file is others'.
-    if (!StaysWhereNamed(path) || (progress_ && progress_->Released(path))) return false;
+    if (!StaysWhereNamed(path) || (progress_ && progress_->Released(path, counts_.Count(path)))) return false;
     if (const std::optional<int32_t> count = counts_.Count(path)) return *count <= 1;
     return !IsSystemFile(path);
 }
@@ -67,8 +67,9 @@ TFileResult TRecordedFiles::Remove(const std::string& path) {
 
 TFileResult TRecordedFiles::ReleaseOnce(const std::string& path) {
     if (!progress_) return counts_.Release(path);
-    if (progress_->Released(path)) return kDoneNow;
-    progress_->MarkReleased(path);
+    const std::optional<int32_t> count = counts_.Count(path);
+    if (progress_->Released(path, count)) return kDoneNow;
+    progress_->MarkReleased(path, count);
     return counts_.Release(path);
 }
 

@@ -42,8 +42,9 @@ void TPalmInstaller::Uninstall() {
     // product (at the next start when it is the running program), whatever
     // program the removal was started as.
     const std::string engineCopy = EngineCopyPath();
-    if (!progress.Released(engineCopy)) {
-        progress.MarkReleased(engineCopy);
+    const std::optional<int32_t> count = SharedUseCount(engineCopy);
+    if (!progress.Released(engineCopy, count)) {
+        progress.MarkReleased(engineCopy, count);
         ReleaseSharedDll(engineCopy);
     }
     // The list entry goes last, so that a removal stopped on its way is started
