@@ -112,7 +112,8 @@ void RecordFoundFile(TPalmInstaller& installer, const std::string& target) {
 // and its removal only lowers the count until the last user goes. The document
 // never names a file before the fact that makes its removal safe: a new one is
 // recorded (and, in the system's folders, where an uncounted file is never
-// deleted, counted) before it is copied; one found there is counted first.
+// deleted, counted) before it is copied; one found there is named as counted
+// only as far as its count was raised.
 void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                 const std::string& target, bool mayMove) {
     const bool found = GetFileAttributesW(ExtendedPath(target).c_str()) != INVALID_FILE_ATTRIBUTES;
