@@ -4,9 +4,11 @@
 // The machine must then be as those runs leave it without a kill.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "KillSweep.h"
+#include "base/vlInstallUtilities.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {
@@ -16,7 +18,18 @@ struct TKillCase {
     const char* fault;
     std::function<TSweepScenario()> scenario;
     const char* step;  // the log line the instants follow; none: the moment the list entry is gone
+    // A moment after the step the fault showed in, where the machine shows it; it
+    // may never come (the run then ends unkilled).
+    const char* moment = nullptr;
+    std::function<bool()> reached{};
 };
+
+uint64_t DocumentSize() {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA((GetSystemFolder() + "\\Tarvo Sweep.un0").c_str(), GetFileExInfoStandard, &data))
+        return UINT64_MAX;
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
 
 // Right after the step, and a little later: the window each fault lay in is
 // a fraction of a millisecond wide.
@@ -31,7 +44,8 @@ TEST(KillOrder, EveryFaultOfAKilledRunHoldsAtEachInstant) {
         // Cut short, it stopped every later installation.
         {"the engine copy", [] { return DesktopScenario(2); }, "copying installer to system directory"},
         // Emptied while it was written again at the end.
-        {"the document's last writing", [] { return DesktopScenario(400); }, "loading registry for uninstall init."},
+        {"the document's last writing", [] { return DesktopScenario(400); }, "loading registry for uninstall init.",
+         "the document is empty", [] { return DocumentSize() == 0; }},
         // A document and a count without a list entry.
         {"the start window", [] { return DesktopScenario(2); }, "starting the uninstall document"},
         // Copied before it was counted: kept for good.
@@ -49,6 +63,7 @@ TEST(KillOrder, EveryFaultOfAKilledRunHoldsAtEachInstant) {
             const size_t step = sweep.StepOf(c.step);
             ASSERT_GT(step, 0u) << c.fault << ": no step " << c.step;
             for (const LONGLONG delay : kDelays) instants.push_back({step, delay});
+            if (c.reached) instants.push_back({step, 0, c.moment, c.reached});
         } else {
             // A removal writes no steps: the moment its list entry goes.
             for (const LONGLONG delay : kDelays)
