@@ -45,10 +45,16 @@ size_t LineCount(const std::string& path) {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// A run to its end without a box; answers the exit code.
+// A run to its end without a box; answers the exit code (-1: it timed out,
+// -2: it would not start). Wine now and then refuses to start a program at once
+// after another was killed: it is started again, as a person would.
 long RunQuietly(const std::string& commandLine, const std::string& directory = "") {
-    TProgramUnderTest run(commandLine + " /quiet /norestart", directory);
-    return run.started() ? run.WaitForExit(120000) : -1;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        TProgramUnderTest run(commandLine + " /quiet /norestart", directory);
+        if (run.started()) return run.WaitForExit(120000);
+        Sleep(200);
+    }
+    return -2;
 }
 
 bool Succeeded(long exitCode) { return exitCode == 0 || exitCode == 3010; }
