@@ -31,8 +31,6 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMod
            written == bytes.size();
 }
 
-std::string StagedNameOf(const std::string& path) { return path + ".new"; }
-
 bool WriteFileWhole(const std::string& path, const std::string& bytes) {
     const std::string staged = StagedNameOf(path);
     if (WriteFileBytes(staged, bytes) && MoveFileExA(staged.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))

@@ -16,7 +16,7 @@ enum class TWriteMode { Replace, Append };
 bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMode mode = TWriteMode::Replace);
 // The name a file written whole waits under beside path: always the same, so
 // that what a run killed in the writing left is found and taken away.
-std::string StagedNameOf(const std::string& path);
+inline std::string StagedNameOf(const std::string& path) { return path + ".new"; }
 // Writes the bytes under StagedNameOf(path), then moves that over path in one
 // step: a reader finds the earlier file or the new one, never one cut short.
 // False, with the system's reason as the last error and nothing left staged,

@@ -85,18 +85,13 @@ TRecordEntry TRecordEntry::FileWhileCounted(const std::string& path, int32_t cou
     return Deletion(kDeletionFile, path).With("countedAbove", count);
 }
 
-std::optional<int32_t> TRecordEntry::CountedAbove() const {
-    const auto text = OptionalAttribute("countedAbove");
-    if (!text) return std::nullopt;
+bool NamesUseTaken(const TRecordEntry& entry) {
+    const auto above = entry.OptionalAttribute("countedAbove");
+    if (!above) return true;
     // One that does not read as a number names no count this engine raised.
     char* end = nullptr;
-    const long count = std::strtol(text->c_str(), &end, 10);
-    return end != text->c_str() && *end == '\0' ? static_cast<int32_t>(count) : INT32_MAX;
-}
-
-bool NamesUseTaken(const TRecordEntry& entry) {
-    const auto above = entry.CountedAbove();
-    return !above || SharedUseCount(entry.DeletionPath()).value_or(0) > *above;
+    const long count = std::strtol(above->c_str(), &end, 10);
+    return end != above->c_str() && *end == '\0' && SharedUseCount(entry.DeletionPath()).value_or(0) > count;
 }
 
 TRecordEntry TRecordEntry::RegistryValue(const std::string& keyPath, const std::string& valueName) {

@@ -64,8 +64,6 @@ public:
     // Of a ReplacedRegistryValue entry; none when it names none (or garbles it).
     std::optional<TRegistryValue> EarlierValue() const { return StoredValue("earlier"); }
     std::optional<TRegistryValue> WrittenValue() const { return StoredValue("written"); }
-    // Of a FileWhileCounted entry; none for any other.
-    std::optional<int32_t> CountedAbove() const;
     std::string CreatorId() const { return Attribute("creatorID"); }
     std::string DllPath() const { return Attribute("dllPath"); }
     std::string NotifierPath() const { return Attribute("notifierPath"); }

@@ -108,6 +108,7 @@ void WriteUninstallListEntry(const TListEntryValues& values) {
     const TRegistryKey entry = CreateRegistryKey(HKEY_LOCAL_MACHINE, key);
     if (!entry) throw ETarvoError("Unable to open the registry key " + key);
     const HKEY k = entry.get();
+    if (values.engineCountBefore) WriteValue(k, TRegistryValue::Dword(kEngineCountBefore, *values.engineCountBefore));
     WriteStringValue(k, "UninstallString", UninstallCommand(values.documentPath));
     WriteStringValue(k, "DisplayName", values.productName);
     WriteStringValue(k, "QuietUninstallString", QuietUninstallCommand(values.documentPath));
@@ -163,17 +164,18 @@ bool ListEntryOfAnotherProgram(const std::string& productName) {
 
 void DeleteStrayDocuments(const std::string& productName, const std::string& keep) {
     const std::string folder = GetSystemFolder();
+    const std::string stem = productName + ".un";
     WIN32_FIND_DATAA found{};
-    const TFindHandle search(FindFirstFileA(JoinPath(folder, productName + ".un*").c_str(), &found));
+    const TFindHandle search(FindFirstFileA(JoinPath(folder, stem + "*").c_str(), &found));
     if (!search) return;
     do {
-        const std::string path = JoinPath(folder, found.cFileName);
-        // A progress note or a staged document: its document's name and a suffix.
-        const std::string document =
-            path.substr(0, path.find('.', path.size() - ExtractFileName(path).size() + productName.size() + 1));
-        const std::optional<std::string> owner = DocumentProductName(document);
-        if (!owner || !SameText(*owner, productName)) continue;
-        if (keep.empty() || !SameText(document, keep) || SameText(path, StagedNameOf(keep))) DeleteFileA(path.c_str());
+        // "<productName>.un<number>", with ".progress" or ".new" after it or not.
+        const std::string name = found.cFileName;
+        if (name.size() <= stem.size() || !isdigit(static_cast<unsigned char>(name[stem.size()]))) continue;
+        const std::string path = JoinPath(folder, name);
+        if (keep.empty() || !StartsWith(UpperCase(path), UpperCase(keep)) || SameText(path, StagedNameOf(keep)) ||
+            (path.size() > keep.size() && path[keep.size()] != '.'))
+            DeleteFileA(path.c_str());
     } while (FindNextFileA(search.get(), &found));
 }
 

@@ -2,6 +2,7 @@
 // documents it names and the engine copy that runs them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,10 @@ std::string QuietUninstallCommand(const std::string& documentPath);
 // Features shows it. Empty texts are not written (a value left from an earlier
 // installation of the product is deleted).
 struct TListEntryValues {
+    // The engine copy's count before the product's first installation raised it:
+    // the entry's first value while it is raised, so that a removal of a run
+    // killed in between gives up no use it never took.
+    std::optional<uint32_t> engineCountBefore;
     std::string productName;
     std::string documentPath;
     std::string displayIcon;
@@ -44,6 +49,8 @@ struct TListEntryValues {
 // Opens or creates the entry under HKEY_LOCAL_MACHINE and writes its values;
 // raises ETarvoError when one cannot be written.
 void WriteUninstallListEntry(const TListEntryValues& values);
+// The value that holds engineCountBefore.
+constexpr char kEngineCountBefore[] = "TarvoEngineCountBefore";
 // Today, as the list stores an installation's date.
 std::string InstallDateText();
 // The size, in KiB rounded up, of the files that a record's "File" entries name

@@ -99,9 +99,9 @@ void TUninstallRecord::TakeBack(size_t mark) {
     text_.resize(mark);
 }
 
-void TUninstallRecord::Add(const std::string& text) {
+void TUninstallRecord::Add(const std::string& text, bool releaseHeld) {
     text_ += text;
-    if (document_) WriteOverTail(InnerBytes(text), heldBytes_, closingBytes_);
+    if (document_) WriteOverTail(InnerBytes(text), releaseHeld ? std::string() : heldBytes_, closingBytes_);
 }
 
 void TUninstallRecord::HoldInDocument(const TRecordEntry& entry) {
@@ -110,12 +110,6 @@ void TUninstallRecord::HoldInDocument(const TRecordEntry& entry) {
 
 void TUninstallRecord::ReleaseFromDocument() {
     if (document_ && !heldBytes_.empty()) WriteOverTail({}, {}, closingBytes_);
-}
-
-void TUninstallRecord::AppendInPlaceOfHeld(const TRecordEntry& entry) {
-    const std::string text = entry.Written();
-    text_ += text;
-    if (document_) WriteOverTail(InnerBytes(text), {}, closingBytes_);
 }
 
 void TUninstallRecord::WriteOverTail(const std::string& entryBytes, const std::string& held,
@@ -132,8 +126,6 @@ void TUninstallRecord::WriteOverTail(const std::string& entryBytes, const std::s
     heldBytes_ = held;
     closingBytes_ = closing;
 }
-
-size_t TUninstallRecord::TailBytes() const { return gapBytes_ + heldBytes_.size() + closingBytes_.size(); }
 
 std::string TUninstallRecord::Blanks(size_t length) {
     std::string blanks(length, '\0');

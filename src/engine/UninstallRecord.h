@@ -59,15 +59,16 @@ public:
     void ReleaseFromDocument();
     // Appends the entry and lets the held one go in one write: the document
     // names the one or the other at every moment.
-    void AppendInPlaceOfHeld(const TRecordEntry& entry);
+    void AppendInPlaceOfHeld(const TRecordEntry& entry) { Add(entry.Written(), true); }
     const std::string& DocumentPath() const { return documentPath_; }
 
 private:
-    void Add(const std::string& text);
+    // releaseHeld: the held entry goes in the same write.
+    void Add(const std::string& text, bool releaseHeld = false);
     // Writes bytes distance bytes before the file's end.
     void WriteBeforeEnd(size_t distance, const std::string& bytes);
     // What follows the entries in the file: blanks, the held entry, the closing.
-    size_t TailBytes() const;
+    size_t TailBytes() const { return gapBytes_ + heldBytes_.size() + closingBytes_.size(); }
     static std::string Blanks(size_t length);
     // Writes entryBytes, then held, then closing over what follows the entries
     // in the file.

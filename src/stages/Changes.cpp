@@ -40,7 +40,7 @@ void MakeChange(TPalmInstaller& installer, const TChange& change) {
     for (const auto& file : change.Writes) installer.Journal.RecordFileChange(file);
     for (const auto& entry : change.WhileMade) installer.FUninstallXml.HoldInDocument(entry);
     try {
-        change.Do();
+        if (change.Do) change.Do();
     } catch (...) {
         ReleaseQuietly(installer.FUninstallXml);
         if (change.RecordOnceMade) TakeBackQuietly(installer.FUninstallXml, mark);
@@ -48,7 +48,7 @@ void MakeChange(TPalmInstaller& installer, const TChange& change) {
     }
     if (change.WhileMade.empty()) return;
     const TRecordEntry& held = change.WhileMade.front();
-    if (held.CountedAbove())
+    if (held.IsDeletionOf(kDeletionFile))
         installer.FUninstallXml.AppendInPlaceOfHeld(TRecordEntry::Deletion(kDeletionFile, held.DeletionPath()));
     else
         installer.FUninstallXml.ReleaseFromDocument();
@@ -67,7 +67,7 @@ TChange DirectoryMade(const std::string& path, const std::string& recordedAs) {
 }
 
 TChange FileRecorded(const std::string& path) {
-    return {"record " + path, {TRecordEntry::Deletion(kDeletionFile, path)}, nullptr, [] {}};
+    return {"record " + path, {TRecordEntry::Deletion(kDeletionFile, path)}, nullptr, nullptr};
 }
 
 TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed,

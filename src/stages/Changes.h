@@ -21,7 +21,7 @@ struct TChange {
     std::string What;                   // names the change in a rollback's log
     std::vector<TRecordEntry> Removal;  // for the uninstall record; may be none
     std::function<void()> Undo;         // none: nothing to take back
-    std::function<void()> Do;
+    std::function<void()> Do;           // none: the entries are the change
     // Entries kept only once the change is made: a registration the other side
     // refused is not the removal's to undo. They are recorded before it all the
     // same, so that a run killed in the middle of it leaves them.
@@ -31,8 +31,8 @@ struct TChange {
     std::vector<std::string> Writes{};
     // Entries the document holds only while the change is made: what a run
     // killed in the middle of it would leave behind.
-    // One held while a count is raised (FileWhileCounted) stays once it is,
-    // as the plain entry, in the same write.
+    // A File entry held while a count is raised (FileWhileCounted) stays once
+    // it is, as the plain entry, in the same write; others go.
     std::vector<TRecordEntry> WhileMade{};
 };
 

@@ -12,6 +12,7 @@
 #include "engine/RecordMerge.h"
 #include "engine/UninstallRecord.h"
 #include "base/FileVersions.h"
+#include "base/RegistryItems.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
 #include "stages/Changes.h"
@@ -77,15 +78,9 @@ void PlaceEngineCopy(TPalmInstaller& installer) {
         MakeChange(installer, changes::EngineCopied(installer.Run.ProgramPath, engineCopy));
 }
 
-// The engine copy's count is one use per product: an installation over the
-// product counted it already.
-void CountEngineCopy(TPalmInstaller& installer) {
-    MakeChange(installer, changes::SharedUseRaised(EngineCopyPath(), false));
-}
-
 }  // namespace
 
-// The engine copy, the document, the copy's count and the list entry, in this
+// The engine copy, the document, the list entry and the copy's count, in this
 // order: a run killed before the entry leaves at most a whole engine copy (the
 // next run takes it over) and a document no entry names (the next run deletes
 // it); from the entry on, its command removes what the document names.
@@ -108,13 +103,16 @@ void TPalmInstaller::BeginUninstallDocument() {
     FUninstallXml.StartDocument(documentPath, DocumentClosing(productName, "", EarlierDocument));
     // Installed over itself, the entry names this document at once: it holds the
     // earlier one's entries too. The earlier file goes at the end.
-    const TListEntryValues values =
+    TListEntryValues values =
         ListEntryValues(documentPath, TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText())));
-    const TChange entry = changes::ListEntryWritten(productName, [&] { WriteUninstallListEntry(values); });
-    // Counted right before the entry is written: a run killed in between leaves
-    // the count one too high (the copy stays), never one too low.
-    if (listed.empty()) CountEngineCopy(*this);
-    MakeChange(*this, entry);
+    // The entry holds the engine copy's count from before until it is raised.
+    if (listed.empty()) values.engineCountBefore = SharedUseCount(EngineCopyPath()).value_or(0);
+    MakeChange(*this, changes::ListEntryWritten(productName, [&] { WriteUninstallListEntry(values); }));
+    // The engine copy's count is one use per product: an installation over the
+    // product counted it already.
+    if (!listed.empty()) return;
+    MakeChange(*this, changes::SharedUseRaised(EngineCopyPath(), false));
+    DeleteRegistryValue(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName), kEngineCountBefore);
 }
 
 void TPalmInstaller::KeepHotSyncPathInDocument() {
@@ -172,7 +170,7 @@ void TPalmInstaller::GenerateUninstaller() {
 
     if (!startedDocument.empty()) return;
     PlaceEngineCopy(*this);
-    if (earlierDocument.empty()) CountEngineCopy(*this);
+    if (earlierDocument.empty()) MakeChange(*this, changes::SharedUseRaised(EngineCopyPath(), false));
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 // entry after the other, then releases the engine copy and tells the outcome.
 #include <windows.h>
 
+#include "base/Registry.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
@@ -43,7 +44,11 @@ void TPalmInstaller::Uninstall() {
     // program the removal was started as.
     const std::string engineCopy = EngineCopyPath();
     const std::optional<int32_t> count = SharedUseCount(engineCopy);
-    if (!progress.Released(engineCopy, count)) {
+    // An installation killed before it counted the engine copy took no use of it.
+    const auto before =
+        ReadRegistryDword(OpenRegistryKey(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName)).get(),
+                          kEngineCountBefore);
+    if ((!before || count.value_or(0) > static_cast<int32_t>(*before)) && !progress.Released(engineCopy, count)) {
         progress.MarkReleased(engineCopy, count);
         ReleaseSharedDll(engineCopy);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
@@ -254,10 +255,15 @@ std::vector<std::string> TKillSweep::Try(const TKillInstant& instant) {
     scenario_.prepare();
     DeleteFileA(logPath_.c_str());
     {
-        TProgramUnderTest run(scenario_.killedCommand() + " /quiet /norestart /log " + Quoted(logPath_),
-                              scenario_.killedDirectory);
-        const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run.processId()));
-        if (!run.started() || !process) return {"the run did not start"};
+        const std::string command = scenario_.killedCommand() + " /quiet /norestart /log " + Quoted(logPath_);
+        auto run = std::make_unique<TProgramUnderTest>(command, scenario_.killedDirectory);
+        // Wine now and then refuses a start right after a kill: started again.
+        for (int attempt = 0; attempt < 5 && !run->started(); ++attempt) {
+            Sleep(200);
+            run = std::make_unique<TProgramUnderTest>(command, scenario_.killedDirectory);
+        }
+        const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run->processId()));
+        if (!run->started() || !process) return {"the run did not start"};
         while ((instant.logLines > 0 && LineCount(logPath_) < instant.logLines) ||
                (instant.reached && !instant.reached()))
             if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) break;
