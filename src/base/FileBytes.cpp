@@ -31,6 +31,16 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes, TWriteMod
            written == bytes.size();
 }
 
+bool WriteFileWhole(const std::string& path, const std::string& bytes) {
+    const std::string staged = StagedNameOf(path);
+    if (WriteFileBytes(staged, bytes) && MoveFileExA(staged.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return true;
+    const DWORD error = GetLastError();
+    DeleteFileA(staged.c_str());
+    SetLastError(error);
+    return false;
+}
+
 TFileHandle CreateHeldFile(const std::string& path, const std::string& bytes) {
     const std::wstring file = ExtendedPath(path);
     {

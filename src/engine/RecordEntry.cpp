@@ -1,8 +1,12 @@
 #include "engine/RecordEntry.h"
 
+#include <windows.h>
+
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
+#include "base/SharedUseCounts.h"
 #include "base/TextUtils.h"
 #include "settings/XmlDocument.h"
 
@@ -32,9 +36,9 @@ TRecordKind KindOf(const std::string& element) {
 }
 
 // Every attribute any entry has, in the order the engine writes them.
-const char* const kAttributeNames[] = {"deletionType", "deletionPath", "valueName",   "earlierType",
-                                       "earlierData",  "writtenType",  "writtenData", "conduitPath",
-                                       "creatorID",    "dllPath",      "notifierPath"};
+const char* const kAttributeNames[] = {"deletionType", "deletionPath", "valueName",    "earlierType",
+                                       "earlierData",  "writtenType",  "writtenData",  "conduitPath",
+                                       "creatorID",    "dllPath",      "notifierPath", "countedAbove"};
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -73,6 +77,21 @@ TRecordEntry TRecordEntry::Deletion(const std::string& deletionType, const std::
     return TRecordEntry(TRecordKind::Deletion, ElementOf(TRecordKind::Deletion))
         .With("deletionType", deletionType)
         .With("deletionPath", path);
+}
+
+TRecordEntry TRecordEntry::FileWhileCounted(const std::string& path, int32_t countBefore) {
+    char count[16];
+    wsprintfA(count, "%d", static_cast<int>(countBefore));
+    return Deletion(kDeletionFile, path).With("countedAbove", count);
+}
+
+bool NamesUseTaken(const TRecordEntry& entry) {
+    const auto above = entry.OptionalAttribute("countedAbove");
+    if (!above) return true;
+    // One that does not read as a number names no count this engine raised.
+    char* end = nullptr;
+    const long count = std::strtol(above->c_str(), &end, 10);
+    return end != above->c_str() && *end == '\0' && SharedUseCount(entry.DeletionPath()).value_or(0) > count;
 }
 
 TRecordEntry TRecordEntry::RegistryValue(const std::string& keyPath, const std::string& valueName) {

@@ -2,6 +2,7 @@
 // The names of its elements and attributes live here and nowhere else.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ constexpr const char* kDeletionFile = "File";
 constexpr const char* kDeletionDirectory = "Directory";
 constexpr const char* kDeletionRegistryKey = "RegistryKey";
 constexpr const char* kDeletionRegistryValue = "RegistryValue";
+// A new copy waiting beside the file it is to replace, under a fresh name: the
+// run's own wherever it lies (the system's folders too).
+constexpr const char* kDeletionStagedFile = "StagedFile";
 // A value that was there and that the installation wrote over: put back, not deleted.
 constexpr const char* kDeletionReplacedRegistryValue = "ReplacedRegistryValue";
 
@@ -27,6 +31,10 @@ enum class TRecordKind { Deletion, RemoveConduit, UnRegisterDll, UnNotify, HotSy
 class TRecordEntry {
 public:
     static TRecordEntry Deletion(const std::string& deletionType, const std::string& path);
+    // A file found in place while its count is raised from countBefore: a run
+    // killed meanwhile leaves it, and the removal gives up a use of it only when
+    // the count is above that.
+    static TRecordEntry FileWhileCounted(const std::string& path, int32_t countBefore);
     // A value that registryChanges added, below "<root name>\<key>".
     static TRecordEntry RegistryValue(const std::string& keyPath, const std::string& valueName);
     // A value found below "<root name>\<key>" and written over: the removal puts
@@ -78,6 +86,10 @@ private:
     std::vector<std::pair<std::string, std::string>> attributes_;
     std::string text_;  // hotSyncPath only
 };
+
+// Whether a File entry stands for a use of the file the installation took: one
+// named while its count was raised only once the count is above where it stood.
+bool NamesUseTaken(const TRecordEntry& entry);
 
 // The entries of a record or document: its root's child elements, in order.
 std::vector<TRecordEntry> RecordEntries(const TXmlNode& root);

@@ -8,15 +8,28 @@
 #include "settings/XmlDocument.h"
 
 namespace tarvo {
+namespace {
 
-TRecordMerge MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath) {
+std::vector<TRecordEntry> EarlierEntries(const std::string& documentPath) {
     if (documentPath.empty() || !FileExists(documentPath)) return {};
-    std::vector<TRecordEntry> earlier;
     try {
-        earlier = RecordEntries(TXmlDocument::LoadFromFile(documentPath).Root());
+        return RecordEntries(TXmlDocument::LoadFromFile(documentPath).Root());
     } catch (const ETarvoError&) {
         return {};
     }
+}
+
+}  // namespace
+
+std::string EarlierEntriesText(const std::string& documentPath) {
+    std::string text;
+    for (const auto& entry : EarlierEntries(documentPath)) text += entry.Written();
+    return text;
+}
+
+TRecordMerge MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath) {
+    const std::vector<TRecordEntry> earlier = EarlierEntries(documentPath);
+    if (earlier.empty()) return {};
     TRecordMerge merge;
     merge.own = RecordEntries(TXmlDocument::LoadFromText(ToWide(record.WholeText())).Root());
     std::set<std::string> held;

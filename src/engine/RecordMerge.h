@@ -22,4 +22,9 @@ struct TRecordMerge {
 // nothing.
 TRecordMerge MergeEarlierDocument(TUninstallRecord& record, const std::string& documentPath);
 
+// The earlier document's entries as written, none when it is missing or cannot
+// be read: the document of a run over it ends with them while the run is under
+// way, so that a run killed meanwhile leaves one document that removes both.
+std::string EarlierEntriesText(const std::string& documentPath);
+
 }  // namespace tarvo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/TextUtils.h"
+#include "base/FileBytes.h"
 #include "base/Registry.h"
 #include "base/TarvoErrors.h"
 #include "base/vlInstallUtilities.h"
@@ -56,7 +57,11 @@ std::set<std::string> RecordedFiles(const std::string& documentPath) {
     std::set<std::string> files;
     if (!FileExists(documentPath)) return files;
     try {
-        for (const auto& path : FileEntries(TXmlDocument::LoadFromFile(documentPath))) files.insert(UpperCase(path));
+        for (const auto& entry : RecordEntries(TXmlDocument::LoadFromFile(documentPath).Root())) {
+            // Named while a killed run raised its count: its use only when it was raised.
+            if (entry.IsDeletionOf(kDeletionFile) && NamesUseTaken(entry))
+                files.insert(UpperCase(entry.DeletionPath()));
+        }
     } catch (const ETarvoError&) {
         files.clear();
     }
@@ -104,6 +109,7 @@ void WriteUninstallListEntry(const TListEntryValues& values) {
     const TRegistryKey entry = CreateRegistryKey(HKEY_LOCAL_MACHINE, key);
     if (!entry) throw ETarvoError("Unable to open the registry key " + key);
     const HKEY k = entry.get();
+    if (values.engineCountBefore) WriteValue(k, TRegistryValue::Dword(kEngineCountBefore, *values.engineCountBefore));
     WriteStringValue(k, "UninstallString", UninstallCommand(values.documentPath));
     WriteStringValue(k, "DisplayName", values.productName);
     WriteStringValue(k, "QuietUninstallString", QuietUninstallCommand(values.documentPath));
@@ -149,8 +155,29 @@ std::string ProductDocumentPath(const std::string& productName) {
 }
 
 bool ListEntryOfAnotherProgram(const std::string& productName) {
-    const std::optional<std::string> command = StoredCommand(productName);
-    return command && OwnDocument(*command, productName).empty();
+    const TRegistryKey entry = OpenRegistryKey(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName));
+    if (!entry) return false;
+    const std::optional<std::string> command = ReadRegistryString(entry.get(), "UninstallString");
+    // Without a command or a name it is no one's: a run killed as it began the entry left it.
+    if (!command) return ReadRegistryString(entry.get(), "DisplayName").has_value();
+    return OwnDocument(*command, productName).empty();
+}
+
+void DeleteStrayDocuments(const std::string& productName, const std::string& keep) {
+    const std::string folder = GetSystemFolder();
+    const std::string stem = productName + ".un";
+    WIN32_FIND_DATAA found{};
+    const TFindHandle search(FindFirstFileA(JoinPath(folder, stem + "*").c_str(), &found));
+    if (!search) return;
+    do {
+        // "<productName>.un<number>", with ".progress" or ".new" after it or not.
+        const std::string name = found.cFileName;
+        if (name.size() <= stem.size() || !isdigit(static_cast<unsigned char>(name[stem.size()]))) continue;
+        const std::string path = JoinPath(folder, name);
+        if (keep.empty() || !StartsWith(UpperCase(path), UpperCase(keep)) || SameText(path, StagedNameOf(keep)) ||
+            (path.size() > keep.size() && path[keep.size()] != '.'))
+            DeleteFileA(path.c_str());
+    } while (FindNextFileA(search.get(), &found));
 }
 
 void TPreviousInstallation::Read(const std::string& productName) {

@@ -2,6 +2,7 @@
 // documents it names and the engine copy that runs them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +32,10 @@ std::string QuietUninstallCommand(const std::string& documentPath);
 // Features shows it. Empty texts are not written (a value left from an earlier
 // installation of the product is deleted).
 struct TListEntryValues {
+    // The engine copy's count before the product's first installation raised it:
+    // the entry's first value while it is raised, so that a removal of a run
+    // killed in between gives up no use it never took.
+    std::optional<uint32_t> engineCountBefore;
     std::string productName;
     std::string documentPath;
     std::string displayIcon;
@@ -44,6 +49,8 @@ struct TListEntryValues {
 // Opens or creates the entry under HKEY_LOCAL_MACHINE and writes its values;
 // raises ETarvoError when one cannot be written.
 void WriteUninstallListEntry(const TListEntryValues& values);
+// The value that holds engineCountBefore.
+constexpr char kEngineCountBefore[] = "TarvoEngineCountBefore";
 // Today, as the list stores an installation's date.
 std::string InstallDateText();
 // The size, in KiB rounded up, of the files that a record's "File" entries name
@@ -58,9 +65,16 @@ std::optional<std::string> DocumentProductName(const std::string& documentPath);
 // in the system directory (whether or not the file is still there); empty otherwise.
 std::string ProductDocumentPath(const std::string& productName);
 
+// What runs of the product that were killed left in the system directory: its
+// documents that keep does not name (no list entry names them, or their entries
+// are in keep's), their progress notes, and documents that waited to be moved
+// into place. keep and its progress note stay.
+void DeleteStrayDocuments(const std::string& productName, const std::string& keep);
+
 // Whether the list holds an entry under the product's name that Tarvo did not
 // write for it: its UninstallString names no uninstall document of this product
-// in the system directory.
+// in the system directory. A key without a command or a name is no one's: a run
+// killed as it began the entry leaves one.
 bool ListEntryOfAnotherProgram(const std::string& productName);
 
 // The files that the product's last installation recorded, in the document its

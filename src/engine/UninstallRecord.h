@@ -57,20 +57,28 @@ public:
     // meanwhile leaves it to the removal; the record itself never holds it.
     void HoldInDocument(const TRecordEntry& entry);
     void ReleaseFromDocument();
+    // Appends the entry and lets the held one go in one write: the document
+    // names the one or the other at every moment.
+    void AppendInPlaceOfHeld(const TRecordEntry& entry) { Add(entry.Written(), true); }
     const std::string& DocumentPath() const { return documentPath_; }
 
 private:
-    void Add(const std::string& text);
-    // Writes bytes distance bytes before the file's end; endAfter: the file ends after them.
-    void WriteBeforeEnd(size_t distance, const std::string& bytes, bool endAfter);
-    // Writes entryBytes, then held, then the closing over what follows the
-    // entries in the file.
-    void WriteOverTail(const std::string& entryBytes, const std::string& held);
+    // releaseHeld: the held entry goes in the same write.
+    void Add(const std::string& text, bool releaseHeld = false);
+    // Writes bytes distance bytes before the file's end.
+    void WriteBeforeEnd(size_t distance, const std::string& bytes);
+    // What follows the entries in the file: blanks, the held entry, the closing.
+    size_t TailBytes() const { return gapBytes_ + heldBytes_.size() + closingBytes_.size(); }
+    static std::string Blanks(size_t length);
+    // Writes entryBytes, then held, then closing over what follows the entries
+    // in the file.
+    void WriteOverTail(const std::string& entryBytes, const std::string& held, const std::string& closing);
 
     std::string text_;
     std::string documentPath_;
     std::string closingBytes_;
     std::string heldBytes_;
+    size_t gapBytes_ = 0;  // blanks between the entries and the held entry
     TFileHandle document_;
 };
 
@@ -83,7 +91,8 @@ std::string DeletionEntry(const std::string& deletionType, const std::string& pa
 // The document's bytes: a UTF-16 little-endian byte-order mark and the record
 // converted from the system code page.
 std::string UninstallDocumentBytes(const std::string& record);
-// Writes those bytes to path; a file that cannot be written raises ETarvoError.
+// Writes those bytes to path, beside it first and then over it in one step; a
+// file that cannot be written raises ETarvoError.
 // The XML reader is to have accepted the record first.
 void WriteUninstallDocument(const std::string& record, const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "stages/Changes.h"
 
+#include "base/FileBytes.h"
 #include "base/FileMoving.h"
 #include "base/Registry.h"
 #include "base/RegistryItems.h"
@@ -39,13 +40,18 @@ void MakeChange(TPalmInstaller& installer, const TChange& change) {
     for (const auto& file : change.Writes) installer.Journal.RecordFileChange(file);
     for (const auto& entry : change.WhileMade) installer.FUninstallXml.HoldInDocument(entry);
     try {
-        change.Do();
+        if (change.Do) change.Do();
     } catch (...) {
         ReleaseQuietly(installer.FUninstallXml);
         if (change.RecordOnceMade) TakeBackQuietly(installer.FUninstallXml, mark);
         throw;
     }
-    if (!change.WhileMade.empty()) installer.FUninstallXml.ReleaseFromDocument();
+    if (change.WhileMade.empty()) return;
+    const TRecordEntry& held = change.WhileMade.front();
+    if (held.IsDeletionOf(kDeletionFile))
+        installer.FUninstallXml.AppendInPlaceOfHeld(TRecordEntry::Deletion(kDeletionFile, held.DeletionPath()));
+    else
+        installer.FUninstallXml.ReleaseFromDocument();
 }
 
 namespace changes {
@@ -60,11 +66,15 @@ TChange DirectoryMade(const std::string& path, const std::string& recordedAs) {
             }};
 }
 
+TChange FileRecorded(const std::string& path) {
+    return {"record " + path, {TRecordEntry::Deletion(kDeletionFile, path)}, nullptr, nullptr};
+}
+
 TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed,
                    TMovedFileAccess* moves) {
     *placed = true;
     return {"install " + target,
-            {TRecordEntry::Deletion(kDeletionFile, target)},
+            {},
             [target, placed] {
                 if (*placed) DeleteInstalledFile(target);
             },
@@ -90,13 +100,18 @@ TChange FileReplaced(const std::string& source, const std::string& target, bool 
     }
     const std::string staged = FreshNameBeside(target);
     change.Writes = {target};
-    change.WhileMade = {TRecordEntry::Deletion(kDeletionFile, staged)};
+    change.WhileMade = {TRecordEntry::Deletion(kDeletionStagedFile, staged)};
     change.Do = [source, target, staged] { ReplaceFileWhole(source, target, staged); };
     return change;
 }
 
 TChange EngineCopied(const std::string& source, const std::string& target) {
-    TChange change{"copy the engine to " + target, {}, nullptr, [source, target] { CopyOneFile(source, target); }};
+    // Whole or not at all under its name: the list entry's command runs it.
+    TChange change{"copy the engine to " + target, {}, nullptr, [source, target] {
+                       const std::string staged = StagedNameOf(target);
+                       DeleteFileA(staged.c_str());  // what a killed run left
+                       ReplaceFileWhole(source, target, staged);
+                   }};
     change.Writes = {target};
     return change;
 }
@@ -162,6 +177,12 @@ TChange SharedUseRaised(const std::string& path, bool existedBefore) {
             {},
             [path, count] { RestoreSharedUseCount(path, count); },
             [path, existedBefore] { AddSharedDllReference(path, existedBefore); }};
+}
+
+TChange FoundFileCounted(const std::string& path) {
+    TChange change = SharedUseRaised(path, true);
+    change.WhileMade = {TRecordEntry::FileWhileCounted(path, SharedUseCount(path).value_or(0))};
+    return change;
 }
 
 TChange RegistryItemWritten(HKEY root, const std::string& key, const std::optional<std::string>& valueName,

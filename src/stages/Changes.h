@@ -21,7 +21,7 @@ struct TChange {
     std::string What;                   // names the change in a rollback's log
     std::vector<TRecordEntry> Removal;  // for the uninstall record; may be none
     std::function<void()> Undo;         // none: nothing to take back
-    std::function<void()> Do;
+    std::function<void()> Do;           // none: the entries are the change
     // Entries kept only once the change is made: a registration the other side
     // refused is not the removal's to undo. They are recorded before it all the
     // same, so that a run killed in the middle of it leaves them.
@@ -31,6 +31,8 @@ struct TChange {
     std::vector<std::string> Writes{};
     // Entries the document holds only while the change is made: what a run
     // killed in the middle of it would leave behind.
+    // A File entry held while a count is raised (FileWhileCounted) stays once
+    // it is, as the plain entry, in the same write; others go.
     std::vector<TRecordEntry> WhileMade{};
 };
 
@@ -44,20 +46,24 @@ namespace changes {
 
 // One directory level; recordedAs is how the document names it.
 TChange DirectoryMade(const std::string& path, const std::string& recordedAs);
-// A file copied to target, where none is expected. Its entry names target
-// whichever way the file gets there: when one is there after all, the copy
-// changes nothing, *placed turns false and the undo step leaves target alone.
-// With moves, nothing needs source afterwards: it is moved rather than copied.
+// The entry that removes the file at path; it goes in before the file is
+// placed, and for a file found there only once its count has been raised.
+TChange FileRecorded(const std::string& path);
+// A file copied to target, where none is expected (its entry is FileRecorded's):
+// when one is there after all, the copy changes nothing, *placed turns false
+// and the undo step leaves target alone. With moves, nothing needs source
+// afterwards: it is moved rather than copied.
 TChange FilePlaced(const std::string& source, const std::string& target, std::shared_ptr<bool> placed,
                    TMovedFileAccess* moves = nullptr);
 // The file at target written over by source, put back from a kept copy after a
 // failure. It waits beside target under a fresh name until it is whole, so a
 // run killed in the copy leaves target as it was and the document names the
 // waiting copy. One in use is replaced at the next start instead (a failure
-// takes that back). Its entry is the one its FilePlaced recorded.
+// takes that back). Its entry is the one its FileRecorded made.
 TChange FileReplaced(const std::string& source, const std::string& target, bool inUse);
-// The engine copied to target, which removes the product later. It has no
-// entry of its own (its use count has); a failure puts back what was there.
+// The engine copied to target, which removes the product later: whole under a
+// name beside it first, then moved over it. It has no entry of its own (its use
+// count has); a failure puts back what was there.
 TChange EngineCopied(const std::string& source, const std::string& target);
 // A shell link and its copies (linkFiles, in the order the document lists
 // them) in folders of which newFolders (topmost first) are made for it; after a
@@ -77,6 +83,11 @@ TChange NotifierRegistered(HMODULE conduitManager, const std::string& path, bool
 TChange ConduitEntered(const std::string& conduitPath, const std::string& creatorId, std::function<void()> enter);
 // One use more of a file under SharedDLLs; existedBefore as AddSharedDllReference.
 TChange SharedUseRaised(const std::string& path, bool existedBefore);
+// A file found in place counted, then named by the document: while the count
+// is raised the document names it only as far as the count is above its
+// earlier value, so that a run killed at any moment neither takes a use that
+// is not its own nor leaves one it took.
+TChange FoundFileCounted(const std::string& path);
 // A registry value written below root\key (a value name of none: only the
 // keys). Keys that are not there yet and a value that is new are recorded; a
 // value found is recorded with its type and data, to be put back at removal

@@ -114,30 +114,48 @@ void PutOverExisting(TPalmInstaller& installer, const std::string& fileName, con
     if (inUse) installer.RebootRequired = true;
 }
 
-// A file of the product's last installation keeps the use that installation counted for it.
-void CountUse(TPalmInstaller& installer, const std::string& target, bool existed) {
-    if (existed && installer.PreviousInstallation.Recorded(installer.Settings.productName, target)) return;
-    if (existed || (IsInSystemFolders(target) && FileExists(target)))
-        MakeChange(installer, changes::SharedUseRaised(target, existed));
+// A use the product's last installation counted for the file is this run's too.
+bool CountedBefore(TPalmInstaller& installer, const std::string& target) {
+    return installer.PreviousInstallation.Recorded(installer.Settings.productName, target) &&
+           SharedUseCount(target).has_value();
+}
+
+// A file found in place keeps the use the product's last installation took
+// over or counted; any other is named by the document as its count is raised.
+void RecordFoundFile(TPalmInstaller& installer, const std::string& target) {
+    if (installer.PreviousInstallation.Recorded(installer.Settings.productName, target))
+        MakeChange(installer, changes::FileRecorded(target));
+    else
+        MakeChange(installer, changes::FoundFileCounted(target));
 }
 
 // Copies the file unless a newer or changed one is there. A file that was there
 // before, or lies in the system's folders, may serve others too: it is counted,
-// and its removal only lowers the count until the last user goes. Most targets
-// are new: a copy that refuses to overwrite finds that out in the same look
-// that a test for the file would take.
+// and its removal only lowers the count until the last user goes. The document
+// never names a file before the fact that makes its removal safe: a new one is
+// recorded (and, in the system's folders, where an uncounted file is never
+// deleted, counted) before it is copied; one found there is named as counted
+// only as far as its count was raised.
 void PutInPlace(TPalmInstaller& installer, const std::string& fileName, const std::string& source,
                 const std::string& target, bool mayMove) {
-    const auto placed = std::make_shared<bool>();
-    MakeFileChange(installer, fileName, target,
-                   changes::FilePlaced(source, target, placed, mayMove ? &installer.MovedFileAccess : nullptr));
-    if (*placed) return CountUse(installer, target, false);
-    // The name is taken by something that is no file: nothing is written through it.
-    if (!FileExists(target))
+    const bool found = GetFileAttributesW(ExtendedPath(target).c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!found) {
+        const bool counted = IsInSystemFolders(target) && !CountedBefore(installer, target);
+        MakeChange(installer, changes::FileRecorded(target));
+        if (counted) MakeChange(installer, changes::SharedUseRaised(target, false));
+        const auto placed = std::make_shared<bool>();
+        MakeFileChange(installer, fileName, target,
+                       changes::FilePlaced(source, target, placed, mayMove ? &installer.MovedFileAccess : nullptr));
+        if (*placed) return;
+    }
+    // The name is taken by something that is no file, or by a file another
+    // program made in between: nothing is written through it.
+    if (!found || !FileExists(target))
         throw InstallationFailure(fileName, target, ETarvoError(SystemErrorText(ERROR_ALREADY_EXISTS)));
-    // Counted before it is written over: a run killed during the copy leaves
-    // the file to its earlier owner, and the list entry's removal with it.
-    CountUse(installer, target, true);
+    // Counted and recorded before it is written over: a run killed at any
+    // moment leaves the file to its earlier owner, and the list entry's
+    // removal with it.
+    RecordFoundFile(installer, target);
     PutOverExisting(installer, fileName, source, target);
 }
 

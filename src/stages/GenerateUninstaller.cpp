@@ -11,6 +11,8 @@
 #include "engine/UninstallListEntry.h"
 #include "engine/RecordMerge.h"
 #include "engine/UninstallRecord.h"
+#include "base/FileVersions.h"
+#include "base/RegistryItems.h"
 #include "base/vlInstallUtilities.h"
 #include "palm/ConduitManagerKey.h"
 #include "stages/Changes.h"
@@ -54,29 +56,34 @@ std::vector<TRecordEntry> ClosingEntries(const std::string& productName, const s
 }
 
 // Until the record is complete, the document ends as the finished record
-// will: with its closing entries, the HotSync folder among them once a
+// will: with the earlier document's entries when the product is installed over
+// itself, and its closing entries, the HotSync folder among them once a
 // conduit or a notifier needs it.
-std::string DocumentClosing(const std::string& productName, const std::string& hotSyncDirectory) {
-    std::string closing;
+std::string DocumentClosing(const std::string& productName, const std::string& hotSyncDirectory,
+                            const std::string& earlierDocument) {
+    std::string closing = EarlierEntriesText(earlierDocument);
     for (const auto& entry : ClosingEntries(productName, hotSyncDirectory)) closing += entry.Written();
     return closing + kUninstallRecordClosing;
 }
 
-// The engine copy's count is one use per product: an installation over the
-// product counted it already.
-void PlaceEngineCopy(TPalmInstaller& installer, bool count) {
+// Placed whole when it is missing, older, or has no version to read (a copy a
+// killed run cut short): the one the list entry's command runs must work.
+void PlaceEngineCopy(TPalmInstaller& installer) {
     // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
     const std::string engineCopy = EngineCopyPath();
     installer.Log.WriteLog("copying installer to system directory");
     KeepEngineCopyPastRestart(installer.Journal);
-    if (!FileExists(engineCopy) || IsNewerVersion(installer.Run.ProgramPath, engineCopy))
+    if (!FileExists(engineCopy) || !FindFileVersion(engineCopy) ||
+        IsNewerVersion(installer.Run.ProgramPath, engineCopy))
         MakeChange(installer, changes::EngineCopied(installer.Run.ProgramPath, engineCopy));
-    if (!count) return;
-    MakeChange(installer, changes::SharedUseRaised(engineCopy, false));
 }
 
 }  // namespace
 
+// The engine copy, the document, the list entry and the copy's count, in this
+// order: a run killed before the entry leaves at most a whole engine copy (the
+// next run takes it over) and a document no entry names (the next run deletes
+// it); from the entry on, its command removes what the document names.
 void TPalmInstaller::BeginUninstallDocument() {
     if (!HasDesktopFiles()) return;
     const std::string& productName = Settings.productName;
@@ -85,24 +92,31 @@ void TPalmInstaller::BeginUninstallDocument() {
     // A list entry whose document is gone still counted the engine copy.
     const std::string listed = ProductDocumentPath(productName);
     EarlierDocument = FileExists(listed) ? listed : std::string();
+    DeleteStrayDocuments(productName, EarlierDocument);
+    PlaceEngineCopy(*this);
     const std::string documentPath = FreeDocumentPath(productName);
     Log.WriteLog("starting the uninstall document " + documentPath);
     Journal.Record("write " + documentPath, [this, documentPath] {
         FUninstallXml.StopDocument();
         DeleteFileA(documentPath.c_str());
     });
-    FUninstallXml.StartDocument(documentPath, DocumentClosing(productName, ""));
-    PlaceEngineCopy(*this, listed.empty());
-    // Installed over itself, the product's entry keeps naming the earlier
-    // document until this one holds both (at the end).
-    if (!EarlierDocument.empty()) return;
-    const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText()));
-    MakeChange(*this, changes::ListEntryWritten(
-                          productName, [&] { WriteUninstallListEntry(ListEntryValues(documentPath, record)); }));
+    FUninstallXml.StartDocument(documentPath, DocumentClosing(productName, "", EarlierDocument));
+    // Installed over itself, the entry names this document at once: it holds the
+    // earlier one's entries too. The earlier file goes at the end.
+    TListEntryValues values =
+        ListEntryValues(documentPath, TXmlDocument::LoadFromText(ToWide(FUninstallXml.WholeText())));
+    // The entry holds the engine copy's count from before until it is raised.
+    if (listed.empty()) values.engineCountBefore = SharedUseCount(EngineCopyPath()).value_or(0);
+    MakeChange(*this, changes::ListEntryWritten(productName, [&] { WriteUninstallListEntry(values); }));
+    // The engine copy's count is one use per product: an installation over the
+    // product counted it already.
+    if (!listed.empty()) return;
+    MakeChange(*this, changes::SharedUseRaised(EngineCopyPath(), false));
+    DeleteRegistryValue(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName), kEngineCountBefore);
 }
 
 void TPalmInstaller::KeepHotSyncPathInDocument() {
-    FUninstallXml.ChangeClosing(DocumentClosing(Settings.productName, Palm.HotSyncDirectory));
+    FUninstallXml.ChangeClosing(DocumentClosing(Settings.productName, Palm.HotSyncDirectory, EarlierDocument));
 }
 
 bool TPalmInstaller::HasDesktopFiles() const {
@@ -149,12 +163,14 @@ void TPalmInstaller::GenerateUninstaller() {
         WriteUninstallListEntry(ListEntryValues(documentPath, record));
         // The entry names the new document now; only then does the earlier one go.
         if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
-            DeleteFileOrDefer(earlierDocument);
+            DeleteStrayDocuments(productName, documentPath);
     } catch (const std::exception&) {
         UI.Show(TTextId::UninstallNotRegistered);
     }
 
-    if (startedDocument.empty()) PlaceEngineCopy(*this, earlierDocument.empty());
+    if (!startedDocument.empty()) return;
+    PlaceEngineCopy(*this);
+    if (earlierDocument.empty()) MakeChange(*this, changes::SharedUseRaised(EngineCopyPath(), false));
 }
 
 }  // namespace tarvo

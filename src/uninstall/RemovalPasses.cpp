@@ -1,5 +1,6 @@
 #include "uninstall/RemovalPasses.h"
 
+#include "base/LinkSafety.h"
 #include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
@@ -60,10 +61,15 @@ void DeleteFilesAndRegistryItems(const std::vector<TRecordEntry>& entries, const
     for (const auto& entry : entries) {
         const std::string path = entry.DeletionPath();
         if (entry.IsDeletionOf(kDeletionFile)) {
+            if (!NamesUseTaken(entry)) continue;
             if (files.Remove(path) == kDeferredToRestart) outcome.restartNeeded = true;
+        } else if (entry.IsDeletionOf(kDeletionStagedFile)) {
+            DeleteFileWhereNamed(path);
         } else if (entry.IsDeletionOf(kDeletionRegistryKey)) {
             if (IsCreatedKeyPath(path))
                 createdKeys.push_back(path);
+            else if (IsListEntryKey(path, productName))
+                outcome.listEntryRecorded = true;
             else if (IsProductKey(path, productName))
                 DeleteMachineRegistryKey(path);
         } else if (entry.IsDeletionOf(kDeletionRegistryValue)) {

@@ -16,11 +16,14 @@ class TRemovalProgress;
 struct TRemovalOutcome {
     bool restartNeeded = false;          // a file goes only at the next start
     bool hotSyncRestartAdvised = false;  // a conduit was removed from the Conduit Manager
+    bool listEntryRecorded = false;      // the entries name the product's list entry, which is left to the caller
 };
 
 // Notifiers, conduits, self-registered libraries, files with registry keys and
 // values, then directories. Created directories and keys go deepest first and
-// only when empty. productName names the list entry whose key may go. Raises
+// only when empty. productName names the list entry, which is passed over:
+// the caller takes it last, so that a removal stopped on its way can be
+// started again from it. Raises
 // EConduitRegistryError when a recorded Conduit Manager does not load. With a
 // removal's progress, a run started again gives up no shared use twice.
 TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,

@@ -43,7 +43,7 @@ bool IsConduitEntryName(const std::string& name) {
 
 bool TRecordedFiles::GoesWithProduct(const std::string& path) {
     // A use given up by an earlier run: what is left of the file is others'.
-    if (!StaysWhereNamed(path) || (progress_ && progress_->Released(path))) return false;
+    if (!StaysWhereNamed(path) || (progress_ && progress_->Released(path, counts_.Count(path)))) return false;
     if (const std::optional<int32_t> count = counts_.Count(path)) return *count <= 1;
     return !IsSystemFile(path);
 }
@@ -67,8 +67,9 @@ TFileResult TRecordedFiles::Remove(const std::string& path) {
 
 TFileResult TRecordedFiles::ReleaseOnce(const std::string& path) {
     if (!progress_) return counts_.Release(path);
-    if (progress_->Released(path)) return kDoneNow;
-    progress_->MarkReleased(path);
+    const std::optional<int32_t> count = counts_.Count(path);
+    if (progress_->Released(path, count)) return kDoneNow;
+    progress_->MarkReleased(path, count);
     return counts_.Release(path);
 }
 
@@ -86,10 +87,15 @@ bool TRecordedFiles::IsSystemFile(const std::string& path) {
     return place->second;
 }
 
+bool IsListEntryKey(const std::string& keyPath, const std::string& productName) {
+    const std::string name = MachineKeyName(keyPath);
+    return !name.empty() && !productName.empty() && SameText(name, RegistryKeyName(kUninstallListKey + productName));
+}
+
 bool IsProductKey(const std::string& keyPath, const std::string& productName) {
     const std::string name = MachineKeyName(keyPath);
     if (name.empty()) return false;
-    if (!productName.empty() && SameText(name, RegistryKeyName(kUninstallListKey + productName))) return true;
+    if (IsListEntryKey(keyPath, productName)) return true;
     // Software, at least one key of a vendor, then the entry.
     constexpr char kSoftware[] = "SOFTWARE\\";
     const std::string::size_type entry = name.rfind('\\');

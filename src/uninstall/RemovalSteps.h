@@ -50,6 +50,8 @@ private:
 // list of installed programs, or a Conduit Manager entry (a key Application<n>
 // somewhere below Software).
 bool IsProductKey(const std::string& keyPath, const std::string& productName);
+// Whether the key is the product's own entry in the list of installed programs.
+bool IsListEntryKey(const std::string& keyPath, const std::string& productName);
 // Deletes the key with everything below it under HKEY_LOCAL_MACHINE. The path
 // begins with a backslash; a path that names no key, or a key that does not
 // exist, is passed over.

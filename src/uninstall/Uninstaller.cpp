@@ -2,12 +2,15 @@
 // entry after the other, then releases the engine copy and tells the outcome.
 #include <windows.h>
 
+#include "base/Registry.h"
+#include "base/TextUtils.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalPasses.h"
 #include "uninstall/RemovalProgress.h"
+#include "uninstall/RemovalSteps.h"
 #include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
@@ -32,18 +35,30 @@ void TPalmInstaller::Uninstall() {
         return;
     }
     const TRemovalDocument document(documentPath);
+    const std::string& productName = document.ProductName();
     TRemovalProgress progress(documentPath);
-    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), document.ProductName(), &progress);
+    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), productName, &progress);
 
     // Only now that every entry is undone: the engine copy goes with its last
     // product (at the next start when it is the running program), whatever
     // program the removal was started as.
     const std::string engineCopy = EngineCopyPath();
-    if (!progress.Released(engineCopy)) {
-        progress.MarkReleased(engineCopy);
+    const std::optional<int32_t> count = SharedUseCount(engineCopy);
+    // An installation killed before it counted the engine copy took no use of it.
+    const auto before =
+        ReadRegistryDword(OpenRegistryKey(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName)).get(),
+                          kEngineCountBefore);
+    if ((!before || count.value_or(0) > static_cast<int32_t>(*before)) && !progress.Released(engineCopy, count)) {
+        progress.MarkReleased(engineCopy, count);
         ReleaseSharedDll(engineCopy);
     }
+    // The list entry goes last, so that a removal stopped on its way is started
+    // again from it; one that names another document is that one's.
+    const std::string listed = ProductDocumentPath(productName);
+    const bool ownEntry = outcome.listEntryRecorded && (listed.empty() || SameText(listed, documentPath));
+    if (ownEntry) DeleteMachineRegistryKey(kUninstallListKey + productName);
     DeleteFileOrDefer(documentPath);
+    if (ownEntry) DeleteStrayDocuments(productName, documentPath);
     progress.Finish();
     TellOutcome(UI, outcome);
 }

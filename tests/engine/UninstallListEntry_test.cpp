@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "base/FileBytes.h"
 #include "base/TextUtils.h"
+#include "base/WinHandles.h"
 #include "base/vlInstallUtilities.h"
 #include "engine/UninstallListEntry.h"
 #include "support/TestSupport.h"
@@ -57,7 +61,33 @@ TEST(ListEntryOfAnotherProgram, TellsTheProductsOwnEntryFromOthers) {
                             static_cast<DWORD>(c.command->size() + 1));
         EXPECT_EQ(ListEntryOfAnotherProgram(product), c.foreign) << c.name;
     }
+    // A run killed as it began the entry left the key alone: it is no one's.
     test::DeleteRegistryTree(HKEY_LOCAL_MACHINE, key);
+    TRegistryKey empty;
+    ASSERT_EQ(
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, empty.receive(), nullptr),
+        ERROR_SUCCESS);
+    EXPECT_FALSE(ListEntryOfAnotherProgram(product)) << "an empty key";
+    test::DeleteRegistryTree(HKEY_LOCAL_MACHINE, key);
+}
+
+// What killed runs of a product left in the system directory goes; the kept
+// document, its note, and other products' and programs' files stay.
+TEST(DeleteStrayDocuments, TakesTheProductsLeftoversAndKeepsTheRest) {
+    const std::string system = GetSystemFolder() + "\\";
+    const std::string product = "TarvoStrayTest";
+    const std::vector<std::string> strays = {product + ".un0", product + ".un0.new", product + ".un2.progress",
+                                             product + ".un1.new"};
+    const std::vector<std::string> kept = {product + ".un1", product + ".un1.progress", product + ".unused",
+                                           "TarvoStrayTest Other.un0", "Other" + product + ".un0"};
+    for (const auto& name : strays) ASSERT_TRUE(WriteFileBytes(system + name, "x")) << name;
+    for (const auto& name : kept) ASSERT_TRUE(WriteFileBytes(system + name, "x")) << name;
+
+    DeleteStrayDocuments(product, system + product + ".un1");
+
+    for (const auto& name : strays) EXPECT_FALSE(FileExists(system + name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(FileExists(system + name)) << name;
+    for (const auto& name : kept) DeleteFileA((system + name).c_str());
 }
 
 }  // namespace

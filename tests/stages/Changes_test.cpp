@@ -124,16 +124,20 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
              return test::ReadRegistryString(HKEY_CURRENT_USER, kSelfRegistrationKey, "Calls") ==
                     "DllUnregisterServer " + library + "\n";
          }},
-        {"file placed", changes::FilePlaced(shipped, placedTarget, placedHere), Deletion("File", placedTarget),
+        {"file recorded", changes::FileRecorded(placedTarget), Deletion("File", placedTarget),
+         [&] { return !FileExists(placedTarget); }, nullptr},
+        // Its entry is FileRecorded's, made before it.
+        {"file placed", changes::FilePlaced(shipped, placedTarget, placedHere), "",
          [&] { return *placedHere && content(placedTarget, "ours"); }, [&] { return !FileExists(placedTarget); }},
-        {"file placed where one is", changes::FilePlaced(shipped, theirs, placedThere), Deletion("File", theirs),
+        {"file placed where one is", changes::FilePlaced(shipped, theirs, placedThere), "",
          [&] { return !*placedThere && content(theirs, "theirs"); }, [&] { return content(theirs, "theirs"); }},
-        // Its entry is the one its placement recorded; nothing waits beside it afterwards.
+        // Its entry is the one FileRecorded made; nothing waits beside it afterwards.
         {"file replaced", changes::FileReplaced(shipped, replaced, false), "",
          [&] { return content(replaced, "ours") && test::DirectoryEntries(target_.path() + "Replaced").size() == 1; },
          [&] { return content(replaced, "theirs"); }},
         {"engine copied over an older one", changes::EngineCopied(shipped, engineCopy), "",
-         [&] { return content(engineCopy, "ours"); }, [&] { return content(engineCopy, "older engine"); }},
+         [&] { return content(engineCopy, "ours") && !FileExists(engineCopy + ".new"); },
+         [&] { return content(engineCopy, "older engine"); }},
         {"link written into a new folder over one found",
          changes::LinkWritten({linkFolder}, {newLink, oldLink},
                               [&] {
@@ -150,6 +154,10 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
         {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&] { entered = true; }),
          "<removeConduit conduitPath=\"" + counted + "\" creatorID=\"Tst1\"/>", [&] { return entered; }, nullptr},
         {"shared use raised", changes::SharedUseRaised(counted, true), "",
+         [&] { return test::SharedDllCount(counted) == 2u; },
+         [&] { return !test::SharedDllCount(counted).has_value(); }},
+        // Named as counted only once it is: the held entry gave way to the plain one.
+        {"found file counted", changes::FoundFileCounted(counted), Deletion("File", counted),
          [&] { return test::SharedDllCount(counted) == 2u; },
          [&] { return !test::SharedDllCount(counted).has_value(); }},
         {"registry value written over one found",

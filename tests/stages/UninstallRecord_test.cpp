@@ -178,12 +178,15 @@ TEST(UninstallRecord, AStartedDocumentFollowsEveryEntryAndStaysWhole) {
     ASSERT_EQ(document.Root().ChildNodes().size(), 4u);
     EXPECT_EQ(document.Root().ChildNodes().at(1).Attribute("deletionPath"), "C:\\Game\\a & b.txt");
 
-    // A held entry is in the file only while it is held, and never in the record.
+    // A held entry is in the file only while it is held, and never in the record;
+    // the file never gets shorter (a kill between a write and a cut would leave
+    // the old tail behind the new one): blanks take the entry's place.
     const std::string held = DeletionEntry(kDeletionFile, "C:\\Game\\tvo0a1b2c3d.tmp");
     builder.HoldInDocument(TRecordEntry::Deletion(kDeletionFile, "C:\\Game\\tvo0a1b2c3d.tmp"));
     EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(builder.Text() + held + closing));
     builder.ReleaseFromDocument();
-    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(builder.Text() + closing));
+    const std::string blanks(held.size(), ' ');
+    EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(builder.Text() + blanks + closing));
     EXPECT_EQ(builder.Text().find("tvo0a1b2c3d"), std::string::npos);
 
     // Closed, the record no longer writes into the file.
@@ -193,7 +196,7 @@ TEST(UninstallRecord, AStartedDocumentFollowsEveryEntryAndStaysWhole) {
                                       "<deletion deletionType=\"Directory\" "
                                       "deletionPath=\"C:\\Game\"/><deletion deletionType=\"File\" deletionPath=\""
                                       "C:\\Game\\a &amp; b.txt\"/><unRegisterDll dllPath=\"C:\\Game\\server.dll\"/>" +
-                                      closing));
+                                      blanks + closing));
 
     TUninstallRecord unwritable;
     EXPECT_THROW(unwritable.StartDocument(scratch.path() + "missing\\Product.un0", closing), ETarvoError);
@@ -222,7 +225,7 @@ TEST(UninstallRecord, AStartedDocumentTakesANewClosingAndGivesEntriesBack) {
     builder.TakeBack(mark);
     EXPECT_EQ(builder.Text(), kept);
     EXPECT_EQ(test::ReadFile(path), "\xFF\xFE" + AsciiUtf16(kept + std::string(taken, ' ') + closing));
-    // Later entries follow the blanks.
+    // Later entries take the blanks' place.
     builder.AppendUnRegisterDll("C:\\Game\\game.dll");
     const TXmlDocument document = TXmlDocument::LoadFromFile(path);
     std::vector<std::string> names;
@@ -230,12 +233,16 @@ TEST(UninstallRecord, AStartedDocumentTakesANewClosingAndGivesEntriesBack) {
         if (node.IsElement()) names.push_back(node.Name());
     EXPECT_EQ(names, (std::vector<std::string>{"deletion", "unRegisterDll", "deletion", "hotSyncPath"}));
 
-    // A shorter closing leaves nothing of the longer one behind.
+    // A shorter closing leaves nothing of the longer one behind, and the file
+    // keeps its length: blanks stand where the rest was.
+    const size_t length = test::ReadFile(path).size();
     builder.ChangeClosing("</TarvoRemoval>");
     const std::string bytes = test::ReadFile(path);
-    const std::string end = AsciiUtf16("<unRegisterDll dllPath=\"C:\\Game\\game.dll\"/></TarvoRemoval>");
-    ASSERT_GE(bytes.size(), end.size());
-    EXPECT_EQ(bytes.substr(bytes.size() - end.size()), end);
+    EXPECT_EQ(bytes.size(), length);
+    const std::string end = AsciiUtf16("<unRegisterDll dllPath=\"C:\\Game\\game.dll\"/>");
+    const std::string rest =
+        AsciiUtf16(std::string((length - 2) / 2 - (kept.size() + end.size() / 2 + 15), ' ') + "</TarvoRemoval>");
+    EXPECT_EQ(bytes, "\xFF\xFE" + AsciiUtf16(kept) + end + rest);
 }
 
 }  // namespace

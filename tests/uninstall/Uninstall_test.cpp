@@ -347,5 +347,25 @@ TEST_F(Uninstall, StartedAgainGivesUpNoUseTwice) {
     RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, shared.c_str());
 }
 
+// A use noted with the count it had is given up when started again only if the
+// count is still that: stopped between the note and the release, the removal
+// gives the use up then, and never a second one.
+TEST_F(Uninstall, StartedAgainGivesUpANotedUseThatWasNotGivenUp) {
+    const std::string shared = scratch_.Write("shared.txt", "shared");
+    struct TCase {
+        DWORD noted, now, after;
+    } const cases[] = {{3, 3, 2}, {3, 2, 2}};
+    for (const auto& c : cases) {
+        RegSetKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, shared.c_str(), REG_DWORD, &c.now, sizeof c.now);
+        SetEngineCount(2);
+        const std::string document = WriteDocument(DeletionEntry("File", shared));
+        ASSERT_TRUE(WriteFileBytes(document + ".progress", shared + "\t" + std::to_string(c.noted) + "\r\n"));
+        Run(document);
+        EXPECT_EQ(SharedDllCount(shared), c.after) << "noted " << c.noted << ", now " << c.now;
+        EXPECT_TRUE(PathExists(shared));
+    }
+    RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, shared.c_str());
+}
+
 }  // namespace
 }  // namespace tarvo::test

@@ -1,0 +1,324 @@
+#include "KillSweep.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "base/TextUtils.h"
+#include "base/WinHandles.h"
+#include "base/vlInstallUtilities.h"
+#include "support/PendingRenames.h"
+
+namespace tarvo::test {
+namespace {
+
+constexpr char kProduct[] = "Tarvo Sweep";
+constexpr char kFolder[] = "C:\\Tarvo Sweep";
+constexpr char kValueKey[] = "Software\\Tarvo Sweep";
+constexpr char kTheirLibrary[] = "SweepShared.dll";
+constexpr char kNewLibrary[] = "SweepNew.dll";
+
+LONGLONG Microseconds() {
+    static const LONGLONG frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart * 1000000 / frequency;
+}
+
+std::vector<std::string> LogLines(const std::string& path) {
+    std::vector<std::string> lines;
+    const std::string text = ReadFile(path);
+    for (std::string::size_type start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+size_t LineCount(const std::string& path) {
+    const std::string text = ReadFile(path);
+    size_t lines = 0;
+    for (std::string::size_type at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    return lines;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// A run to its end without a box; answers the exit code (-1: it timed out,
+// -2: it would not start). Wine now and then refuses to start a program at once
+// after another was killed: it is started again, as a person would.
+long RunQuietly(const std::string& commandLine, const std::string& directory = "") {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        TProgramUnderTest run(commandLine + " /quiet /norestart", directory);
+        if (run.started()) return run.WaitForExit(120000);
+        Sleep(200);
+    }
+    return -2;
+}
+
+bool Succeeded(long exitCode) { return exitCode == 0 || exitCode == 3010; }
+
+std::string QuietRemovalCommand(const std::string& productName) {
+    return ReadRegistryString(HKEY_LOCAL_MACHINE, ListEntryKey(productName), "UninstallString");
+}
+
+// A file with both its times set: one another program wrote after making it
+// stays (changed), one it left as made gives way to the product's.
+void WriteForeignFile(const std::string& path, const std::string& content, bool changedSinceMade) {
+    WriteFile(path, content);
+    const TFileHandle file(CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    FILETIME made{0x10000000, 0x01d00000}, written = made;
+    if (changedSinceMade) written.dwHighDateTime += 1;
+    SetFileTime(file.get(), &made, nullptr, &written);
+}
+
+std::string SystemFile(const std::string& name) { return JoinPath(GetSystemFolder(), name); }
+
+void DeleteProductDocuments(const std::string& productName) {
+    for (const auto& name : DirectoryEntries(GetSystemFolder()))
+        if (StartsWith(LowerCase(name), LowerCase(productName) + ".un")) DeleteFileA(SystemFile(name).c_str());
+}
+
+// Everything a run of the product can leave, taken away, and the other
+// programs' files and counts as they were.
+void CleanDesktopBase() {
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(kProduct));
+    DeleteProductDocuments(kProduct);
+    RemoveTree(kFolder);
+    DeleteRegistryTree(HKEY_CURRENT_USER, kValueKey);
+    const std::string engineCopy = SystemFile("Tarvo.exe");
+    for (const auto& path :
+         {SystemFile(kNewLibrary), engineCopy, engineCopy + ".new", std::string(kFolder) + "\\readme.txt"})
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+    DeleteFileA(SystemFile(kNewLibrary).c_str());
+    DeleteFileA(engineCopy.c_str());
+    DeleteFileA((engineCopy + ".new").c_str());
+    for (const auto& name : DirectoryEntries(GetSystemFolder()))
+        if (StartsWith(LowerCase(name), "tvo") && LowerCase(name).ends_with(".tmp"))
+            DeleteFileA(SystemFile(name).c_str());
+    // Another program's counted library, and an uncounted file of another program in the product's folder.
+    WriteForeignFile(SystemFile(kTheirLibrary), "their library", false);
+    RegSetKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, SystemFile(kTheirLibrary).c_str(), REG_DWORD,
+                    "\x01\x00\x00\x00", 4);
+    CreateDirectoryA(kFolder, nullptr);
+    WriteForeignFile(std::string(kFolder) + "\\readme.txt", "their readme", true);
+}
+
+std::string FileElement(const std::string& name, const std::string& destination) {
+    return "<installationFile><fileName>" + name + "</fileName><destination>" + destination +
+           "</destination></installationFile>";
+}
+
+std::string ValueElement(const std::string& name) {
+    return std::string("<value><rootKey>HKEY_CURRENT_USER</rootKey><hivePath>") + kValueKey + "</hivePath><Name>" +
+           name + "</Name><valueType>stringValue</valueType><stringValue>set</stringValue></value>";
+}
+
+std::shared_ptr<TProductFolder> DesktopProduct(int files, bool second) {
+    auto product = std::make_shared<TProductFolder>();
+    std::string elements = FileElement("readme.txt", kFolder) + FileElement(kTheirLibrary, "$SYSDIR") +
+                           FileElement(kNewLibrary, "$SYSDIR") + FileElement("app.txt", kFolder);
+    product->Write("readme.txt", "our readme");
+    product->Write(kTheirLibrary, "our library");
+    // Large enough that a kill lands in its copy.
+    product->Write(kNewLibrary, std::string(8 << 20, 'n'));
+    product->Write("app.txt", "the program");
+    for (int i = 0; i < files; ++i) {
+        const std::string name = "part" + std::to_string(i) + ".txt";
+        product->Write(name, "part " + std::to_string(i));
+        elements += FileElement(name, std::string(kFolder) + "\\Data");
+    }
+    std::string values = ValueElement("Kept");
+    if (second) {
+        product->Write("extra.txt", "the second version's");
+        elements += FileElement("extra.txt", std::string(kFolder) + "\\More");
+        values += ValueElement("Added");
+    }
+    product->Settings(std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>" +
+                      elements + "<registryChanges>" + values + "</registryChanges>");
+    return product;
+}
+
+TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
+    TSweepScenario scenario;
+    scenario.productName = kProduct;
+    scenario.cleanBase = CleanDesktopBase;
+    scenario.prepare = [] {};
+    scenario.killedCommand = [engine = product->Engine()] { return Quoted(engine); };
+    scenario.killedDirectory = product->path();
+    scenario.productFolder = product->path();
+    scenario.places = {{}, {GetSystemFolder()}, InstallationKeys()};
+    scenario.places.Keys.push_back({HKEY_CURRENT_USER, kValueKey});
+    scenario.hashedTrees = {kFolder};
+    scenario.hashedFiles = {SystemFile(kTheirLibrary), SystemFile(kNewLibrary)};
+    scenario.folders = {product};
+    return scenario;
+}
+
+// FNV-1a, as the snapshot hashes files.
+std::string Hash(const std::string& bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    return std::to_string(hash);
+}
+
+}  // namespace
+
+TSweepScenario DesktopScenario(int files) { return DesktopBase(DesktopProduct(files, false)); }
+
+TSweepScenario OverItselfScenario() {
+    const auto first = DesktopProduct(2, false);
+    TSweepScenario scenario = DesktopBase(DesktopProduct(3, true));
+    scenario.prepare = [first] { RunQuietly(Quoted(first->Engine()), first->path()); };
+    scenario.folders.push_back(first);
+    return scenario;
+}
+
+TSweepScenario RemovalScenario() {
+    TSweepScenario scenario = DesktopBase(DesktopProduct(3, false));
+    const std::string engine = scenario.folders.front()->Engine(), folder = scenario.folders.front()->path();
+    scenario.prepare = [engine, folder] { RunQuietly(Quoted(engine), folder); };
+    scenario.killedCommand = [] { return QuietRemovalCommand(kProduct); };
+    scenario.killedDirectory = "";
+    scenario.moments = {
+        {"the product's first file is gone", [] { return !FileExists(std::string(kFolder) + "\\app.txt"); }},
+        {"its library is gone", [] { return !FileExists(SystemFile(kNewLibrary)); }},
+        {"its folder is gone", [] { return !DirectoryExists(std::string(kFolder) + "\\Data"); }},
+        {"the list entry is gone", [] { return !ListEntryExists(); }},
+    };
+    return scenario;
+}
+
+TKillSweep::TKillSweep(TSweepScenario scenario)
+    : scenario_(std::move(scenario)), logPath_(JoinPath(GetTempFolder(), "tarvo-killsweep.log")) {
+    scenario_.cleanBase();
+    scenario_.prepare();
+    DeleteFileA(logPath_.c_str());
+    const LONGLONG start = Microseconds();
+    const long exitCode =
+        RunQuietly(scenario_.killedCommand() + " /log " + Quoted(logPath_), scenario_.killedDirectory);
+    duration_ = Microseconds() - start;
+    log_ = LogLines(logPath_);
+    if (!Succeeded(exitCode)) problems_.push_back("the run without a kill ended " + std::to_string(exitCode));
+    const std::vector<std::string> followUp = FollowUp();
+    problems_.insert(problems_.end(), followUp.begin(), followUp.end());
+    reference_ = Snapshot();
+}
+
+TKillSweep::~TKillSweep() { scenario_.cleanBase(); }
+
+size_t TKillSweep::StepOf(const std::string& text) const {
+    for (size_t i = 0; i < log_.size(); ++i)
+        if (log_[i].find(text) != std::string::npos) return i + 1;
+    return 0;
+}
+
+std::vector<std::string> TKillSweep::FollowUp() {
+    std::vector<std::string> problems;
+    // Started again from the list entry while it stays, as a person would.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::string command = QuietRemovalCommand(scenario_.productName);
+        if (command.empty()) break;
+        const long exitCode = RunQuietly(command);
+        if (!Succeeded(exitCode)) problems.push_back("the list entry's removal ended " + std::to_string(exitCode));
+    }
+    if (!QuietRemovalCommand(scenario_.productName).empty()) problems.push_back("the list entry stays");
+    const TProductFolder* product = nullptr;
+    for (const auto& folder : scenario_.folders)
+        if (folder->path() == scenario_.productFolder) product = folder.get();
+    const long installed = RunQuietly(Quoted(product->Engine()), product->path());
+    if (!Succeeded(installed)) problems.push_back("the next installation ended " + std::to_string(installed));
+    const long removed = RunQuietly(QuietRemovalCommand(scenario_.productName));
+    if (!Succeeded(removed)) problems.push_back("its removal ended " + std::to_string(removed));
+    return problems;
+}
+
+TMachineSnapshot TKillSweep::Snapshot() const {
+    TMachineSnapshot items = TakeMachineSnapshot(scenario_.places);
+    items.merge(TakeContentSnapshot(scenario_.hashedTrees));
+    for (const auto& file : scenario_.hashedFiles)
+        items.insert(LowerCase(file) + (FileExists(file) ? " #" + Hash(ReadFile(file)) : " missing"));
+    // The engine copy is left out of the places (a removal run from it may leave
+    // it to the next start), but not what it holds while it is there.
+    const std::string engineCopy = SystemFile("Tarvo.exe");
+    if (FileExists(engineCopy) &&
+        ReadFile(engineCopy).size() != ReadFile(JoinPath(scenario_.productFolder, "Tarvo.exe")).size())
+        items.insert("a damaged engine copy");
+    return items;
+}
+
+std::vector<std::string> TKillSweep::Try(const TKillInstant& instant) {
+    scenario_.cleanBase();
+    scenario_.prepare();
+    DeleteFileA(logPath_.c_str());
+    {
+        const std::string command = scenario_.killedCommand() + " /quiet /norestart /log " + Quoted(logPath_);
+        auto run = std::make_unique<TProgramUnderTest>(command, scenario_.killedDirectory);
+        // Wine now and then refuses a start right after a kill: started again.
+        for (int attempt = 0; attempt < 5 && !run->started(); ++attempt) {
+            Sleep(200);
+            run = std::make_unique<TProgramUnderTest>(command, scenario_.killedDirectory);
+        }
+        const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run->processId()));
+        if (!run->started() || !process) return {"the run did not start"};
+        while ((instant.logLines > 0 && LineCount(logPath_) < instant.logLines) ||
+               (instant.reached && !instant.reached()))
+            if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) break;
+        const LONGLONG until = Microseconds() + instant.delayMicroseconds;
+        while (Microseconds() < until && WaitForSingleObject(process.get(), 0) != WAIT_OBJECT_0) {
+        }
+        TerminateProcess(process.get(), 9);
+        WaitForSingleObject(process.get(), 10000);
+    }
+    std::vector<std::string> differences = FollowUp();
+    const auto found = SnapshotDifferences(reference_, Snapshot());
+    differences.insert(differences.end(), found.begin(), found.end());
+    return differences;
+}
+
+void TSweepTally::Add(const std::string& instant, const std::vector<std::string>& differences) {
+    ++tried;
+    if (differences.empty()) {
+        ++held;
+        return;
+    }
+    std::string text = instant + ":";
+    for (const auto& difference : differences) text += "\n    " + difference;
+    failures.push_back(text);
+}
+
+std::string TSweepTally::Summary() const {
+    return std::to_string(held) + " of " + std::to_string(tried) + " instants held";
+}
+
+std::vector<TKillInstant> SweepInstants(const TKillSweep& sweep, const std::vector<LONGLONG>& delays, size_t count) {
+    std::vector<TKillInstant> instants;
+    for (size_t line = 1; line <= sweep.ReferenceLog().size(); ++line)
+        for (const LONGLONG delay : delays) instants.push_back({line, delay});
+    for (const auto& [moment, reached] : sweep.Scenario().moments)
+        for (const LONGLONG delay : delays) instants.push_back({0, delay, moment, reached});
+    for (size_t i = 0; i < count; ++i)
+        instants.push_back(
+            {0, sweep.ReferenceMicroseconds() * static_cast<LONGLONG>(i) / static_cast<LONGLONG>(count)});
+    return instants;
+}
+
+bool ListEntryExists() { return RegistryKeyExists(HKEY_LOCAL_MACHINE, ListEntryKey(kProduct)); }
+
+std::string InstantText(const TKillInstant& instant) {
+    if (!instant.moment.empty()) return std::to_string(instant.delayMicroseconds) + " us after " + instant.moment;
+    return instant.logLines ? "after log line " + std::to_string(instant.logLines) + " and " +
+                                  std::to_string(instant.delayMicroseconds) + " us"
+                            : std::to_string(instant.delayMicroseconds) + " us after the start";
+}
+
+size_t InstantsPerStep(size_t fallback) {
+    const char* value = std::getenv("TARVO_KILLSWEEP_INSTANTS");
+    const long number = value ? std::atol(value) : 0;
+    return number > 0 ? static_cast<size_t>(number) : fallback;
+}
+
+}  // namespace tarvo::test

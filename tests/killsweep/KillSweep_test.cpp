@@ -1,0 +1,49 @@
+// The kill sweep: an installation, one over an earlier installation and a
+// removal, each killed after every step of its log and at instants spread over
+// it. TARVO_KILLSWEEP_INSTANTS asks for more instants per step (scripts/killsweep).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "KillSweep.h"
+#include "support/PendingRenames.h"
+
+namespace tarvo::test {
+namespace {
+
+// Delays after a step, in microseconds: the first n of these.
+std::vector<LONGLONG> Delays(size_t n) {
+    static const LONGLONG kSpread[] = {0, 1000, 3000, 200, 500, 2000, 5000, 100, 50, 8000};
+    std::vector<LONGLONG> delays;
+    for (size_t i = 0; i < n; ++i)
+        delays.push_back(kSpread[i % std::size(kSpread)] + 10 * static_cast<LONGLONG>(i / std::size(kSpread)));
+    return delays;
+}
+
+TEST(KillSweep, EveryInstantOfTheRunsLeavesAMachineTheNextRunsClean) {
+    const TPendingRenamesKept pending;
+    const size_t perStep = InstantsPerStep(1);
+    const std::vector<std::pair<const char*, std::function<TSweepScenario()>>> runs = {
+        {"installation", [] { return DesktopScenario(4); }},
+        {"installation over an earlier one", OverItselfScenario},
+        {"removal", RemovalScenario},
+    };
+    TSweepTally total;
+    for (const auto& [name, scenario] : runs) {
+        TKillSweep sweep(scenario());
+        ASSERT_TRUE(sweep.ReferenceProblems().empty()) << name << ": " << sweep.ReferenceProblems().front();
+        TSweepTally tally;
+        for (const auto& instant : SweepInstants(sweep, Delays(perStep), 6 * perStep)) {
+            const auto differences = sweep.Try(instant);
+            tally.Add(InstantText(instant), differences);
+            total.Add(std::string(name) + ", " + InstantText(instant), differences);
+        }
+        std::printf("%s: %s\n", name, tally.Summary().c_str());
+        for (const auto& failure : tally.failures) ADD_FAILURE() << name << ", " << failure;
+    }
+    std::printf("%s\n", total.Summary().c_str());
+}
+
+}  // namespace
+}  // namespace tarvo::test
