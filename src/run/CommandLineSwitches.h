@@ -1,6 +1,6 @@
-// The command line: the engine's run-mode arguments ("/u <document>",
+// The command line, read once for the whole run: the run mode ("u <document>",
 // "forceadmin") and the deployment switches (/quiet, /norestart, /log, /lang,
-// /allowdowngrade, /?).
+// /allowdowngrade, /check, /?). Every road reads the one TCommandLine.
 #pragma once
 
 #include <optional>
@@ -21,9 +21,9 @@ struct TCommandLine {
     std::string checkFolder;            // empty: the folder the program lies in
     bool strict = false;                // /strict, with /check: warnings fail the check too
     std::optional<TLanguage> language;  // /lang <tag>; none: the user's interface language
-    // The arguments as the engine reads them (the run mode first, then the
-    // removal's document), without the deployment switches.
-    std::vector<std::string> engineArguments;
+    bool removal = false;               // "u": the removal road
+    std::string removalDocument;        // the uninstall document after "u"; empty when none was given
+    bool forceAdmin = false;            // "forceadmin": the rights check is skipped after a warning
     // The command line is refused for this reason (refusedArgument is its {1}).
     std::optional<TTextId> refusal;
     std::string refusedArgument;
@@ -37,6 +37,9 @@ struct TCommandLine {
 // needs a value and has none, or has another switch in its place, is refused,
 // and so is a /lang tag the catalogue does not speak.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text without one leading "-" or "/".
+std::string StripSwitch(const std::string& text);
 
 // Why the command line was refused, in a language; empty when it was not.
 std::wstring RefusalReason(const TCommandLine& line, TLanguage language);

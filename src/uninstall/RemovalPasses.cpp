@@ -1,7 +1,9 @@
 #include "uninstall/RemovalPasses.h"
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/FileCopying.h"
+#include "base/Libraries.h"
 #include "engine/TarvoTypes.h"
 #include "uninstall/RemovalSteps.h"
 #include "palm/ConduitManagerCalls.h"

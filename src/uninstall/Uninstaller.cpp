@@ -2,7 +2,9 @@
 // entry after the other, then releases the engine copy and tells the outcome.
 #include <windows.h>
 
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
+#include "base/SharedUseCounts.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "uninstall/RemovalDocument.h"
@@ -26,7 +28,7 @@ void TellOutcome(TUserInterface& ui, const TRemovalOutcome& outcome) {
 }  // namespace
 
 void TPalmInstaller::Uninstall() {
-    const std::string documentPath = Run.Arguments.size() > 1 ? Run.Arguments[1] : std::string();
+    const std::string& documentPath = Run.RemovalDocument;
     if (!FileExists(documentPath)) {
         UI.Show(TTextId::RemovalDataMissing);
         return;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "engine/UninstallListEntry.h"
 #include "support/TestSupport.h"
 
