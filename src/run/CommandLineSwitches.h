@@ -29,11 +29,12 @@ struct TCommandLine {
     std::string refusedArgument;
 };
 
-// Without any switch (a word after one "/" or "-") the arguments stay exactly as
-// given, and are read as the engine always read them ("u <document>",
-// "forceadmin", other words ignored). With one, every argument must be known:
-// the switches (any letter case, "/" or "-"), "u" with its document (given back
-// as "/u"), and "forceadmin", anywhere after the program name. A switch that
+// Without any switch (a word after one "/" or "-") the arguments are read as
+// the engine always read them: the first one, after StripSwitch and compared
+// exactly, is "u" (the second is the document) or "forceadmin", and other words
+// are passed over. With one, every argument must be known: the switches (any
+// letter case, "/" or "-"), "u" with its document, and "forceadmin", anywhere
+// after the program name. A switch that
 // needs a value and has none, or has another switch in its place, is refused,
 // and so is a /lang tag the catalogue does not speak.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
