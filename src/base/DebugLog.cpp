@@ -2,7 +2,7 @@
 
 #include "base/FileBytes.h"
 #include "base/TarvoErrors.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileVersions.h"
 
 namespace tarvo {
 

@@ -4,7 +4,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 
 namespace tarvo {
 

@@ -6,7 +6,6 @@
 
 #include "base/PrivateTempFolder.h"
 #include "base/Registry.h"
-#include "base/SystemRights.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/FileCopying.h"
@@ -20,13 +19,6 @@ namespace {
 // A list of paths for the shell's file operation: one entry, two closing zeros.
 std::string ShellPathList(const std::string& path) { return path + '\0' + '\0'; }
 
-std::string ShortPath(const std::string& path) {
-    char shortPath[MAX_PATH] = {};
-    const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) throw ETarvoError(SystemErrorText(GetLastError()));
-    return std::string(shortPath, length);
-}
-
 void ClearReadOnly(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
@@ -34,17 +26,10 @@ void ClearReadOnly(const std::wstring& path) {
 }
 void ClearReadOnly(const std::string& path) { ClearReadOnly(ExtendedPath(path)); }
 
-std::string WininitPath() { return JoinPath(GetWindowsFolder(), "Wininit.ini"); }
-
-void WriteWininitRename(const std::string& name, const std::string& value) {
-    if (!WritePrivateProfileStringA("rename", name.c_str(), value.c_str(), WininitPath().c_str()))
-        throw ETarvoError(SystemErrorText(GetLastError()));
-}
-
 // The system moves files at its start only within one volume, and moving the
 // caller's source away would take it from the installation media: the new file
 // waits beside its target as a copy of its own.
-bool ReplaceFileAtNtRestart(const std::string& source, const std::string& target) {
+bool StageForNextStart(const std::string& source, const std::string& target) {
     char staged[MAX_PATH] = {};
     if (!GetTempFileNameA(ExtractFilePath(target).c_str(), "tvo", 0, staged)) return false;
     if (CopyFileA(source.c_str(), staged, FALSE)) {
@@ -195,9 +180,8 @@ void ReplaceFileWhole(const std::string& source, const std::string& target, cons
 }
 
 void ReplaceFileAtNextStart(const std::string& source, const std::string& target) {
-    const bool scheduled =
-        IsWindowsNT() ? ReplaceFileAtNtRestart(source, target) : ReplaceFileAtRestart(source, target);
-    if (!scheduled) throw ETarvoError("The file is in use and cannot be replaced at the next start.");
+    if (!StageForNextStart(source, target))
+        throw ETarvoError("The file is in use and cannot be replaced at the next start.");
 }
 
 TFileResult CopyInstallFile(const std::string& source, const std::string& target) {
@@ -208,33 +192,16 @@ TFileResult CopyInstallFile(const std::string& source, const std::string& target
     }
 }
 
-bool ReplaceFileAtRestart(const std::string& source, const std::string& target) {
-    try {
-        const std::string shortSource = ShortPath(source);
-        const std::string shortTarget = ShortPath(target);
-        const std::string copy = GetTempFolder() + ExtractFileName(shortSource);
-        ShellCopyFile(shortSource, copy);
-        ClearReadOnly(copy);
-        WriteWininitRename(shortTarget, copy);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 TFileResult DeleteFileOrDefer(const std::string& path) {
     try {
         if (!FileExists(path)) return kDoneNow;
         const std::wstring file = ExtendedPath(path);
         ClearReadOnly(file);
         if (DeleteFileW(file.c_str())) return kDoneNow;
-        if (IsWindowsNT())
-            // The system carries the list out without redirection.
-            return MoveFileExW(ExtendedPath(SpelledWhereItLies(path)).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT)
-                       ? kDeferredToRestart
-                       : kFailed;
-        WriteWininitRename("NUL", ShortPath(path));
-        return kDeferredToRestart;
+        // The system carries the list out without redirection.
+        return MoveFileExW(ExtendedPath(SpelledWhereItLies(path)).c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT)
+                   ? kDeferredToRestart
+                   : kFailed;
     } catch (...) {
         return kFailed;
     }

@@ -40,7 +40,6 @@ void ReplaceFileWhole(const std::string& source, const std::string& target, cons
 // Has the system put source over target at its next start (target is in use);
 // raises ETarvoError when it cannot.
 void ReplaceFileAtNextStart(const std::string& source, const std::string& target);
-bool ReplaceFileAtRestart(const std::string& source, const std::string& target);
 // The system's list of replacements and deletions for the next start: texts,
 // each ending with a NUL. Taking back removes entries added to it and deletes
 // the waiting copies they name.

@@ -12,7 +12,7 @@ void RestrictLibrarySearch() {
     const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
     if (const auto restrict = GetEntryPoint<TSetDefaultDllDirectories>(kernel, "SetDefaultDllDirectories"))
         if (restrict(LOAD_LIBRARY_SEARCH_SYSTEM32)) return;
-    // Older systems: at least take the current directory out of the search.
+    // Windows 7 without its update KB2533623: at least take the current directory out of the search.
     if (const auto setDirectory = GetEntryPoint<TSetDllDirectoryW>(kernel, "SetDllDirectoryW")) setDirectory(L"");
 }
 

@@ -4,7 +4,8 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo {
 namespace {

@@ -8,7 +8,8 @@
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo {
 namespace {

@@ -3,7 +3,7 @@
 #include "base/Registry.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/RegistryNames.h"
 
 namespace tarvo {
 namespace {

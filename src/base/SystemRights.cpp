@@ -7,18 +7,7 @@
 
 namespace tarvo {
 
-bool IsWindowsNT() {
-    OSVERSIONINFOA info{};
-    info.dwOSVersionInfoSize = sizeof info;
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!GetVersionExA(&info)) return false;
-#pragma GCC diagnostic pop
-    return info.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
-
 bool EnablePrivilege(const std::string& privilegeName, bool enable) {
-    if (!IsWindowsNT()) return true;
     SetLastError(0);
     TKernelHandle token;
     if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.receive())) {

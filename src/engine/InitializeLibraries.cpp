@@ -4,7 +4,8 @@
 #include "base/TextError.h"
 #include "engine/TarvoTypes.h"
 #include "palm/LibraryBinding.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo {
 

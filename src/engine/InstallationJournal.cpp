@@ -6,7 +6,8 @@
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
 
 namespace tarvo {
 

@@ -1,6 +1,6 @@
 #include "engine/InstallerMacros.h"
 
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "engine/TarvoTypes.h"
 
 namespace tarvo {

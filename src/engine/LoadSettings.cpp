@@ -1,5 +1,6 @@
 // LoadSettings: the document beside the engine into the engine object.
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/TarvoErrors.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "palm/LibraryBinding.h"

@@ -4,7 +4,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "settings/XmlDocument.h"
 
 namespace tarvo {

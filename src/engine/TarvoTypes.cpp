@@ -2,7 +2,9 @@
 
 #include "base/TextError.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo {
 std::string RunningProgramPath() {
@@ -23,8 +25,7 @@ void CheckSystemDirectoryWritable(TUserInterface& ui) {
 
 }  // namespace
 
-TPalmInstaller::TPalmInstaller(TUserInterface& ui, std::vector<std::string> arguments)
-    : UI(ui), Run{std::move(arguments), RunningProgramPath()} {
+TPalmInstaller::TPalmInstaller(TUserInterface& ui) : UI(ui), Run{{}, RunningProgramPath()} {
     CheckSystemDirectoryWritable(ui);
 }
 

@@ -29,9 +29,9 @@
 
 namespace tarvo {
 
-// The running engine program and its command line.
+// The running engine program, and what its command line asks of the engine.
 struct TRunEnvironment {
-    std::vector<std::string> Arguments;    // after the program name
+    std::string RemovalDocument;           // the uninstall document the removal reads
     std::string ProgramPath;               // tests point it elsewhere
     std::string ProgramDirectory() const;  // with a trailing delimiter
     // A file the settings name: a relative name lies in the program's directory,
@@ -59,8 +59,8 @@ inline constexpr char kHotSyncWaitText[] = "Please wait while Tarvo restarts Hot
 class TPalmInstaller {
 public:
     // Checks the system directory first: read-only or unreadable shows "read only"
-    // and raises. arguments are the command-line arguments after the program name.
-    TPalmInstaller(TUserInterface& ui, std::vector<std::string> arguments);
+    // and raises.
+    explicit TPalmInstaller(TUserInterface& ui);
     ~TPalmInstaller();
     TPalmInstaller(const TPalmInstaller&) = delete;
     TPalmInstaller& operator=(const TPalmInstaller&) = delete;

@@ -15,7 +15,7 @@
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Libraries.h"
 
 namespace tarvo::launcher {
 namespace {

@@ -6,7 +6,10 @@
 
 #include "base/TextUtils.h"
 #include "base/Registry.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/FilePaths.h"
+#include "base/RegistryNames.h"
+#include "base/TarvoErrors.h"
 #include "palm/ConduitManagerKey.h"
 
 namespace tarvo {

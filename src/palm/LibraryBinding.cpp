@@ -7,7 +7,9 @@
 #include "base/DebugLog.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/TextUtils.h"
-#include "run/RightsCheck.h"
 
 namespace tarvo {
 namespace {
@@ -70,26 +69,41 @@ void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line)
             if (TakeValue(arguments, i, value)) line.checkFolder = value;
         } else if (name == "strict") {
             line.strict = true;
-        } else if (engineWord && !line.engineArguments.empty()) {
+        } else if (engineWord && (line.removal || line.forceAdmin)) {
             refuse(TTextId::EngineWordsTogether);
         } else if (name == "u" || word == "u") {
             if (!TakeValue(arguments, i, value) || value.empty()) refuse(TTextId::UninstallNeedsDocument);
-            line.engineArguments = {"/u", value};
+            line.removal = true;
+            line.removalDocument = value;
         } else if (word == "forceadmin") {
-            line.engineArguments = {argument};
+            line.forceAdmin = true;
         } else {
             refuse(TTextId::UnknownArgument, argument);
         }
     }
 }
 
+// Without a switch only the first argument chooses the road, compared exactly;
+// the removal's document is the second, and every other word is passed over.
+void ReadRunMode(const std::vector<std::string>& arguments, TCommandLine& line) {
+    const std::string mode = arguments.empty() ? std::string() : StripSwitch(arguments.front());
+    line.removal = mode == "u";
+    if (line.removal && arguments.size() > 1) line.removalDocument = arguments[1];
+    line.forceAdmin = mode == "forceadmin";
+}
+
 }  // namespace
+
+std::string StripSwitch(const std::string& text) {
+    if (!text.empty() && IsDelimiter(text[0])) return text.substr(1);
+    return text;
+}
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     TCommandLine line;
     const bool switches = std::any_of(arguments.begin(), arguments.end(), IsSwitch);
     if (!switches) {
-        line.engineArguments = arguments;
+        ReadRunMode(arguments, line);
         return line;
     }
     ReadStrictly(arguments, line);
@@ -97,7 +111,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         line.refusal = TTextId::UnknownArgument;
         line.refusedArgument = "/strict";
     }
-    if (line.check && (!line.engineArguments.empty() || line.help)) {
+    if (line.check && (line.removal || line.forceAdmin || line.help)) {
         line.refusal = TTextId::CheckWithOtherRoads;
         line.refusedArgument.clear();
     }

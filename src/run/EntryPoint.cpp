@@ -20,15 +20,17 @@
 #include "base/QuietUserInterface.h"
 #include "base/TextError.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo {
 namespace {
 
-std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const std::vector<std::string>& arguments,
+std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const TCommandLine& line,
                                                 const std::string& programPath, TUnpackedProduct* unpacked) {
     try {
-        auto installer = std::make_unique<TPalmInstaller>(ui, arguments);
+        auto installer = std::make_unique<TPalmInstaller>(ui);
+        installer->Run.RemovalDocument = line.removalDocument;
         if (!programPath.empty()) installer->Run.ProgramPath = programPath;
         if (unpacked) {
             installer->Run.ProductFolderDiscarded = true;
@@ -84,17 +86,16 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
 // they tell of the outcome; so does the installation's end.
 static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,
                      const std::string& programPath, TUnpackedProduct* unpacked, const TDebugLog& runLog) {
-    const std::vector<std::string>& arguments = line.engineArguments;
-    if (!CheckInstallRights(ui, arguments)) {
+    if (!CheckInstallRights(ui, line)) {
         ui.Show(TTextId::InsufficientRights);
         return;
     }
-    auto installer = CreateInstaller(ui, arguments, programPath, unpacked);
+    auto installer = CreateInstaller(ui, line, programPath, unpacked);
     if (!installer) return;
     if (runLog.Enabled()) installer->Log = runLog;
 
-    if (RunModeArgument(arguments) == "u") {
-        installer->Uninstall();
+    if (line.removal) {
+        installer->Uninstall();  // uninstall/Uninstaller.cpp
         return;
     }
 
@@ -134,9 +135,8 @@ static std::wstring StartedProgramName(const std::string& programPath, const TUn
     return ToWide(ExtractFileName(programPath.empty() ? RunningProgramPath() : programPath));
 }
 
-int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const std::vector<std::string>& arguments,
-             const std::string& programPath, TUnpackedProduct* unpacked) {
-    const TCommandLine line = ParseCommandLine(arguments);
+int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& line, const std::string& programPath,
+             TUnpackedProduct* unpacked) {
     TDebugLog log;
     if (!line.logPath.empty()) log.Path = line.logPath;
     if (line.quiet || !line.logPath.empty()) log.Enable();

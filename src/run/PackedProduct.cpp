@@ -17,7 +17,7 @@
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 
 namespace tarvo {
 namespace {
@@ -69,9 +69,9 @@ void LogRefusal(const TCommandLine& line, TLanguage language, const TProblem& pr
 
 // The run's exit code once the product is unpacked; none when it could not
 // be, and problem says why.
-std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
-                                   const std::vector<std::string>& arguments, const std::wstring& program,
-                                   HANDLE programFile, const launcher::TPayloadPlace& place, TProblem& problem) {
+std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& line,
+                                   const std::wstring& program, HANDLE programFile,
+                                   const launcher::TPayloadPlace& place, TProblem& problem) {
     std::unique_ptr<TPrivateTempFolder> folder;
     try {
         folder = std::make_unique<TPrivateTempFolder>(kUnpackingFolderPrefix, TFolderLock::HeldBeside);
@@ -81,7 +81,7 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
     }
     const std::string path = IncludeTrailingPathDelimiter(folder->Path());
     // The check reads the folder as it is named; it has no spread files.
-    const bool spread = !ParseCommandLine(arguments).check;
+    const bool spread = !line.check;
     const TUnpackResult unpacked = launcher::UnpackCabinet(program, place, ToWide(path), spread);
     if (unpacked.failure != TUnpackFailure::None) {
         problem = Refusal(unpacked);
@@ -105,13 +105,12 @@ std::optional<int> InstallUnpacked(TUserInterface& ui, TWizardHost& wizardHost,
     product.startedAs = FromWide(program);
     for (const auto& member : unpacked.spread)
         product.spreadFiles[UpperCase(FullPath(FromWide(member.named)))] = FromWide(member.placed);
-    return RunTarvo(ui, wizardHost, arguments, engine, &product);
+    return RunTarvo(ui, wizardHost, line, engine, &product);
 }
 
 }  // namespace
 
-std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
-                                    const std::vector<std::string>& arguments) {
+std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& line) {
     const std::wstring program = ProgramPath();
     TFileHandle file(CreateFileW(program.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, 0, nullptr));
@@ -122,11 +121,9 @@ std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
 
     TProblem problem{TTextId::SetupDamaged, search.problem};
     if (search.place) {
-        if (const auto exitCode =
-                InstallUnpacked(ui, wizardHost, arguments, program, file.get(), *search.place, problem))
+        if (const auto exitCode = InstallUnpacked(ui, wizardHost, line, program, file.get(), *search.place, problem))
             return exitCode;
     }
-    const TCommandLine line = ParseCommandLine(arguments);
     if (line.language) ui.SetLanguage(*line.language);
     if (!line.quiet) ui.Show(problem.text, {problem.reason});
     LogRefusal(line, ui.Language(), problem, FromWide(program));

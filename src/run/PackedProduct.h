@@ -5,17 +5,15 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace tarvo {
 
 class TUserInterface;
 class TWizardHost;
+struct TCommandLine;
 
 // The run's exit code when this program carries a product, whole or damaged
 // (1603, nothing installed); none when it is a plain engine.
-std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost,
-                                    const std::vector<std::string>& arguments);
+std::optional<int> RunPackedProduct(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& line);
 
 }  // namespace tarvo

@@ -6,7 +6,6 @@
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
 #include "run/ExitCodes.h"
 
 namespace tarvo {

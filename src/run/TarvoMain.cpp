@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "run/CommandLineSwitches.h"
 #include "run/EntryPoint.h"
 #include "run/ExitCodes.h"
 #include "run/PackedProduct.h"
@@ -40,10 +41,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     tarvo::TWizardWindow wizardWindow(ui);
     int exitCode = tarvo::kExitFailed;
     try {
-        const std::vector<std::string> arguments = CommandLineArguments();
+        const tarvo::TCommandLine line = tarvo::ParseCommandLine(CommandLineArguments());
         // A setup program made by scripts/pack installs the product it carries.
-        const auto packed = tarvo::RunPackedProduct(ui, wizardWindow, arguments);
-        exitCode = packed ? *packed : tarvo::RunTarvo(ui, wizardWindow, arguments);
+        const auto packed = tarvo::RunPackedProduct(ui, wizardWindow, line);
+        exitCode = packed ? *packed : tarvo::RunTarvo(ui, wizardWindow, line);
     } catch (const std::exception& e) {
         // The run catches its own errors; this is the last resort.
         ui.Show(tarvo::TTextId::RunError, {tarvo::MessageIn(ui.Language(), e)});

@@ -11,9 +11,12 @@
 #include "engine/UninstallListEntry.h"
 #include "engine/RecordMerge.h"
 #include "engine/UninstallRecord.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
 #include "base/FileVersions.h"
+#include "base/Folders.h"
 #include "base/RegistryItems.h"
-#include "base/vlInstallUtilities.h"
+#include "base/SharedUseCounts.h"
 #include "palm/ConduitManagerKey.h"
 #include "stages/Changes.h"
 

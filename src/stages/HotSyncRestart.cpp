@@ -10,7 +10,8 @@
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "palm/LibraryBinding.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/Programs.h"
 
 namespace tarvo {
 namespace {

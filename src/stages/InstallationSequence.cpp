@@ -5,7 +5,7 @@
 
 #include "base/TextCatalogue.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Programs.h"
 #include "engine/TarvoTypes.h"
 
 namespace tarvo {

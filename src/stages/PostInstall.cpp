@@ -6,7 +6,8 @@
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Programs.h"
 
 namespace tarvo {
 namespace {

@@ -7,7 +7,8 @@
 #include "base/TextUtils.h"
 #include "stages/ShellLinks.h"
 #include "stages/Shortcuts.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo {
 namespace {

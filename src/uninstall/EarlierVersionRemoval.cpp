@@ -9,7 +9,7 @@
 #include "base/RegistryItems.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "engine/EarlierVersionEntries.h"
 #include "engine/TarvoTypes.h"
 #include "settings/XmlDocument.h"

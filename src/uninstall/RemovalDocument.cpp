@@ -5,7 +5,8 @@
 #include "base/TarvoErrors.h"
 #include "base/TextError.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "engine/UninstallListEntry.h"
 
 namespace tarvo {

@@ -2,7 +2,9 @@
 
 #include "base/LinkSafety.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/FileCopying.h"
+#include "base/Libraries.h"
 #include "engine/TarvoTypes.h"
 #include "uninstall/RemovalSteps.h"
 #include "palm/ConduitManagerCalls.h"

@@ -7,7 +7,7 @@
 #include "base/FileBytes.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
 
 namespace tarvo {
 

@@ -13,7 +13,10 @@
 #include "engine/UninstallListEntry.h"
 #include "palm/LibraryBinding.h"
 #include "uninstall/RemovalProgress.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
+#include "base/RegistryNames.h"
 
 namespace tarvo {
 namespace {

@@ -9,7 +9,8 @@
 
 #include "base/Registry.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
+#include "base/SharedUseCounts.h"
 
 namespace tarvo {
 

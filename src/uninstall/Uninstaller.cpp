@@ -2,9 +2,11 @@
 // entry after the other, then releases the engine copy and tells the outcome.
 #include <windows.h>
 
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
 #include "base/Registry.h"
+#include "base/SharedUseCounts.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "uninstall/RemovalDocument.h"
@@ -29,7 +31,7 @@ void TellOutcome(TUserInterface& ui, const TRemovalOutcome& outcome) {
 }  // namespace
 
 void TPalmInstaller::Uninstall() {
-    const std::string documentPath = Run.Arguments.size() > 1 ? Run.Arguments[1] : std::string();
+    const std::string& documentPath = Run.RemovalDocument;
     if (!FileExists(documentPath)) {
         UI.Show(TTextId::RemovalDataMissing);
         return;

@@ -8,7 +8,7 @@
 #include "base/CommonControls.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Libraries.h"
 #include "wizard/AccessibleProxy.h"
 #include "wizard/WizardControlIds.h"
 #include "wizard/WizardTreeWindow.h"

@@ -1,6 +1,6 @@
 // The wizard's event handlers.
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"

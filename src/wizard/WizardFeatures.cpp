@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileSizeText.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FeatureCards.h"
 #include "wizard/WizardText.h"

@@ -1,6 +1,7 @@
 // What each page's initialiser shows.
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"

@@ -7,7 +7,7 @@
 
 #include "base/FileBytes.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Libraries.h"
 
 namespace tarvo {
 namespace {

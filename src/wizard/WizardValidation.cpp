@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FolderCheck.h"
 #include "wizard/WizardText.h"

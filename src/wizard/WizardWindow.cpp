@@ -5,7 +5,7 @@
 #include "base/CommonControls.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Programs.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FolderBrowser.h"
 #include "wizard/WizardAccessibility.h"

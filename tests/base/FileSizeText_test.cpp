@@ -4,7 +4,7 @@
 #include <winioctl.h>
 
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileSizeText.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {

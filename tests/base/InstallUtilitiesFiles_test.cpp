@@ -7,7 +7,10 @@
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "helpers/FileHolder.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -25,14 +28,6 @@ std::string MissingDrive() {
     for (char letter = 'Q'; letter <= 'Y'; ++letter)
         if (!(drives & (1u << (letter - 'A')))) return std::string(1, letter) + ":";
     return "";
-}
-
-std::string WininitPath() { return JoinPath(GetWindowsFolder(), "Wininit.ini"); }
-
-std::string WininitEntry(const std::string& name) {
-    char value[MAX_PATH] = {};
-    GetPrivateProfileStringA("rename", name.c_str(), "", value, MAX_PATH, WininitPath().c_str());
-    return value;
 }
 
 // The prefix's next start: Wine carries out the moves and deletions waiting for it.
@@ -233,23 +228,7 @@ TEST_F(FileOperations, ReadOnlyAndLongPathsAreRemovedToo) {
 }
 
 // Runs the prefix's restart: everything deferred must be carried out, nothing else touched.
-class RestartWork : public FileOperations {
-protected:
-    void SetUp() override {
-        hadWininit = FileExists(WininitPath());
-        hadWininitBackup = FileExists(JoinPath(GetWindowsFolder(), "wininit.bak"));
-    }
-    void TearDown() override {
-        WritePrivateProfileStringA("rename", nullptr, nullptr, WininitPath().c_str());
-        if (!hadWininit) DeleteFileA(WininitPath().c_str());
-        if (!hadWininitBackup) DeleteFileA(JoinPath(GetWindowsFolder(), "wininit.bak").c_str());
-        FileOperations::TearDown();
-    }
-    bool hadWininit = false;
-    bool hadWininitBackup = false;
-};
-
-TEST_F(RestartWork, FilesInUseAreReplacedAndDeletedAtTheNextStart) {
+TEST_F(FileOperations, FilesInUseAreReplacedAndDeletedAtTheNextStart) {
     const std::string source = scratch.Write("Source\\library.dll", "new content");
     SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY);
     const std::string target = scratch.Write("Target\\library.dll", "old content");
@@ -273,30 +252,6 @@ TEST_F(RestartWork, FilesInUseAreReplacedAndDeletedAtTheNextStart) {
     // The installation's own file stays where it was, and nothing is left beside the target.
     EXPECT_EQ(test::ReadFile(source), "new content");
     EXPECT_EQ(test::DirectoryEntries(ExtractFilePath(target)), std::vector<std::string>{"library.dll"});
-}
-
-TEST_F(RestartWork, ReplaceFileAtRestartGoesThroughWininit) {
-    const std::string source = scratch.Write("Source\\newer.dll", "new content");
-    SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY);
-    const std::string target = scratch.Write("Target\\older.dll", "old content");
-    char shortTarget[MAX_PATH] = {};
-    ASSERT_NE(GetShortPathNameA(target.c_str(), shortTarget, MAX_PATH), 0u);
-
-    ASSERT_TRUE(ReplaceFileAtRestart(source, target));
-    const std::string copy = WininitEntry(shortTarget);
-    EXPECT_TRUE(StartsWith(copy, GetTempFolder())) << copy;
-    EXPECT_EQ(test::ReadFile(copy), "new content");
-    EXPECT_FALSE(IsReadOnly(copy));
-    EXPECT_EQ(test::ReadFile(target), "old content");
-
-    RestartPrefix();
-
-    EXPECT_EQ(test::ReadFile(target), "new content");
-    EXPECT_FALSE(FileExists(copy));
-}
-
-TEST_F(RestartWork, ReplaceFileAtRestartFailsQuietly) {
-    EXPECT_FALSE(ReplaceFileAtRestart(scratch.path() + "missing.dll", scratch.Write("target.dll", "old")));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Programs.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

@@ -7,7 +7,8 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

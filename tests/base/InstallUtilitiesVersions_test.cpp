@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "base/vlInstallUtilities.h"
+#include "base/FileVersions.h"
+#include "base/TarvoErrors.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

@@ -5,7 +5,10 @@
 #include "base/FileBytes.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
+#include "base/SharedUseCounts.h"
+#include "base/TarvoErrors.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

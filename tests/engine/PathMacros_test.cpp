@@ -4,7 +4,7 @@
 
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -126,7 +126,7 @@ TEST(PathMacros, ValuesAreReadAfreshAtEachExpansion) {
 
 TEST(PathMacros, EngineEnvironmentUsesTheMachineAndTheEngine) {
     test::TScriptedUserInterface ui;
-    TPalmInstaller installer(ui, {});
+    TPalmInstaller installer(ui);
     installer.InstallDirectory = "C:\\Target";
     installer.Palm.HotSyncDirectory = "C:\\HotSync";
     const std::string system = GetSystemFolder();

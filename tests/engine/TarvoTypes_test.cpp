@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/TarvoErrors.h"
 #include "engine/TarvoTypes.h"
 #include "support/TestSupport.h"
 
@@ -23,7 +24,7 @@ std::unique_ptr<TPalmInstallerFile> File(const std::string& destination, int16_t
 class EngineObject : public testing::Test {
 protected:
     TScriptedUserInterface ui_;
-    TPalmInstaller installer_{ui_, {}};
+    TPalmInstaller installer_{ui_};
 };
 
 TEST_F(EngineObject, StartValues) {

@@ -8,8 +8,9 @@
 
 #include "base/FileBytes.h"
 #include "base/TextUtils.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
 #include "engine/UninstallListEntry.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "KillSweep.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {

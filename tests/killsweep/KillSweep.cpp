@@ -6,7 +6,8 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {

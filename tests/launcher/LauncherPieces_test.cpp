@@ -10,7 +10,7 @@
 #include "base/PrivateTempFolder.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "launcher/Crc32.h"
 #include "launcher/MemberNames.h"
 #include "launcher/MemberPlaces.h"

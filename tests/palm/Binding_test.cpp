@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "PalmSetup.h"
+#include "run/CommandLineSwitches.h"
 #include "run/EntryPoint.h"
 #include "engine/TarvoTypes.h"
 #include "base/FileBytes.h"
 #include "base/TextUtils.h"
 #include "palm/LibraryBinding.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
 
@@ -43,7 +45,7 @@ protected:
         return setup;
     }
     TPalmInstaller& Engine() {
-        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
+        installer_ = std::make_unique<TPalmInstaller>(ui_);
         return *installer_;
     }
     void AddFile(const std::string& destination, bool notifier = false) {
@@ -225,7 +227,7 @@ TEST_F(Binding, TheEntryPointBindsOnlyWhenTheSettingsNeedPalmDesktop) {
         TScriptedUserInterface ui;
         try {
             TScriptedWizardHost wizard;
-            RunTarvo(ui, wizard, {}, product.path() + "Tarvo.exe");
+            RunTarvo(ui, wizard, ParseCommandLine({}), product.path() + "Tarvo.exe");
         } catch (const std::exception&) {
             // the later stages are not what this test looks at
         }

@@ -21,7 +21,7 @@ protected:
                        {"Bob", 0, "", {}},
                        {"Carol", 0, "", {{"card a", 1001}}, true}};
         standin::InstallStandIn(setup);
-        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
+        installer_ = std::make_unique<TPalmInstaller>(ui_);
         auto file = std::make_unique<TPalmInstallerFile>();
         file->destination = "$PALM_DEVICE";
         installer_->Settings.InstallerFiles.push_back(std::move(file));
@@ -133,7 +133,7 @@ TEST(HotSyncUserList, NoUsersGiveAnEmptyList) {
     standin::InstallStandIn(setup);
     {
         TScriptedUserInterface ui;
-        TPalmInstaller installer(ui, {});
+        TPalmInstaller installer(ui);
         auto file = std::make_unique<TPalmInstallerFile>();
         file->destination = "$PALM_DEVICE";
         installer.Settings.InstallerFiles.push_back(std::move(file));

@@ -11,7 +11,8 @@
 #include "base/WinHandles.h"
 #include "palm/ConduitManagerKey.h"
 #include "palm/PalmDesktopApi.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "support/TestSupport.h"
 
 namespace tarvo::test {

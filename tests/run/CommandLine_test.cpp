@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "EntryCases.h"
 #include "run/CommandLineSwitches.h"
 #include "run/EntryPoint.h"
@@ -15,47 +15,64 @@
 namespace tarvo::test {
 namespace {
 
-TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
+TEST(CommandLine, ReadsTheDeploymentSwitchesAndTheRunMode) {
     using TArguments = std::vector<std::string>;
+    // The run mode: the removal with its document, or forceadmin.
+    struct TMode {
+        bool removal;
+        std::string document;
+        bool forceAdmin;
+        bool operator==(const TMode&) const = default;
+    };
+    const TMode install{false, "", false};
+    const TMode forced{false, "", true};
+    const auto removal = [](const std::string& document) { return TMode{true, document, false}; };
     struct TCase {
         TArguments arguments;
         bool quiet, noRestart, help;
         std::string logPath;
-        TArguments engineArguments;
+        TMode mode;
         bool refused;
     } const cases[] = {
-        // Without a deployment switch the engine reads the arguments as it always did.
-        {{"--u", "x", "FORCEADMIN"}, false, false, false, "", {"--u", "x", "FORCEADMIN"}, false},
-        {{"/u", "C:\\a b.un0"}, false, false, false, "", {"/u", "C:\\a b.un0"}, false},
-        {{"-QUIET", "/S", "/NoRestart"}, true, true, false, "", {}, false},
+        // Without a deployment switch the engine reads the arguments as it always did:
+        // the first one chooses the road, the second is the removal's document.
+        {{"--u", "x", "FORCEADMIN"}, false, false, false, "", install, false},
+        {{}, false, false, false, "", install, false},
+        {{"x", "u"}, false, false, false, "", install, false},
+        {{"u"}, false, false, false, "", removal(""), false},
+        {{"u", "C:\\p.un0", "more"}, false, false, false, "", removal("C:\\p.un0"), false},
+        {{"forceadmin", "u"}, false, false, false, "", forced, false},
+        {{"/u", "C:\\a b.un0"}, false, false, false, "", removal("C:\\a b.un0"), false},
+        {{"-QUIET", "/S", "/NoRestart"}, true, true, false, "", install, false},
         {{"/log", "C:\\x.log", "/u", "C:\\p.un0", "-quiet"},
          true,
          false,
          false,
          "C:\\x.log",
-         {"/u", "C:\\p.un0"},
+         removal("C:\\p.un0"),
          false},
-        {{"/quiet", "forceadmin"}, true, false, false, "", {"forceadmin"}, false},
-        {{"/?"}, false, false, true, "", {}, false},
-        {{"-Help", "/quiet"}, true, false, true, "", {}, false},
-        {{"/quiet", "/x"}, true, false, false, "", {}, true},
-        {{"/quiet", "stray"}, true, false, false, "", {}, true},
-        {{"/quiet", "/log"}, true, false, false, "", {}, true},
-        {{"/quiet", "/u"}, true, false, false, "", {}, true},
-        // /u takes any letter case, as the other switches do, and comes back as "/u".
-        {{"/quiet", "/U", "C:\\p.un0"}, true, false, false, "", {"/u", "C:\\p.un0"}, false},
-        {{"-U", "C:\\p.un0"}, false, false, false, "", {"/u", "C:\\p.un0"}, false},
+        {{"/quiet", "forceadmin"}, true, false, false, "", forced, false},
+        {{"/quiet", "/forceadmin"}, true, false, false, "", forced, false},
+        {{"/?"}, false, false, true, "", install, false},
+        {{"-Help", "/quiet"}, true, false, true, "", install, false},
+        {{"/quiet", "/x"}, true, false, false, "", install, true},
+        {{"/quiet", "stray"}, true, false, false, "", install, true},
+        {{"/quiet", "/log"}, true, false, false, "", install, true},
+        {{"/quiet", "/u"}, true, false, false, "", install, true},
+        // /u takes any letter case, as the other switches do.
+        {{"/quiet", "/U", "C:\\p.un0"}, true, false, false, "", removal("C:\\p.un0"), false},
+        {{"-U", "C:\\p.un0"}, false, false, false, "", removal("C:\\p.un0"), false},
         // A value that is missing, or a switch in its place, is a bad command line.
-        {{"/u", "/quiet"}, true, false, false, "", {}, true},
-        {{"/log", "/quiet"}, true, false, false, "", {}, true},
-        {{"/u"}, false, false, false, "", {}, true},
+        {{"/u", "/quiet"}, true, false, false, "", install, true},
+        {{"/log", "/quiet"}, true, false, false, "", install, true},
+        {{"/u"}, false, false, false, "", install, true},
         // A lone unknown switch too; a word after two dashes stays a word.
-        {{"/frobnicate"}, false, false, false, "", {}, true},
-        {{"-ForceAdmin"}, false, false, false, "", {}, true},
-        {{"/check", "/u", "C:\\p.un0"}, false, false, false, "", {}, true},
+        {{"/frobnicate"}, false, false, false, "", install, true},
+        {{"-ForceAdmin"}, false, false, false, "", install, true},
+        {{"/check", "/u", "C:\\p.un0"}, false, false, false, "", install, true},
         // /strict belongs to /check.
-        {{"/strict"}, false, false, false, "", {}, true},
-        {{"/quiet", "/u", "C:\\p.un0", "forceadmin"}, true, false, false, "", {"/u", "C:\\p.un0"}, true},
+        {{"/strict"}, false, false, false, "", install, true},
+        {{"/quiet", "/u", "C:\\p.un0", "forceadmin"}, true, false, false, "", install, true},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -68,7 +85,8 @@ TEST(CommandLine, ReadsTheDeploymentSwitchesAndKeepsTheEngineArguments) {
         EXPECT_EQ(line.logPath, c.logPath);
         EXPECT_EQ(line.refusal.has_value(), c.refused) << FromWide(RefusalReason(line, TLanguage::English));
         if (!c.refused) {
-            EXPECT_EQ(line.engineArguments, c.engineArguments);
+            EXPECT_TRUE((TMode{line.removal, line.removalDocument, line.forceAdmin} == c.mode))
+                << line.removal << " [" << line.removalDocument << "] " << line.forceAdmin;
         }
     }
 }
@@ -165,7 +183,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(CopyFileA((BinaryDirectory() + "Tarvo.exe").c_str(), engine_.c_str(), FALSE)); }
     int Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.end(), {"/log", log_});
-        return RunTarvo(ui_, wizard_, arguments, engine_);
+        return RunTarvo(ui_, wizard_, ParseCommandLine(arguments), engine_);
     }
     std::string Log() const { return ReadFile(log_); }
 

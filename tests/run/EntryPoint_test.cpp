@@ -1,9 +1,10 @@
 // The entry point's roads, run in-process with scripted message boxes.
 #include <gtest/gtest.h>
 
+#include "run/CommandLineSwitches.h"
 #include "run/EntryPoint.h"
 #include "base/TarvoErrors.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
 #include "EntryCases.h"
@@ -21,7 +22,9 @@ protected:
     void TearDown() override { SetCurrentDirectoryA(savedDirectory_); }
 
     void Settings(const std::string& body) { product_.Write("settings.xml", "<settings>" + body + "</settings>"); }
-    int Run(std::vector<std::string> arguments = {}) { return RunTarvo(ui_, wizard_, arguments, engine_); }
+    int Run(std::vector<std::string> arguments = {}) {
+        return RunTarvo(ui_, wizard_, ParseCommandLine(arguments), engine_);
+    }
 
     TScratchDirectory product_;
     std::string engine_;

@@ -2,6 +2,7 @@
 
 #include "base/LibrarySearch.h"
 #include "base/SystemRights.h"
+#include "run/CommandLineSwitches.h"
 #include "run/RightsCheck.h"
 #include "base/TarvoErrors.h"
 #include "support/TestSupport.h"
@@ -27,15 +28,9 @@ TEST(StripSwitch, RemovesOneLeadingSwitchCharacter) {
     for (const auto& c : cases) EXPECT_EQ(StripSwitch(c.argument), c.stripped) << c.name;
 }
 
-TEST(RunModeArgument, OnlyTheFirstArgumentCounts) {
-    EXPECT_EQ(RunModeArgument({}), "");
-    EXPECT_EQ(RunModeArgument({"-u", "doc"}), "u");
-    EXPECT_EQ(RunModeArgument({"x", "/u"}), "x");
-}
-
 TEST(CheckInstallRights, ForceAdminWarnsAndPasses) {
     TScriptedUserInterface ui;
-    EXPECT_TRUE(CheckInstallRights(ui, {"/forceadmin"}));
+    EXPECT_TRUE(CheckInstallRights(ui, ParseCommandLine({"/forceadmin"})));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
               "Warning: Forcing administrative install.\n\rIf you do not have administrative privileges on this "
@@ -47,12 +42,10 @@ TEST(CheckInstallRights, ForceAdminWarnsAndPasses) {
 TEST(CheckInstallRights, ForceAdminIsCaseSensitiveAndTheNormalTestRuns) {
     // Every Wine user is an administrator, so the normal test passes without a box.
     TScriptedUserInterface ui;
-    EXPECT_TRUE(CheckInstallRights(ui, {"/ForceAdmin"}));
-    EXPECT_TRUE(CheckInstallRights(ui, {}));
+    EXPECT_TRUE(CheckInstallRights(ui, ParseCommandLine({"ForceAdmin"})));
+    EXPECT_TRUE(CheckInstallRights(ui, ParseCommandLine({})));
     EXPECT_TRUE(ui.boxes.empty());
 }
-
-TEST(IsWindowsNT, WineIsOfTheNtFamily) { EXPECT_TRUE(IsWindowsNT()); }
 
 TEST(EnablePrivilege, SwitchesAKnownPrivilegeAndRaisesForAnUnknownName) {
     EXPECT_TRUE(EnablePrivilege("SeShutdownPrivilege", true));

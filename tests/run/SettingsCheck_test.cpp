@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "run/CommandLineSwitches.h"
 #include "run/EntryPoint.h"
 #include "run/SettingsCheckRun.h"
 #include "support/ScriptedWizardHost.h"
@@ -223,12 +224,15 @@ TEST_F(SettingsCheck, TheRunAnswersByItsExitCodeAndLogsTheReport) {
     for (const auto& c : cases) {
         DeleteFileA(log.c_str());
         product.Write("settings.xml", "<settings>" + c.body + "</settings>");
-        EXPECT_EQ(RunTarvo(ui, wizard, {"/check", "/log", log}, product.path() + "Tarvo.exe"), c.exitCode);
+        EXPECT_EQ(RunTarvo(ui, wizard, ParseCommandLine({"/check", "/log", log}), product.path() + "Tarvo.exe"),
+                  c.exitCode);
         EXPECT_NE(ReadFile(log).find(c.logged), std::string::npos) << ReadFile(log);
     }
     // A folder named after the switch; nothing was installed from it.
     product.Write("other\\settings.xml", "<settings>" + FileWith("") + "</settings>");
-    EXPECT_EQ(RunTarvo(ui, wizard, {"-CHECK", product.path() + "other", "/log", log}, product.path() + "Tarvo.exe"), 1);
+    EXPECT_EQ(RunTarvo(ui, wizard, ParseCommandLine({"-CHECK", product.path() + "other", "/log", log}),
+                       product.path() + "Tarvo.exe"),
+              1);
     EXPECT_NE(ReadFile(log).find("Product Name"), std::string::npos) << ReadFile(log);
     EXPECT_FALSE(DirectoryExists("C:\\Tides"));
     EXPECT_TRUE(ui.boxes.empty());

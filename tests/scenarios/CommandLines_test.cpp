@@ -7,7 +7,7 @@
 #include "MachineSnapshot.h"
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 
 namespace tarvo::test {
 namespace {

@@ -9,8 +9,10 @@
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "helpers/FileHolder.h"
+#include "run/CommandLineSwitches.h"
 #include "run/EntryPoint.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/WizardDriver.h"
@@ -233,7 +235,7 @@ TEST_F(Deployment, AForcedRestartIsStartedUnlessNoRestart) {
         TScriptedUserInterface ui;
         TScriptedWizardHost wizard;
 
-        EXPECT_EQ(RunTarvo(ui, wizard, c.arguments, product_.Engine()), c.exitCode);
+        EXPECT_EQ(RunTarvo(ui, wizard, ParseCommandLine(c.arguments), product_.Engine()), c.exitCode);
 
         EXPECT_EQ(ui.restarts, c.restarts);
         EXPECT_EQ(ui.boxes.size(), c.boxes);

@@ -14,7 +14,7 @@
 #include "ScenarioSupport.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

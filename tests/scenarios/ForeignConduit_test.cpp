@@ -12,7 +12,6 @@
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
 #include "palm/PalmDesktopApi.h"
 
 namespace tarvo::test {

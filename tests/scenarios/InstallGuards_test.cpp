@@ -6,7 +6,8 @@
 #include "PalmSetup.h"
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 #include "support/WizardDriver.h"
 
 namespace tarvo::test {

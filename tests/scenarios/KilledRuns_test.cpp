@@ -13,7 +13,9 @@
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/FileSizeText.h"
+#include "base/Folders.h"
 #include "support/WizardDriver.h"
 
 namespace tarvo::test {

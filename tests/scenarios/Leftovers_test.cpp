@@ -12,7 +12,9 @@
 #include "base/Registry.h"
 #include "base/RegistryItems.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

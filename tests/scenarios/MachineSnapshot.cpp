@@ -9,7 +9,8 @@
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/RegistryItems.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

@@ -13,7 +13,8 @@
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

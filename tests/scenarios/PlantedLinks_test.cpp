@@ -9,7 +9,8 @@
 #include "ScenarioSupport.h"
 #include "base/LinkSafety.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
 
 namespace tarvo::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "PalmSetup.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 

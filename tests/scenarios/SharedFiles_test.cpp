@@ -8,7 +8,9 @@
 
 #include "ScenarioSupport.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/FileVersions.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "SettingsFixture.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 
 namespace tarvo::test {
 namespace {

@@ -36,7 +36,7 @@ protected:
     }
     // A fresh engine whose program lies in the scratch folder.
     void NewEngine() {
-        installer = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+        installer = std::make_unique<TPalmInstaller>(ui);
         installer->Run.ProgramPath = scratch.path() + "Tarvo.exe";
     }
     void TearDown() override { installer.reset(); }

@@ -5,7 +5,9 @@
 #include "base/WinHandles.h"
 #include "SettingsFixture.h"
 #include "palm/LibraryBinding.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo::test {
 namespace {

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/TarvoErrors.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallRecord.h"
 #include "stages/Changes.h"

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PalmStageFixture.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 
 namespace tarvo::test {
 namespace {
@@ -266,7 +267,7 @@ TEST(ConduitRegistrationUnbound, BindsPalmDesktopFirstWhenNothingIsBound) {
     standin::InstallStandIn(setup);
     {
         TScriptedUserInterface ui;
-        TPalmInstaller installer(ui, {});
+        TPalmInstaller installer(ui);
         TConduitSettings conduit = Conduit("Tst1");
         installer.RegisterConduit(conduit);
         const Lines calls = standin::ReadJournalCalls();
@@ -290,7 +291,7 @@ TEST(ConduitRegistrationUnbound, BindsPalmDesktopFirstWhenNothingIsBound) {
 TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsSayingSo) {
     standin::RemoveStandIn();
     TScriptedUserInterface ui;
-    TPalmInstaller installer(ui, {});
+    TPalmInstaller installer(ui);
     TConduitSettings conduit = Conduit("Tst1");
     EXPECT_THROW(installer.RegisterConduit(conduit), ERunEnded);
     ASSERT_EQ(ui.boxes.size(), 1u);

@@ -10,7 +10,11 @@
 #include <shlobj.h>
 
 #include "helpers/FileHolder.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
+#include "base/SharedUseCounts.h"
+#include "base/TarvoErrors.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {

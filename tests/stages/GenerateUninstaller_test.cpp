@@ -12,7 +12,11 @@
 #include "palm/LibraryBinding.h"
 #include "settings/XmlDocument.h"
 #include "engine/UninstallRecord.h"
-#include "base/vlInstallUtilities.h"
+#include "base/WinHandles.h"
+#include "base/FilePaths.h"
+#include "base/FileVersions.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -92,7 +96,7 @@ TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
     };
     for (const auto& c : cases) {
         test::TScriptedUserInterface ui;
-        TPalmInstaller installer(ui, {});
+        TPalmInstaller installer(ui);
         AddFile(installer, "$PALM_DEVICE");
         AddFile(installer, c.destination, c.group);
         for (const auto& targets : c.fileTargets) {
@@ -103,7 +107,7 @@ TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
         EXPECT_EQ(installer.HasDesktopFiles(), c.expected) << c.name;
     }
     test::TScriptedUserInterface ui;
-    EXPECT_FALSE(TPalmInstaller(ui, {}).HasDesktopFiles()) << "no files at all";
+    EXPECT_FALSE(TPalmInstaller(ui).HasDesktopFiles()) << "no files at all";
 }
 
 // One installation's engine object, run with a copy of Tarvo.exe under a vendor's
@@ -149,7 +153,7 @@ protected:
     const std::string engineCopy = GetSystemFolder() + "\\Tarvo.exe";
     std::string product = kProduct;
     test::TScriptedUserInterface ui;
-    TPalmInstaller installer{ui, {}};
+    TPalmInstaller installer{ui};
 };
 
 TEST_F(GenerateUninstallerTest, HandheldOnlyInstallationLeavesNothing) {
@@ -196,7 +200,7 @@ TEST_F(GenerateUninstallerTest, SecondInstallationMergesIntoTheNextDocument) {
     installer.FUninstallXml.AppendDeletion(kDeletionFile, "C:\\Game\\old.dat");
     installer.FUninstallXml.AppendRegistryValue("HKEY_CURRENT_USER\\Software\\Game", "Level");
     installer.GenerateUninstaller();
-    TPalmInstaller second(ui, {});
+    TPalmInstaller second(ui);
     Prepare(second);
     AddFile(second, "C:\\Game");
     second.FUninstallXml.AppendDeletion(kDeletionFile, "C:\\GAME\\old.dat");
@@ -287,7 +291,7 @@ TEST_F(GenerateUninstallerTest, EngineCopyIsReplacedOnlyByANewerVersion) {
         RemoveLeftovers();
         ASSERT_TRUE(CopyFileA((test::BinaryDirectory() + c.running).c_str(), program.c_str(), FALSE));
         ASSERT_TRUE(CopyFileA((test::BinaryDirectory() + c.inSystem).c_str(), engineCopy.c_str(), FALSE));
-        TPalmInstaller engine(ui, {});
+        TPalmInstaller engine(ui);
         Prepare(engine);
         AddFile(engine, "C:\\Game");
         engine.GenerateUninstaller();

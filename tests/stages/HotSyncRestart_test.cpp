@@ -11,7 +11,7 @@
 #include "PalmSetup.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Programs.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -68,7 +68,7 @@ protected:
         standin::TStandInSetup setup;
         setup.HsApi = hsApi;
         standin::InstallStandIn(setup);
-        installer_ = std::make_unique<TPalmInstaller>(ui_, std::vector<std::string>{});
+        installer_ = std::make_unique<TPalmInstaller>(ui_);
         installer_->Log.Path = product_.path() + "install.log";
         installer_->Log.Enable();
         installer_->Palm.HotSyncDirectory = standin::StandInHotSyncDirectory();

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "engine/TarvoTypes.h"
 #include "stages/InstallationSequence.h"
 #include "support/TestSupport.h"

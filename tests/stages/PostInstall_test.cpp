@@ -11,7 +11,8 @@
 #include "base/CommandLine.h"
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {

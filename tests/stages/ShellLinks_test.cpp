@@ -10,7 +10,9 @@
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "stages/ShellLinks.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FilePaths.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -197,7 +199,7 @@ protected:
     }
 
     test::TScriptedUserInterface ui;
-    TPalmInstaller installer{ui, {}};
+    TPalmInstaller installer{ui};
 };
 
 TEST_F(CreateShortcutTest, CreatesEveryMissingLevelOfTheLinkFolder) {

@@ -4,7 +4,7 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Libraries.h"
 
 namespace tarvo::test {
 namespace {

@@ -7,7 +7,8 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/FileCopying.h"
+#include "base/FilePaths.h"
 
 namespace tarvo::test {
 
@@ -41,7 +42,7 @@ std::string TScratchDirectory::Write(const std::string& relativeName, const std:
 }
 
 std::unique_ptr<TPalmInstaller> MakeTestEngine(TUserInterface& ui, const std::string& productDirectory) {
-    auto engine = std::make_unique<TPalmInstaller>(ui, std::vector<std::string>{});
+    auto engine = std::make_unique<TPalmInstaller>(ui);
     engine->Run.ProgramPath = productDirectory + "Tarvo.exe";
     engine->Log.Path = productDirectory + "install.log";
     engine->Log.Enable();

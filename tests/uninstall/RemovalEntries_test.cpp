@@ -21,7 +21,7 @@ TEST_F(RemovalEntries, UnregistersOnlyANotifierTheConduitManagerFinds) {
     const std::string palm = InstallPalmDesktop({}, {known});
     const TLibraryHandle conduitManager(LoadLibraryA((palm + "CondMgr.dll").c_str()));
     ASSERT_TRUE(conduitManager);
-    TPalmInstaller installer(ui_, {});
+    TPalmInstaller installer(ui_);
 
     installer.UnregisterNotifier(conduitManager.get(), scratch_.path() + "other.dll");
     installer.UnregisterNotifier(conduitManager.get(), known);

@@ -4,7 +4,7 @@
 #include "StandInLayout.h"
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "engine/UninstallListEntry.h"
 #include "palm/PalmDesktopApi.h"
 
@@ -104,10 +104,9 @@ std::string Removal::WriteSystemFile(const std::string& name, const std::string&
     return path;
 }
 
-void Removal::Run(const std::string& documentPath) { RunWithArguments({"/u", documentPath}); }
-
-void Removal::RunWithArguments(std::vector<std::string> arguments) {
-    TPalmInstaller installer(ui_, std::move(arguments));
+void Removal::Run(const std::string& documentPath) {
+    TPalmInstaller installer(ui_);
+    installer.Run.RemovalDocument = documentPath;
     installer.Run.ProgramPath = startedAs_;
     installer.Uninstall();
 }

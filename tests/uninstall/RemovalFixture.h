@@ -47,7 +47,6 @@ protected:
     std::string WriteSystemFile(const std::string& name, const std::string& bytes);
     // Runs the removal as "/u <document>" would.
     void Run(const std::string& documentPath);
-    void RunWithArguments(std::vector<std::string> arguments);
 
     void SetEngineCount(std::optional<uint32_t> count);
     std::optional<uint32_t> EngineCount() const;

@@ -169,13 +169,11 @@ TEST_F(Uninstall, ReleasesTheEngineCopy) {
 
 TEST_F(Uninstall, WithoutItsDocumentChangesNothing) {
     const std::string file = scratch_.Write("readme.txt", "text");
-    for (const auto& arguments :
-         {std::vector<std::string>{"/u"}, std::vector<std::string>{"/u", scratch_.path() + "missing.un0"},
-          std::vector<std::string>{"/u", ""}}) {
-        SCOPED_TRACE(arguments.size() > 1 ? arguments[1] : "no document path");
+    for (const std::string& document : {scratch_.path() + "missing.un0", std::string()}) {
+        SCOPED_TRACE(document.empty() ? "no document path" : document);
         ui_ = TScriptedUserInterface{};
 
-        RunWithArguments(arguments);
+        Run(document);
 
         const auto box = OnlyBox();
         EXPECT_EQ(box.text, "Unable to locate uninstaller data");

@@ -208,7 +208,7 @@ protected:
     } standIn_;
     const DWORD uiThread_ = GetCurrentThreadId();
     TScriptedUserInterface ui_;
-    TPalmInstaller engine_{ui_, {}};
+    TPalmInstaller engine_{ui_};
     TfrmInstallationWizard form_;
     TWizardWindow window_{ui_};
     bool shown_ = false;

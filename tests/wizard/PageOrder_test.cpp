@@ -26,7 +26,7 @@ protected:
     }
 
     TScriptedUserInterface ui_;
-    TPalmInstaller engine_{ui_, {}};
+    TPalmInstaller engine_{ui_};
     TfrmInstallationWizard form_;
 };
 

@@ -9,7 +9,7 @@
 #include "base/WinHandles.h"
 #include "helpers/FileHolder.h"
 #include "support/PendingRenames.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "run/InstallationRun.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"

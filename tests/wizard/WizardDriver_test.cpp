@@ -6,7 +6,7 @@
 #include <map>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "support/DialogDriver.h"
 #include "support/TestSupport.h"
 #include "support/WizardDriver.h"

@@ -125,7 +125,7 @@ protected:
     } standIn_;
     TScratchDirectory product_;
     TScriptedUserInterface ui_;
-    TPalmInstaller engine_{ui_, {}};
+    TPalmInstaller engine_{ui_};
     TScriptedWizardHost host_;
     TfrmInstallationWizard form_;
 };

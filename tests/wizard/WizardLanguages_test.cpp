@@ -4,7 +4,7 @@
 
 #include "base/TextCatalogue.h"
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
 #include "engine/TarvoTypes.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
@@ -37,7 +37,7 @@ protected:
     }
 
     TScriptedUserInterface ui_;
-    TPalmInstaller engine_{ui_, {}};
+    TPalmInstaller engine_{ui_};
     TScriptedWizardHost host_;
     TfrmInstallationWizard form_;
 };
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, WizardLanguages,
 TEST(WizardLanguage, TheFeatureTreeIsSpokenInTheLanguage) {
     TScriptedUserInterface ui;
     ui.SetLanguage(TLanguage::German);
-    TPalmInstaller engine(ui, {});
+    TPalmInstaller engine(ui);
     TfrmInstallationWizard form;
     form.Installer = &engine;
     TTreeNode root;

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/TextUtils.h"
-#include "base/vlInstallUtilities.h"
+#include "base/Folders.h"
+#include "base/TarvoErrors.h"
 #include "engine/TarvoTypes.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
@@ -55,7 +56,7 @@ protected:
     }
 
     TScriptedUserInterface ui_;
-    TPalmInstaller engine_{ui_, {}};
+    TPalmInstaller engine_{ui_};
     TScriptedWizardHost host_;
     TfrmInstallationWizard form_;
 };
