@@ -6,6 +6,7 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "PalmSetup.h"
 #include "base/vlInstallUtilities.h"
 #include "support/PendingRenames.h"
 
@@ -158,6 +159,87 @@ TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
     return scenario;
 }
 
+constexpr char kPalmProduct[] = "Tarvo Sweep Palm";
+constexpr char kPalmFolder[] = "C:\\Tarvo Sweep Palm";
+constexpr char kPalmValueKey[] = "Software\\Tarvo Sweep Palm";
+constexpr char kConduitCreator[] = "Swep";
+
+// The call journal lies outside the places compared: a killed run's calls stay in it.
+std::string PalmJournal() { return JoinPath(GetTempFolder(), "tarvo-killsweep-journal.txt"); }
+
+// The stand-in Palm Desktop afresh with two HotSync users, the first with a
+// card, and what a run of the Palm product can leave taken away.
+void CleanPalmBase() {
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(kPalmProduct));
+    DeleteProductDocuments(kPalmProduct);
+    RemoveTree(kPalmFolder);
+    DeleteRegistryTree(HKEY_CURRENT_USER, kPalmValueKey);
+    const std::string engineCopy = SystemFile("Tarvo.exe");
+    for (const auto& path : {engineCopy, engineCopy + ".new", std::string(kPalmFolder) + "\\sweepconduit.dll"})
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+    DeleteFileA(engineCopy.c_str());
+    DeleteFileA((engineCopy + ".new").c_str());
+    standin::TStandInSetup setup;
+    setup.Users = {{"Alice", 0, "", {{"SD Card"}}}, {"Bob"}};
+    setup.JournalPath = PalmJournal();
+    standin::InstallStandIn(setup);
+    TRegistryKey shared;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_READ, nullptr, shared.receive(), nullptr);
+}
+
+std::string PalmFile(const std::string& name, const std::string& more = "") {
+    return "<installationFile><fileName>" + name + "</fileName><destination>$PALM_DEVICE</destination>" + more +
+           "</installationFile>";
+}
+
+// Handheld files for both users (one large enough that a kill lands in its
+// queueing), one forced onto the card, a conduit that is also a notifier and a
+// registry file. Not silent, with a file group: the unattended wizard's feature
+// page takes the card by default.
+std::shared_ptr<TProductFolder> PalmProduct() {
+    auto product = std::make_shared<TProductFolder>();
+    product->CopyBuilt("selfregistering.dll", "sweepconduit.dll");
+    product->Write("app.prc", "the handheld program");
+    product->Write("big.pdb", std::string(8 << 20, 'p'));
+    product->Write("card.pdb", "for the card");
+    product->Write("values.reg", std::string("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\") + kPalmValueKey +
+                                     "\\FromFile]\r\n\"Imported\"=\"yes\"\r\n");
+    product->Settings(std::string("<productName>") + kPalmProduct + "</productName><defaultPCInstallationPath>" +
+                      kPalmFolder + "</defaultPCInstallationPath>" +
+                      "<installationFile><fileName>sweepconduit.dll</fileName><destination>$USERINSTALLDIR"
+                      "</destination><registerAsNotifier>true</registerAsNotifier><conduit><fileName>"
+                      "sweepconduit.dll</fileName><creatorID>" +
+                      kConduitCreator + "</creatorID><priority>2</priority></conduit></installationFile>" +
+                      PalmFile("app.prc") + PalmFile("big.pdb") +
+                      "<fileGroup><id>1</id><description>Card</description></fileGroup>" +
+                      PalmFile("card.pdb",
+                               "<cardInstallable>true</cardInstallable><forceCardInstallation>true"
+                               "</forceCardInstallation><fileGroup>1</fileGroup>") +
+                      "<registryChanges><registryFile><fileName>values.reg</fileName></registryFile>"
+                      "</registryChanges>");
+    return product;
+}
+
+// What of the Palm product is not installed, for both users and the card.
+std::vector<std::string> MissingOfPalmProduct() {
+    std::vector<std::string> missing;
+    std::vector<std::string> queued;
+    for (const char* user : {"Alice", "Bob"})
+        for (const char* name : {"app.prc", "big.pdb"})
+            queued.push_back(JoinPath(standin::InstallQueueDirectory(user), name));
+    queued.push_back(JoinPath(standin::CardQueueDirectory("Alice", standin::kFirstSlotRef), "card.pdb"));
+    for (const auto& file : queued)
+        if (!FileExists(file)) missing.push_back(file);
+    if (standin::ConduitEntryKey(kConduitCreator).empty()) missing.push_back("the conduit");
+    const auto notifiers = standin::RegisteredNotifiers();
+    if (std::none_of(notifiers.begin(), notifiers.end(),
+                     [](const std::string& path) { return LowerCase(path).ends_with("sweepconduit.dll"); }))
+        missing.push_back("the notifier");
+    if (ReadRegistryString(HKEY_CURRENT_USER, std::string(kPalmValueKey) + "\\FromFile", "Imported") != "yes")
+        missing.push_back("the registry file's value");
+    return missing;
+}
+
 // FNV-1a, as the snapshot hashes files.
 std::string Hash(const std::string& bytes) {
     uint64_t hash = 14695981039346656037ull;
@@ -192,10 +274,44 @@ TSweepScenario RemovalScenario() {
     return scenario;
 }
 
+TSweepScenario PalmScenario() {
+    const auto product = PalmProduct();
+    TSweepScenario scenario;
+    scenario.productName = kPalmProduct;
+    scenario.cleanBase = CleanPalmBase;
+    scenario.prepare = [] {};
+    scenario.killedCommand = [engine = product->Engine()] { return Quoted(engine); };
+    scenario.killedDirectory = product->path();
+    scenario.productFolder = product->path();
+    scenario.places = {{}, {GetSystemFolder()}, InstallationKeys()};
+    scenario.places.Keys.push_back({HKEY_CURRENT_USER, kPalmValueKey});
+    scenario.hashedTrees = {kPalmFolder, standin::TStandInSetup{}.HotSyncDirectory};
+    scenario.folders = {product};
+    scenario.missingAfterRun = MissingOfPalmProduct;
+    return scenario;
+}
+
+TSweepScenario PalmRemovalScenario() {
+    TSweepScenario scenario = PalmScenario();
+    const std::string engine = scenario.folders.front()->Engine(), folder = scenario.folders.front()->path();
+    scenario.prepare = [engine, folder] { RunQuietly(Quoted(engine), folder); };
+    scenario.killedCommand = [] { return QuietRemovalCommand(kPalmProduct); };
+    scenario.killedDirectory = "";
+    scenario.missingAfterPrepare = MissingOfPalmProduct;
+    scenario.missingAfterRun = {};
+    scenario.moments = {
+        {"the conduit is gone", [] { return standin::ConduitEntryKey(kConduitCreator).empty(); }},
+        {"the queued files are gone", [] { return !FileExists(standin::InstallQueueDirectory("Bob") + "\\big.pdb"); }},
+        {"the list entry is gone", [] { return !RegistryKeyExists(HKEY_LOCAL_MACHINE, ListEntryKey(kPalmProduct)); }},
+    };
+    return scenario;
+}
+
 TKillSweep::TKillSweep(TSweepScenario scenario)
     : scenario_(std::move(scenario)), logPath_(JoinPath(GetTempFolder(), "tarvo-killsweep.log")) {
     scenario_.cleanBase();
     scenario_.prepare();
+    AddMissing(scenario_.missingAfterPrepare, "before the run");
     DeleteFileA(logPath_.c_str());
     const LONGLONG start = Microseconds();
     const long exitCode =
@@ -203,12 +319,18 @@ TKillSweep::TKillSweep(TSweepScenario scenario)
     duration_ = Microseconds() - start;
     log_ = LogLines(logPath_);
     if (!Succeeded(exitCode)) problems_.push_back("the run without a kill ended " + std::to_string(exitCode));
+    AddMissing(scenario_.missingAfterRun, "after the run");
     const std::vector<std::string> followUp = FollowUp();
     problems_.insert(problems_.end(), followUp.begin(), followUp.end());
     reference_ = Snapshot();
 }
 
 TKillSweep::~TKillSweep() { scenario_.cleanBase(); }
+
+void TKillSweep::AddMissing(const std::function<std::vector<std::string>()>& missing, const std::string& when) {
+    if (!missing) return;
+    for (const auto& thing : missing()) problems_.push_back(when + ", missing: " + thing);
+}
 
 size_t TKillSweep::StepOf(const std::string& text) const {
     for (size_t i = 0; i < log_.size(); ++i)

@@ -41,6 +41,10 @@ struct TSweepScenario {
     TSnapshotPlaces places;
     std::vector<std::string> hashedTrees;  // every file below them by its contents
     std::vector<std::string> hashedFiles;
+    // What of the product the machine lacks after the run without a kill (after
+    // prepare, for a removal): the sweep must kill runs that do what they claim.
+    std::function<std::vector<std::string>()> missingAfterRun{};
+    std::function<std::vector<std::string>()> missingAfterPrepare{};
     // Moments of a run that writes no steps (a removal), as the machine shows them.
     std::vector<std::pair<std::string, std::function<bool()>>> moments{};
 };
@@ -64,6 +68,7 @@ public:
 
 private:
     std::vector<std::string> FollowUp();
+    void AddMissing(const std::function<std::vector<std::string>()>& missing, const std::string& when);
     TMachineSnapshot Snapshot() const;
 
     TSweepScenario scenario_;
@@ -99,6 +104,11 @@ size_t InstantsPerStep(size_t fallback);
 TSweepScenario DesktopScenario(int files);
 TSweepScenario OverItselfScenario();
 TSweepScenario RemovalScenario();
+// The Palm product: two HotSync users of the stand-in Palm Desktop, the first
+// with a card; handheld files for both and onto the card, a conduit that is a
+// notifier too, and a registry file.
+TSweepScenario PalmScenario();
+TSweepScenario PalmRemovalScenario();
 // Whether the product has an entry in the list of installed programs.
 bool ListEntryExists();
 
