@@ -7,6 +7,7 @@
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "PalmSetup.h"
+#include "base/PrivateTempFolder.h"
 #include "base/vlInstallUtilities.h"
 #include "support/PendingRenames.h"
 
@@ -143,6 +144,17 @@ std::shared_ptr<TProductFolder> DesktopProduct(int files, bool second) {
     return product;
 }
 
+// What of the desktop product is not installed (another program's readme stays theirs).
+std::vector<std::string> MissingOfDesktopProduct() {
+    std::vector<std::string> missing;
+    for (const auto& file :
+         {std::string(kFolder) + "\\app.txt", std::string(kFolder) + "\\Data\\part0.txt", SystemFile(kNewLibrary)})
+        if (!FileExists(file)) missing.push_back(file);
+    if (ReadFile(SystemFile(kTheirLibrary)) != "our library") missing.push_back("our library over theirs");
+    if (ReadRegistryString(HKEY_CURRENT_USER, kValueKey, "Kept") != "set") missing.push_back("the registry value");
+    return missing;
+}
+
 TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
     TSweepScenario scenario;
     scenario.productName = kProduct;
@@ -150,11 +162,13 @@ TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
     scenario.prepare = [] {};
     scenario.killedCommand = [engine = product->Engine()] { return Quoted(engine); };
     scenario.killedDirectory = product->path();
-    scenario.productFolder = product->path();
+    scenario.installCommand = Quoted(product->Engine());
+    scenario.installDirectory = product->path();
     scenario.places = {{}, {GetSystemFolder()}, InstallationKeys()};
     scenario.places.Keys.push_back({HKEY_CURRENT_USER, kValueKey});
     scenario.hashedTrees = {kFolder};
     scenario.hashedFiles = {SystemFile(kTheirLibrary), SystemFile(kNewLibrary)};
+    scenario.missingAfterRun = MissingOfDesktopProduct;
     scenario.folders = {product};
     return scenario;
 }
@@ -240,6 +254,14 @@ std::vector<std::string> MissingOfPalmProduct() {
     return missing;
 }
 
+// The folders packed setup programs unpack into, in the temporary folder.
+std::vector<std::string> UnpackingFolders() {
+    std::vector<std::string> folders;
+    for (const auto& name : DirectoryEntries(GetTempFolder()))
+        if (StartsWith(name, kUnpackingFolderPrefix)) folders.push_back(name);
+    return folders;
+}
+
 // FNV-1a, as the snapshot hashes files.
 std::string Hash(const std::string& bytes) {
     uint64_t hash = 14695981039346656037ull;
@@ -265,6 +287,8 @@ TSweepScenario RemovalScenario() {
     scenario.prepare = [engine, folder] { RunQuietly(Quoted(engine), folder); };
     scenario.killedCommand = [] { return QuietRemovalCommand(kProduct); };
     scenario.killedDirectory = "";
+    scenario.missingAfterPrepare = MissingOfDesktopProduct;
+    scenario.missingAfterRun = {};
     scenario.moments = {
         {"the product's first file is gone", [] { return !FileExists(std::string(kFolder) + "\\app.txt"); }},
         {"its library is gone", [] { return !FileExists(SystemFile(kNewLibrary)); }},
@@ -282,7 +306,8 @@ TSweepScenario PalmScenario() {
     scenario.prepare = [] {};
     scenario.killedCommand = [engine = product->Engine()] { return Quoted(engine); };
     scenario.killedDirectory = product->path();
-    scenario.productFolder = product->path();
+    scenario.installCommand = Quoted(product->Engine());
+    scenario.installDirectory = product->path();
     scenario.places = {{}, {GetSystemFolder()}, InstallationKeys()};
     scenario.places.Keys.push_back({HKEY_CURRENT_USER, kPalmValueKey});
     scenario.hashedTrees = {kPalmFolder, standin::TStandInSetup{}.HotSyncDirectory};
@@ -303,6 +328,36 @@ TSweepScenario PalmRemovalScenario() {
         {"the conduit is gone", [] { return standin::ConduitEntryKey(kConduitCreator).empty(); }},
         {"the queued files are gone", [] { return !FileExists(standin::InstallQueueDirectory("Bob") + "\\big.pdb"); }},
         {"the list entry is gone", [] { return !RegistryKeyExists(HKEY_LOCAL_MACHINE, ListEntryKey(kPalmProduct)); }},
+    };
+    return scenario;
+}
+
+TSweepScenario PackedScenario() {
+    // The download folder; the desktop product's places and base.
+    const auto downloads = std::make_shared<TProductFolder>();
+    TSweepScenario scenario = DesktopBase(downloads);
+    const std::string setup = downloads->path() + "Setup Sweep.exe";
+    CopyFileA((BinaryDirectory() + "launcher-packages\\sweep.exe").c_str(), setup.c_str(), FALSE);
+    scenario.killedCommand = [setup] { return Quoted(setup); };
+    scenario.killedDirectory = downloads->path();
+    scenario.installCommand = Quoted(setup);
+    scenario.installDirectory = downloads->path();
+    scenario.observed = [] {
+        std::vector<std::string> left = UnpackingFolders();
+        for (auto& name : left) name = "an unpacking folder " + name;
+        return left;
+    };
+    const auto unpacked = [](const char* name) {
+        return [name] {
+            const auto folders = UnpackingFolders();
+            return !folders.empty() && FileExists(JoinPath(JoinPath(GetTempFolder(), folders.front()), name));
+        };
+    };
+    scenario.moments = {
+        {"its unpacking folder is made", [] { return !UnpackingFolders().empty(); }},
+        {"the engine is unpacked", unpacked("Tarvo.exe")},
+        {"the large library is unpacking", unpacked("SweepNew.dll")},
+        {"the settings are unpacked", unpacked("settings.xml")},
     };
     return scenario;
 }
@@ -348,10 +403,7 @@ std::vector<std::string> TKillSweep::FollowUp() {
         if (!Succeeded(exitCode)) problems.push_back("the list entry's removal ended " + std::to_string(exitCode));
     }
     if (!QuietRemovalCommand(scenario_.productName).empty()) problems.push_back("the list entry stays");
-    const TProductFolder* product = nullptr;
-    for (const auto& folder : scenario_.folders)
-        if (folder->path() == scenario_.productFolder) product = folder.get();
-    const long installed = RunQuietly(Quoted(product->Engine()), product->path());
+    const long installed = RunQuietly(scenario_.installCommand, scenario_.installDirectory);
     if (!Succeeded(installed)) problems.push_back("the next installation ended " + std::to_string(installed));
     const long removed = RunQuietly(QuietRemovalCommand(scenario_.productName));
     if (!Succeeded(removed)) problems.push_back("its removal ended " + std::to_string(removed));
@@ -366,9 +418,10 @@ TMachineSnapshot TKillSweep::Snapshot() const {
     // The engine copy is left out of the places (a removal run from it may leave
     // it to the next start), but not what it holds while it is there.
     const std::string engineCopy = SystemFile("Tarvo.exe");
-    if (FileExists(engineCopy) &&
-        ReadFile(engineCopy).size() != ReadFile(JoinPath(scenario_.productFolder, "Tarvo.exe")).size())
+    if (FileExists(engineCopy) && ReadFile(engineCopy).size() != ReadFile(BinaryDirectory() + "Tarvo.exe").size())
         items.insert("a damaged engine copy");
+    if (scenario_.observed)
+        for (const auto& item : scenario_.observed()) items.insert(item);
     return items;
 }
 

@@ -36,11 +36,14 @@ struct TSweepScenario {
     std::string killedDirectory;
     // The product installed again after the kill, and removed; the folders the
     // scenario's runs need, kept while it lasts.
-    std::string productFolder;
+    std::string installCommand;
+    std::string installDirectory;
     std::vector<std::shared_ptr<TProductFolder>> folders;
     TSnapshotPlaces places;
     std::vector<std::string> hashedTrees;  // every file below them by its contents
     std::vector<std::string> hashedFiles;
+    // More of the machine to compare, as items of the snapshot.
+    std::function<std::vector<std::string>()> observed{};
     // What of the product the machine lacks after the run without a kill (after
     // prepare, for a removal): the sweep must kill runs that do what they claim.
     std::function<std::vector<std::string>()> missingAfterRun{};
@@ -109,6 +112,10 @@ TSweepScenario RemovalScenario();
 // notifier too, and a registry file.
 TSweepScenario PalmScenario();
 TSweepScenario PalmRemovalScenario();
+// The desktop product as a setup program packed by scripts/pack
+// (tests/launcher/packing.sh), killed while it unpacks and installs; no
+// unpacking folder may stay after the next runs.
+TSweepScenario PackedScenario();
 // Whether the product has an entry in the list of installed programs.
 bool ListEntryExists();
 

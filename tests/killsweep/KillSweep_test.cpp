@@ -32,6 +32,7 @@ const TSweptRun kRuns[] = {
     {"removal", RemovalScenario},
     {"Palm_product", PalmScenario},
     {"Palm_products_removal", PalmRemovalScenario},
+    {"packed_setup_program", PackedScenario},
 };
 
 class KillSweep : public testing::TestWithParam<TSweptRun> {
