@@ -84,20 +84,26 @@ void DeleteProductDocuments(const std::string& productName) {
         if (StartsWith(LowerCase(name), LowerCase(productName) + ".un")) DeleteFileA(SystemFile(name).c_str());
 }
 
+// The product's list entry, documents, folder and values, the engine copy, and
+// the counts of the engine copy and of the paths named.
+void RemoveProductTraces(const char* product, const char* folder, const char* valueKey,
+                         std::vector<std::string> counted) {
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(product));
+    DeleteProductDocuments(product);
+    RemoveTree(folder);
+    DeleteRegistryTree(HKEY_CURRENT_USER, valueKey);
+    const std::string engineCopy = SystemFile("Tarvo.exe");
+    counted.insert(counted.end(), {engineCopy, engineCopy + ".new"});
+    for (const auto& path : counted) RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+    DeleteFileA(engineCopy.c_str());
+    DeleteFileA((engineCopy + ".new").c_str());
+}
+
 // Everything a run of the product can leave, taken away, and the other
 // programs' files and counts as they were.
 void CleanDesktopBase() {
-    DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(kProduct));
-    DeleteProductDocuments(kProduct);
-    RemoveTree(kFolder);
-    DeleteRegistryTree(HKEY_CURRENT_USER, kValueKey);
-    const std::string engineCopy = SystemFile("Tarvo.exe");
-    for (const auto& path :
-         {SystemFile(kNewLibrary), engineCopy, engineCopy + ".new", std::string(kFolder) + "\\readme.txt"})
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+    RemoveProductTraces(kProduct, kFolder, kValueKey, {SystemFile(kNewLibrary), std::string(kFolder) + "\\readme.txt"});
     DeleteFileA(SystemFile(kNewLibrary).c_str());
-    DeleteFileA(engineCopy.c_str());
-    DeleteFileA((engineCopy + ".new").c_str());
     for (const auto& name : DirectoryEntries(GetSystemFolder()))
         if (StartsWith(LowerCase(name), "tvo") && LowerCase(name).ends_with(".tmp"))
             DeleteFileA(SystemFile(name).c_str());
@@ -155,21 +161,40 @@ std::vector<std::string> MissingOfDesktopProduct() {
     return missing;
 }
 
-TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
+// A run of the product's engine that installs it, killed, and installed again after.
+TSweepScenario InstallationOf(const std::string& productName, std::shared_ptr<TProductFolder> product,
+                              std::function<void()> cleanBase, const std::string& valueKey) {
     TSweepScenario scenario;
-    scenario.productName = kProduct;
-    scenario.cleanBase = CleanDesktopBase;
+    scenario.productName = productName;
+    scenario.cleanBase = std::move(cleanBase);
     scenario.prepare = [] {};
     scenario.killedCommand = [engine = product->Engine()] { return Quoted(engine); };
     scenario.killedDirectory = product->path();
     scenario.installCommand = Quoted(product->Engine());
     scenario.installDirectory = product->path();
     scenario.places = {{}, {GetSystemFolder()}, InstallationKeys()};
-    scenario.places.Keys.push_back({HKEY_CURRENT_USER, kValueKey});
+    scenario.places.Keys.push_back({HKEY_CURRENT_USER, valueKey});
+    scenario.folders = {product};
+    return scenario;
+}
+
+// The installation done beforehand and its removal killed instead.
+TSweepScenario RemovalOf(TSweepScenario scenario) {
+    scenario.prepare = [command = scenario.installCommand, folder = scenario.installDirectory] {
+        RunQuietly(command, folder);
+    };
+    scenario.killedCommand = [name = scenario.productName] { return QuietRemovalCommand(name); };
+    scenario.killedDirectory = "";
+    scenario.missingAfterPrepare = scenario.missingAfterRun;
+    scenario.missingAfterRun = {};
+    return scenario;
+}
+
+TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
+    TSweepScenario scenario = InstallationOf(kProduct, std::move(product), CleanDesktopBase, kValueKey);
     scenario.hashedTrees = {kFolder};
     scenario.hashedFiles = {SystemFile(kTheirLibrary), SystemFile(kNewLibrary)};
     scenario.missingAfterRun = MissingOfDesktopProduct;
-    scenario.folders = {product};
     return scenario;
 }
 
@@ -184,15 +209,7 @@ std::string PalmJournal() { return JoinPath(GetTempFolder(), "tarvo-killsweep-jo
 // The stand-in Palm Desktop afresh with two HotSync users, the first with a
 // card, and what a run of the Palm product can leave taken away.
 void CleanPalmBase() {
-    DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(kPalmProduct));
-    DeleteProductDocuments(kPalmProduct);
-    RemoveTree(kPalmFolder);
-    DeleteRegistryTree(HKEY_CURRENT_USER, kPalmValueKey);
-    const std::string engineCopy = SystemFile("Tarvo.exe");
-    for (const auto& path : {engineCopy, engineCopy + ".new", std::string(kPalmFolder) + "\\sweepconduit.dll"})
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
-    DeleteFileA(engineCopy.c_str());
-    DeleteFileA((engineCopy + ".new").c_str());
+    RemoveProductTraces(kPalmProduct, kPalmFolder, kPalmValueKey, {std::string(kPalmFolder) + "\\sweepconduit.dll"});
     standin::TStandInSetup setup;
     setup.Users = {{"Alice", 0, "", {{"SD Card"}}}, {"Bob"}};
     setup.JournalPath = PalmJournal();
@@ -282,13 +299,7 @@ TSweepScenario OverItselfScenario() {
 }
 
 TSweepScenario RemovalScenario() {
-    TSweepScenario scenario = DesktopBase(DesktopProduct(3, false));
-    const std::string engine = scenario.folders.front()->Engine(), folder = scenario.folders.front()->path();
-    scenario.prepare = [engine, folder] { RunQuietly(Quoted(engine), folder); };
-    scenario.killedCommand = [] { return QuietRemovalCommand(kProduct); };
-    scenario.killedDirectory = "";
-    scenario.missingAfterPrepare = MissingOfDesktopProduct;
-    scenario.missingAfterRun = {};
+    TSweepScenario scenario = RemovalOf(DesktopBase(DesktopProduct(3, false)));
     scenario.moments = {
         {"the product's first file is gone", [] { return !FileExists(std::string(kFolder) + "\\app.txt"); }},
         {"its library is gone", [] { return !FileExists(SystemFile(kNewLibrary)); }},
@@ -299,31 +310,14 @@ TSweepScenario RemovalScenario() {
 }
 
 TSweepScenario PalmScenario() {
-    const auto product = PalmProduct();
-    TSweepScenario scenario;
-    scenario.productName = kPalmProduct;
-    scenario.cleanBase = CleanPalmBase;
-    scenario.prepare = [] {};
-    scenario.killedCommand = [engine = product->Engine()] { return Quoted(engine); };
-    scenario.killedDirectory = product->path();
-    scenario.installCommand = Quoted(product->Engine());
-    scenario.installDirectory = product->path();
-    scenario.places = {{}, {GetSystemFolder()}, InstallationKeys()};
-    scenario.places.Keys.push_back({HKEY_CURRENT_USER, kPalmValueKey});
+    TSweepScenario scenario = InstallationOf(kPalmProduct, PalmProduct(), CleanPalmBase, kPalmValueKey);
     scenario.hashedTrees = {kPalmFolder, standin::TStandInSetup{}.HotSyncDirectory};
-    scenario.folders = {product};
     scenario.missingAfterRun = MissingOfPalmProduct;
     return scenario;
 }
 
 TSweepScenario PalmRemovalScenario() {
-    TSweepScenario scenario = PalmScenario();
-    const std::string engine = scenario.folders.front()->Engine(), folder = scenario.folders.front()->path();
-    scenario.prepare = [engine, folder] { RunQuietly(Quoted(engine), folder); };
-    scenario.killedCommand = [] { return QuietRemovalCommand(kPalmProduct); };
-    scenario.killedDirectory = "";
-    scenario.missingAfterPrepare = MissingOfPalmProduct;
-    scenario.missingAfterRun = {};
+    TSweepScenario scenario = RemovalOf(PalmScenario());
     scenario.moments = {
         {"the conduit is gone", [] { return standin::ConduitEntryKey(kConduitCreator).empty(); }},
         {"the queued files are gone", [] { return !FileExists(standin::InstallQueueDirectory("Bob") + "\\big.pdb"); }},
