@@ -431,15 +431,20 @@ std::vector<std::string> TKillSweep::Try(const TKillInstant& instant) {
             Sleep(200);
             run = std::make_unique<TProgramUnderTest>(command, scenario_.killedDirectory);
         }
-        const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run->processId()));
+        const TKernelHandle process(
+            OpenProcess(PROCESS_TERMINATE | PROCESS_SET_QUOTA | SYNCHRONIZE, FALSE, run->processId()));
         if (!run->started() || !process) return {"the run did not start"};
+        // What the run starts (regedit) goes with it, as at a power cut: left
+        // alone, one that lost its file waits on a box for good.
+        const TKernelHandle job(CreateJobObjectA(nullptr, nullptr));
+        const bool inJob = job && AssignProcessToJobObject(job.get(), process.get());
         while ((instant.logLines > 0 && LineCount(logPath_) < instant.logLines) ||
                (instant.reached && !instant.reached()))
             if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) break;
         const LONGLONG until = Microseconds() + instant.delayMicroseconds;
         while (Microseconds() < until && WaitForSingleObject(process.get(), 0) != WAIT_OBJECT_0) {
         }
-        TerminateProcess(process.get(), 9);
+        if (!inJob || !TerminateJobObject(job.get(), 9)) TerminateProcess(process.get(), 9);
         WaitForSingleObject(process.get(), 10000);
     }
     std::vector<std::string> differences = FollowUp();

@@ -48,7 +48,8 @@ struct TSweepScenario {
     // prepare, for a removal): the sweep must kill runs that do what they claim.
     std::function<std::vector<std::string>()> missingAfterRun{};
     std::function<std::vector<std::string>()> missingAfterPrepare{};
-    // Moments of a run that writes no steps (a removal), as the machine shows them.
+    // Moments of a run between or without steps of its log (a removal, the
+    // unpacking of a setup program), as the machine shows them.
     std::vector<std::pair<std::string, std::function<bool()>>> moments{};
 };
 

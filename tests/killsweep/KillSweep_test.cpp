@@ -1,6 +1,8 @@
-// The kill sweep: an installation, one over an earlier installation and a
-// removal, each killed after every step of its log and at instants spread over
-// it. TARVO_KILLSWEEP_INSTANTS asks for more instants per step (scripts/killsweep).
+// The kill sweep: the desktop product's installation, one over an earlier
+// installation and its removal, the Palm product's installation and removal,
+// and a packed setup program, each killed after every step of its log and at
+// instants spread over it. TARVO_KILLSWEEP_INSTANTS asks for more instants per
+// step (scripts/killsweep).
 #include <gtest/gtest.h>
 
 #include <cstdio>
