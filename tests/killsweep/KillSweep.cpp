@@ -6,8 +6,10 @@
 
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
+#include "PalmSetup.h"
 #include "base/FilePaths.h"
 #include "base/Folders.h"
+#include "base/PrivateTempFolder.h"
 #include "support/PendingRenames.h"
 
 namespace tarvo::test {
@@ -83,20 +85,26 @@ void DeleteProductDocuments(const std::string& productName) {
         if (StartsWith(LowerCase(name), LowerCase(productName) + ".un")) DeleteFileA(SystemFile(name).c_str());
 }
 
+// The product's list entry, documents, folder and values, the engine copy, and
+// the counts of the engine copy and of the paths named.
+void RemoveProductTraces(const char* product, const char* folder, const char* valueKey,
+                         std::vector<std::string> counted) {
+    DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(product));
+    DeleteProductDocuments(product);
+    RemoveTree(folder);
+    DeleteRegistryTree(HKEY_CURRENT_USER, valueKey);
+    const std::string engineCopy = SystemFile("Tarvo.exe");
+    counted.insert(counted.end(), {engineCopy, engineCopy + ".new"});
+    for (const auto& path : counted) RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+    DeleteFileA(engineCopy.c_str());
+    DeleteFileA((engineCopy + ".new").c_str());
+}
+
 // Everything a run of the product can leave, taken away, and the other
 // programs' files and counts as they were.
 void CleanDesktopBase() {
-    DeleteRegistryTree(HKEY_LOCAL_MACHINE, ListEntryKey(kProduct));
-    DeleteProductDocuments(kProduct);
-    RemoveTree(kFolder);
-    DeleteRegistryTree(HKEY_CURRENT_USER, kValueKey);
-    const std::string engineCopy = SystemFile("Tarvo.exe");
-    for (const auto& path :
-         {SystemFile(kNewLibrary), engineCopy, engineCopy + ".new", std::string(kFolder) + "\\readme.txt"})
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSharedDllsKey, path.c_str());
+    RemoveProductTraces(kProduct, kFolder, kValueKey, {SystemFile(kNewLibrary), std::string(kFolder) + "\\readme.txt"});
     DeleteFileA(SystemFile(kNewLibrary).c_str());
-    DeleteFileA(engineCopy.c_str());
-    DeleteFileA((engineCopy + ".new").c_str());
     for (const auto& name : DirectoryEntries(GetSystemFolder()))
         if (StartsWith(LowerCase(name), "tvo") && LowerCase(name).ends_with(".tmp"))
             DeleteFileA(SystemFile(name).c_str());
@@ -143,20 +151,133 @@ std::shared_ptr<TProductFolder> DesktopProduct(int files, bool second) {
     return product;
 }
 
-TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
+// What of the desktop product is not installed (another program's readme stays theirs).
+std::vector<std::string> MissingOfDesktopProduct() {
+    std::vector<std::string> missing;
+    for (const auto& file :
+         {std::string(kFolder) + "\\app.txt", std::string(kFolder) + "\\Data\\part0.txt", SystemFile(kNewLibrary)})
+        if (!FileExists(file)) missing.push_back(file);
+    if (ReadFile(SystemFile(kTheirLibrary)) != "our library") missing.push_back("our library over theirs");
+    if (ReadRegistryString(HKEY_CURRENT_USER, kValueKey, "Kept") != "set") missing.push_back("the registry value");
+    return missing;
+}
+
+// A run of the product's engine that installs it, killed, and installed again after.
+TSweepScenario InstallationOf(const std::string& productName, std::shared_ptr<TProductFolder> product,
+                              std::function<void()> cleanBase, const std::string& valueKey) {
     TSweepScenario scenario;
-    scenario.productName = kProduct;
-    scenario.cleanBase = CleanDesktopBase;
+    scenario.productName = productName;
+    scenario.cleanBase = std::move(cleanBase);
     scenario.prepare = [] {};
     scenario.killedCommand = [engine = product->Engine()] { return Quoted(engine); };
     scenario.killedDirectory = product->path();
-    scenario.productFolder = product->path();
+    scenario.installCommand = Quoted(product->Engine());
+    scenario.installDirectory = product->path();
     scenario.places = {{}, {GetSystemFolder()}, InstallationKeys()};
-    scenario.places.Keys.push_back({HKEY_CURRENT_USER, kValueKey});
-    scenario.hashedTrees = {kFolder};
-    scenario.hashedFiles = {SystemFile(kTheirLibrary), SystemFile(kNewLibrary)};
+    scenario.places.Keys.push_back({HKEY_CURRENT_USER, valueKey});
     scenario.folders = {product};
     return scenario;
+}
+
+// The installation done beforehand and its removal killed instead.
+TSweepScenario RemovalOf(TSweepScenario scenario) {
+    scenario.prepare = [command = scenario.installCommand, folder = scenario.installDirectory] {
+        RunQuietly(command, folder);
+    };
+    scenario.killedCommand = [name = scenario.productName] { return QuietRemovalCommand(name); };
+    scenario.killedDirectory = "";
+    scenario.missingAfterPrepare = scenario.missingAfterRun;
+    scenario.missingAfterRun = {};
+    return scenario;
+}
+
+TSweepScenario DesktopBase(std::shared_ptr<TProductFolder> product) {
+    TSweepScenario scenario = InstallationOf(kProduct, std::move(product), CleanDesktopBase, kValueKey);
+    scenario.hashedTrees = {kFolder};
+    scenario.hashedFiles = {SystemFile(kTheirLibrary), SystemFile(kNewLibrary)};
+    scenario.missingAfterRun = MissingOfDesktopProduct;
+    return scenario;
+}
+
+constexpr char kPalmProduct[] = "Tarvo Sweep Palm";
+constexpr char kPalmFolder[] = "C:\\Tarvo Sweep Palm";
+constexpr char kPalmValueKey[] = "Software\\Tarvo Sweep Palm";
+constexpr char kConduitCreator[] = "Swep";
+
+// The call journal lies outside the places compared: a killed run's calls stay in it.
+std::string PalmJournal() { return JoinPath(GetTempFolder(), "tarvo-killsweep-journal.txt"); }
+
+// The stand-in Palm Desktop afresh with two HotSync users, the first with a
+// card, and what a run of the Palm product can leave taken away.
+void CleanPalmBase() {
+    RemoveProductTraces(kPalmProduct, kPalmFolder, kPalmValueKey, {std::string(kPalmFolder) + "\\sweepconduit.dll"});
+    standin::TStandInSetup setup;
+    setup.Users = {{"Alice", 0, "", {{"SD Card"}}}, {"Bob"}};
+    setup.JournalPath = PalmJournal();
+    standin::InstallStandIn(setup);
+    TRegistryKey shared;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, nullptr, 0, KEY_READ, nullptr, shared.receive(), nullptr);
+}
+
+std::string PalmFile(const std::string& name, const std::string& more = "") {
+    return "<installationFile><fileName>" + name + "</fileName><destination>$PALM_DEVICE</destination>" + more +
+           "</installationFile>";
+}
+
+// Handheld files for both users (one large enough that a kill lands in its
+// queueing), one forced onto the card, a conduit that is also a notifier and a
+// registry file. Not silent, with a file group: the unattended wizard's feature
+// page takes the card by default.
+std::shared_ptr<TProductFolder> PalmProduct() {
+    auto product = std::make_shared<TProductFolder>();
+    product->CopyBuilt("selfregistering.dll", "sweepconduit.dll");
+    product->Write("app.prc", "the handheld program");
+    product->Write("big.pdb", std::string(8 << 20, 'p'));
+    product->Write("card.pdb", "for the card");
+    product->Write("values.reg", std::string("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\") + kPalmValueKey +
+                                     "\\FromFile]\r\n\"Imported\"=\"yes\"\r\n");
+    product->Settings(std::string("<productName>") + kPalmProduct + "</productName><defaultPCInstallationPath>" +
+                      kPalmFolder + "</defaultPCInstallationPath>" +
+                      "<installationFile><fileName>sweepconduit.dll</fileName><destination>$USERINSTALLDIR"
+                      "</destination><registerAsNotifier>true</registerAsNotifier><conduit><fileName>"
+                      "sweepconduit.dll</fileName><creatorID>" +
+                      kConduitCreator + "</creatorID><priority>2</priority></conduit></installationFile>" +
+                      PalmFile("app.prc") + PalmFile("big.pdb") +
+                      "<fileGroup><id>1</id><description>Card</description></fileGroup>" +
+                      PalmFile("card.pdb",
+                               "<cardInstallable>true</cardInstallable><forceCardInstallation>true"
+                               "</forceCardInstallation><fileGroup>1</fileGroup>") +
+                      "<registryChanges><registryFile><fileName>values.reg</fileName></registryFile>"
+                      "</registryChanges>");
+    return product;
+}
+
+// What of the Palm product is not installed, for both users and the card.
+std::vector<std::string> MissingOfPalmProduct() {
+    std::vector<std::string> missing;
+    std::vector<std::string> queued;
+    for (const char* user : {"Alice", "Bob"})
+        for (const char* name : {"app.prc", "big.pdb"})
+            queued.push_back(JoinPath(standin::InstallQueueDirectory(user), name));
+    queued.push_back(JoinPath(standin::CardQueueDirectory("Alice", standin::kFirstSlotRef), "card.pdb"));
+    for (const auto& file : queued)
+        if (!FileExists(file)) missing.push_back(file);
+    if (standin::ConduitEntryKey(kConduitCreator).empty()) missing.push_back("the conduit");
+    const auto notifiers = standin::RegisteredNotifiers();
+    if (std::none_of(notifiers.begin(), notifiers.end(),
+                     [](const std::string& path) { return LowerCase(path).ends_with("sweepconduit.dll"); }))
+        missing.push_back("the notifier");
+    if (ReadRegistryString(HKEY_CURRENT_USER, std::string(kPalmValueKey) + "\\FromFile", "Imported") != "yes")
+        missing.push_back("the registry file's value");
+    return missing;
+}
+
+// The folders packed setup programs unpack into, in the temporary folder.
+std::vector<std::string> UnpackingFolders() {
+    std::vector<std::string> folders;
+    for (const auto& name : DirectoryEntries(GetTempFolder()))
+        if (StartsWith(name, kUnpackingFolderPrefix)) folders.push_back(name);
+    return folders;
 }
 
 // FNV-1a, as the snapshot hashes files.
@@ -179,11 +300,7 @@ TSweepScenario OverItselfScenario() {
 }
 
 TSweepScenario RemovalScenario() {
-    TSweepScenario scenario = DesktopBase(DesktopProduct(3, false));
-    const std::string engine = scenario.folders.front()->Engine(), folder = scenario.folders.front()->path();
-    scenario.prepare = [engine, folder] { RunQuietly(Quoted(engine), folder); };
-    scenario.killedCommand = [] { return QuietRemovalCommand(kProduct); };
-    scenario.killedDirectory = "";
+    TSweepScenario scenario = RemovalOf(DesktopBase(DesktopProduct(3, false)));
     scenario.moments = {
         {"the product's first file is gone", [] { return !FileExists(std::string(kFolder) + "\\app.txt"); }},
         {"its library is gone", [] { return !FileExists(SystemFile(kNewLibrary)); }},
@@ -193,10 +310,58 @@ TSweepScenario RemovalScenario() {
     return scenario;
 }
 
+TSweepScenario PalmScenario() {
+    TSweepScenario scenario = InstallationOf(kPalmProduct, PalmProduct(), CleanPalmBase, kPalmValueKey);
+    scenario.hashedTrees = {kPalmFolder, standin::TStandInSetup{}.HotSyncDirectory};
+    scenario.missingAfterRun = MissingOfPalmProduct;
+    return scenario;
+}
+
+TSweepScenario PalmRemovalScenario() {
+    TSweepScenario scenario = RemovalOf(PalmScenario());
+    scenario.moments = {
+        {"the conduit is gone", [] { return standin::ConduitEntryKey(kConduitCreator).empty(); }},
+        {"the queued files are gone", [] { return !FileExists(standin::InstallQueueDirectory("Bob") + "\\big.pdb"); }},
+        {"the list entry is gone", [] { return !RegistryKeyExists(HKEY_LOCAL_MACHINE, ListEntryKey(kPalmProduct)); }},
+    };
+    return scenario;
+}
+
+TSweepScenario PackedScenario() {
+    // The download folder; the desktop product's places and base.
+    const auto downloads = std::make_shared<TProductFolder>();
+    TSweepScenario scenario = DesktopBase(downloads);
+    const std::string setup = downloads->path() + "Setup Sweep.exe";
+    CopyFileA((BinaryDirectory() + "launcher-packages\\sweep.exe").c_str(), setup.c_str(), FALSE);
+    scenario.killedCommand = [setup] { return Quoted(setup); };
+    scenario.killedDirectory = downloads->path();
+    scenario.installCommand = Quoted(setup);
+    scenario.installDirectory = downloads->path();
+    scenario.observed = [] {
+        std::vector<std::string> left = UnpackingFolders();
+        for (auto& name : left) name = "an unpacking folder " + name;
+        return left;
+    };
+    const auto unpacked = [](const char* name) {
+        return [name] {
+            const auto folders = UnpackingFolders();
+            return !folders.empty() && FileExists(JoinPath(JoinPath(GetTempFolder(), folders.front()), name));
+        };
+    };
+    scenario.moments = {
+        {"its unpacking folder is made", [] { return !UnpackingFolders().empty(); }},
+        {"the engine is unpacked", unpacked("Tarvo.exe")},
+        {"the large library is unpacking", unpacked("SweepNew.dll")},
+        {"the settings are unpacked", unpacked("settings.xml")},
+    };
+    return scenario;
+}
+
 TKillSweep::TKillSweep(TSweepScenario scenario)
     : scenario_(std::move(scenario)), logPath_(JoinPath(GetTempFolder(), "tarvo-killsweep.log")) {
     scenario_.cleanBase();
     scenario_.prepare();
+    AddMissing(scenario_.missingAfterPrepare, "before the run");
     DeleteFileA(logPath_.c_str());
     const LONGLONG start = Microseconds();
     const long exitCode =
@@ -204,12 +369,18 @@ TKillSweep::TKillSweep(TSweepScenario scenario)
     duration_ = Microseconds() - start;
     log_ = LogLines(logPath_);
     if (!Succeeded(exitCode)) problems_.push_back("the run without a kill ended " + std::to_string(exitCode));
+    AddMissing(scenario_.missingAfterRun, "after the run");
     const std::vector<std::string> followUp = FollowUp();
     problems_.insert(problems_.end(), followUp.begin(), followUp.end());
     reference_ = Snapshot();
 }
 
 TKillSweep::~TKillSweep() { scenario_.cleanBase(); }
+
+void TKillSweep::AddMissing(const std::function<std::vector<std::string>()>& missing, const std::string& when) {
+    if (!missing) return;
+    for (const auto& thing : missing()) problems_.push_back(when + ", missing: " + thing);
+}
 
 size_t TKillSweep::StepOf(const std::string& text) const {
     for (size_t i = 0; i < log_.size(); ++i)
@@ -227,10 +398,7 @@ std::vector<std::string> TKillSweep::FollowUp() {
         if (!Succeeded(exitCode)) problems.push_back("the list entry's removal ended " + std::to_string(exitCode));
     }
     if (!QuietRemovalCommand(scenario_.productName).empty()) problems.push_back("the list entry stays");
-    const TProductFolder* product = nullptr;
-    for (const auto& folder : scenario_.folders)
-        if (folder->path() == scenario_.productFolder) product = folder.get();
-    const long installed = RunQuietly(Quoted(product->Engine()), product->path());
+    const long installed = RunQuietly(scenario_.installCommand, scenario_.installDirectory);
     if (!Succeeded(installed)) problems.push_back("the next installation ended " + std::to_string(installed));
     const long removed = RunQuietly(QuietRemovalCommand(scenario_.productName));
     if (!Succeeded(removed)) problems.push_back("its removal ended " + std::to_string(removed));
@@ -245,9 +413,10 @@ TMachineSnapshot TKillSweep::Snapshot() const {
     // The engine copy is left out of the places (a removal run from it may leave
     // it to the next start), but not what it holds while it is there.
     const std::string engineCopy = SystemFile("Tarvo.exe");
-    if (FileExists(engineCopy) &&
-        ReadFile(engineCopy).size() != ReadFile(JoinPath(scenario_.productFolder, "Tarvo.exe")).size())
+    if (FileExists(engineCopy) && ReadFile(engineCopy).size() != ReadFile(BinaryDirectory() + "Tarvo.exe").size())
         items.insert("a damaged engine copy");
+    if (scenario_.observed)
+        for (const auto& item : scenario_.observed()) items.insert(item);
     return items;
 }
 
@@ -263,15 +432,20 @@ std::vector<std::string> TKillSweep::Try(const TKillInstant& instant) {
             Sleep(200);
             run = std::make_unique<TProgramUnderTest>(command, scenario_.killedDirectory);
         }
-        const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run->processId()));
+        const TKernelHandle process(
+            OpenProcess(PROCESS_TERMINATE | PROCESS_SET_QUOTA | SYNCHRONIZE, FALSE, run->processId()));
         if (!run->started() || !process) return {"the run did not start"};
+        // What the run starts (regedit) goes with it, as at a power cut: left
+        // alone, one that lost its file waits on a box for good.
+        const TKernelHandle job(CreateJobObjectA(nullptr, nullptr));
+        const bool inJob = job && AssignProcessToJobObject(job.get(), process.get());
         while ((instant.logLines > 0 && LineCount(logPath_) < instant.logLines) ||
                (instant.reached && !instant.reached()))
             if (WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) break;
         const LONGLONG until = Microseconds() + instant.delayMicroseconds;
         while (Microseconds() < until && WaitForSingleObject(process.get(), 0) != WAIT_OBJECT_0) {
         }
-        TerminateProcess(process.get(), 9);
+        if (!inJob || !TerminateJobObject(job.get(), 9)) TerminateProcess(process.get(), 9);
         WaitForSingleObject(process.get(), 10000);
     }
     std::vector<std::string> differences = FollowUp();

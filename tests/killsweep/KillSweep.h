@@ -36,12 +36,20 @@ struct TSweepScenario {
     std::string killedDirectory;
     // The product installed again after the kill, and removed; the folders the
     // scenario's runs need, kept while it lasts.
-    std::string productFolder;
+    std::string installCommand;
+    std::string installDirectory;
     std::vector<std::shared_ptr<TProductFolder>> folders;
     TSnapshotPlaces places;
     std::vector<std::string> hashedTrees;  // every file below them by its contents
     std::vector<std::string> hashedFiles;
-    // Moments of a run that writes no steps (a removal), as the machine shows them.
+    // More of the machine to compare, as items of the snapshot.
+    std::function<std::vector<std::string>()> observed{};
+    // What of the product the machine lacks after the run without a kill (after
+    // prepare, for a removal): the sweep must kill runs that do what they claim.
+    std::function<std::vector<std::string>()> missingAfterRun{};
+    std::function<std::vector<std::string>()> missingAfterPrepare{};
+    // Moments of a run between or without steps of its log (a removal, the
+    // unpacking of a setup program), as the machine shows them.
     std::vector<std::pair<std::string, std::function<bool()>>> moments{};
 };
 
@@ -64,6 +72,7 @@ public:
 
 private:
     std::vector<std::string> FollowUp();
+    void AddMissing(const std::function<std::vector<std::string>()>& missing, const std::string& when);
     TMachineSnapshot Snapshot() const;
 
     TSweepScenario scenario_;
@@ -99,6 +108,15 @@ size_t InstantsPerStep(size_t fallback);
 TSweepScenario DesktopScenario(int files);
 TSweepScenario OverItselfScenario();
 TSweepScenario RemovalScenario();
+// The Palm product: two HotSync users of the stand-in Palm Desktop, the first
+// with a card; handheld files for both and onto the card, a conduit that is a
+// notifier too, and a registry file.
+TSweepScenario PalmScenario();
+TSweepScenario PalmRemovalScenario();
+// The desktop product as a setup program packed by scripts/pack
+// (tests/launcher/packing.sh), killed while it unpacks and installs; no
+// unpacking folder may stay after the next runs.
+TSweepScenario PackedScenario();
 // Whether the product has an entry in the list of installed programs.
 bool ListEntryExists();
 

@@ -168,6 +168,32 @@ osslsigncode sign -pkcs12 "$work/cert.pfx" -readpass "$work/password" -h sha256 
 pack "$work/restart" --engine "$out/signed-engine.exe" -o "$work/twice.exe" 2>/dev/null &&
     fail "a signed engine was packed (it could not write itself out unsigned)"
 
+# The kill sweep's desktop product (tests/killsweep), packed: killed while it
+# unpacks and while it installs. Its library is large enough that a kill lands
+# in its unpacking.
+mkdir -p "$work/sweep"
+cp "$bin/Tarvo.exe" "$work/sweep/"
+printf 'our readme' > "$work/sweep/readme.txt"
+printf 'our library' > "$work/sweep/SweepShared.dll"
+head -c $((8 << 20)) /dev/zero | tr '\0' n > "$work/sweep/SweepNew.dll"
+printf 'the program' > "$work/sweep/app.txt"
+files=
+for i in 0 1 2 3; do
+    printf 'part %s' "$i" > "$work/sweep/part$i.txt"
+    files="$files<installationFile><fileName>part$i.txt</fileName><destination>C:\Tarvo Sweep\Data</destination></installationFile>"
+done
+cat > "$work/sweep/settings.xml" <<XML
+<s><productName>Tarvo Sweep</productName><silentMode>true</silentMode>
+<installationFile><fileName>readme.txt</fileName><destination>C:\Tarvo Sweep</destination></installationFile>
+<installationFile><fileName>SweepShared.dll</fileName><destination>\$SYSDIR</destination></installationFile>
+<installationFile><fileName>SweepNew.dll</fileName><destination>\$SYSDIR</destination></installationFile>
+<installationFile><fileName>app.txt</fileName><destination>C:\Tarvo Sweep</destination></installationFile>
+$files
+<registryChanges><value><rootKey>HKEY_CURRENT_USER</rootKey><hivePath>Software\Tarvo Sweep</hivePath><Name>Kept</Name>
+<valueType>stringValue</valueType><stringValue>set</stringValue></value></registryChanges></s>
+XML
+pack "$work/sweep" -o "$out/sweep.exe"
+
 # A member named ..\evil.dll after the engine: gcab keeps names as given, so a
 # name of the same length is made and then rewritten in the cabinet.
 mkdir "$work/evil"
