@@ -76,11 +76,8 @@ TElementRule RegistryFile() { return Record("registryFile", {Leaf("fileName"), L
 TElementRule BuildSchema() {
     return Record(
         "",
-        {Leaf("genDebugLog", K::Bool),
-         Leaf("forceRebootAfterInstall", K::Bool),
-         ConduitEngineInstaller("jSyncInstaller"),
-         ConduitEngineInstaller("COMInstaller"),
-         Leaf("productName"),
+        {Leaf("genDebugLog", K::Bool), Leaf("forceRebootAfterInstall", K::Bool),
+         ConduitEngineInstaller("jSyncInstaller"), ConduitEngineInstaller("COMInstaller"), Leaf("productName"),
          Leaf("showFileGroupDetails", K::Bool),
          Record("preInstallationMessage",
                 {Leaf("fileName"), Leaf("showLicenseAgreementRadioButtons", K::Bool), Leaf("caption"), Leaf("title"),
@@ -88,20 +85,15 @@ TElementRule BuildSchema() {
                  Translations({Leaf("fileName"), Leaf("title"), Leaf("caption")})}),
          Record("postInstallationMessage", {Leaf("caption"), Leaf("title"), Leaf("fileName"),
                                             Translations({Leaf("fileName"), Leaf("title"), Leaf("caption")})}),
-         Leaf("showFinalThankYouMessage", K::Bool),
-         Leaf("silentMode", K::Bool),
-         Leaf("defaultPCInstallationPath"),
+         Leaf("showFinalThankYouMessage", K::Bool), Leaf("silentMode", K::Bool), Leaf("defaultPCInstallationPath"),
          Leaf("allowUserPathSelection", K::Bool),
          Record("silentModeOverrides", {Leaf("showUserSelection", K::Bool), Leaf("showPreInstallationMessage", K::Bool),
                                         Leaf("showPostInstallationMessage", K::Bool)}),
          Record("shortCutDefaults", {Leaf("defaultShortCutPath"), Leaf("allowUserShortcutPathPrompt", K::Bool)}),
          Record("fileGroup", {Leaf("id", K::Int16), Leaf("description"), Leaf("installByDefault", K::Bool),
                               Leaf("hideContents", K::Bool), Translations({Leaf("description")})}),
-         InstallationFile(),
-         TElementRule{"registryChanges", K::RegistryList, {}, {}},
-         Leaf("productVersion"),
-         Leaf("publisher"),
-         Leaf("publisherURL"),
+         InstallationFile(), TElementRule{"registryChanges", K::RegistryList, {}, {}}, Leaf("productVersion"),
+         Leaf("publisher"), Leaf("publisherURL"),
          // The program the final page offers to start.
          Record("launchAfterInstallation", {Leaf("fileName"), Leaf("parameters")})});
 }

@@ -56,8 +56,8 @@ std::string ReadTranslatedDisplayText(TXmlNode& record, const std::optional<TXml
     return WideToUtf8(record.ChildElementOrAdd(name).WideText());
 }
 
-std::string ReadTranslatedString(TXmlNode& record, const std::optional<TXmlNode>& translation,
-                                 const std::string& name, const std::string& defaultValue) {
+std::string ReadTranslatedString(TXmlNode& record, const std::optional<TXmlNode>& translation, const std::string& name,
+                                 const std::string& defaultValue) {
     if (const auto given = GivenBy(translation, name)) return given->Text();
     return HasOwnDescendant(record, name) ? ChildText(record, name) : defaultValue;
 }

@@ -28,7 +28,7 @@ bool HasOwnDescendant(const TXmlNode& record, const std::string& name);
 // translation's when it gives one, else the record's own, else the default.
 std::string ReadTranslatedDisplayText(TXmlNode& record, const std::optional<TXmlNode>& translation,
                                       const std::string& name, const std::string& defaultValue);
-std::string ReadTranslatedString(TXmlNode& record, const std::optional<TXmlNode>& translation,
-                                 const std::string& name, const std::string& defaultValue);
+std::string ReadTranslatedString(TXmlNode& record, const std::optional<TXmlNode>& translation, const std::string& name,
+                                 const std::string& defaultValue);
 
 }  // namespace tarvo
