@@ -167,6 +167,13 @@ enum class TTextId : uint16_t {
     SpokenInstall,
     SpokenEachAsChosen,
 
+    // The Start menu's programs folder ("Start Menu\Programs\"), the final
+    // page's check box ({1} the product) and the box when its program does not
+    // start ({1} the product, {2} the program).
+    StartMenuProgramsFolder,
+    LaunchProgram,
+    ProgramNotStarted,
+
     Count
 };
 

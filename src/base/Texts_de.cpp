@@ -203,6 +203,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "nicht installieren"},
     {SpokenInstall, "installieren"},
     {SpokenEachAsChosen, "installieren, jede Datei wie gewählt"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "Startmenü\\Programme\\"},
+    {LaunchProgram, "{1} &starten"},
+    {ProgramNotStarted, "{1} ist installiert, aber das Programm \"{2}\" konnte nicht gestartet werden."},
 };
 
 }  // namespace

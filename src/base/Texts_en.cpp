@@ -192,6 +192,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "do not install"},
     {SpokenInstall, "install"},
     {SpokenEachAsChosen, "install, each file as chosen"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "Start Menu\\Programs\\"},
+    {LaunchProgram, "&Start {1}"},
+    {ProgramNotStarted, "{1} is installed, but the program \"{2}\" could not be started."},
 };
 
 }  // namespace

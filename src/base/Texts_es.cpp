@@ -199,6 +199,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "no instalar"},
     {SpokenInstall, "instalar"},
     {SpokenEachAsChosen, "instalar, cada archivo según lo elegido"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "Menú Inicio\\Programas\\"},
+    {LaunchProgram, "&Iniciar {1}"},
+    {ProgramNotStarted, "{1} está instalado, pero no se pudo iniciar el programa \"{2}\"."},
 };
 
 }  // namespace

@@ -205,6 +205,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "ne pas installer"},
     {SpokenInstall, "installer"},
     {SpokenEachAsChosen, "installer, chaque fichier selon le choix"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "Menu Démarrer\\Programmes\\"},
+    {LaunchProgram, "&Démarrer {1}"},
+    {ProgramNotStarted, "{1} est installé, mais le programme \"{2}\" n'a pas pu être démarré."},
 };
 
 }  // namespace

@@ -203,6 +203,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "non installare"},
     {SpokenInstall, "installa"},
     {SpokenEachAsChosen, "installa, ogni file come scelto"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "Menu Avvio\\Programmi\\"},
+    {LaunchProgram, "&Avvia {1}"},
+    {ProgramNotStarted, "{1} è installato, ma non è stato possibile avviare il programma \"{2}\"."},
 };
 
 }  // namespace

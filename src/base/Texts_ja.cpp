@@ -198,6 +198,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "インストールしない"},
     {SpokenInstall, "インストール"},
     {SpokenEachAsChosen, "インストール (ファイルごとに選択)"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "スタート メニュー\\プログラム\\"},
+    {LaunchProgram, "{1} を起動する(&S)"},
+    {ProgramNotStarted, "{1} はインストールされましたが、プログラム \"{2}\" を起動できませんでした。"},
 };
 
 }  // namespace

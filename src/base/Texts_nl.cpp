@@ -201,6 +201,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "niet installeren"},
     {SpokenInstall, "installeren"},
     {SpokenEachAsChosen, "installeren, elk bestand zoals gekozen"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "Menu Start\\Programma's\\"},
+    {LaunchProgram, "{1} &starten"},
+    {ProgramNotStarted, "{1} is geïnstalleerd, maar het programma \"{2}\" kon niet worden gestart."},
 };
 
 }  // namespace

@@ -200,6 +200,11 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "não instalar"},
     {SpokenInstall, "instalar"},
     {SpokenEachAsChosen, "instalar, cada arquivo conforme escolhido"},
+    // The Start menu's programs folder as the shortcut page names it, the
+    // final page's offer to start the program and its failure.
+    {StartMenuProgramsFolder, "Menu Iniciar\\Programas\\"},
+    {LaunchProgram, "&Iniciar {1}"},
+    {ProgramNotStarted, "{1} está instalado, mas não foi possível iniciar o programa \"{2}\"."},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@ public:
     TMacroEnvironment& LoadMacroEnvironment() override { return *this; }
     std::string ProductFile(const std::string& fileName) override { return installer_.Run.ProductFile(fileName); }
     std::string ProductDirectory() override { return installer_.Run.ProgramDirectory(); }
+    TLanguage Language() override { return installer_.UI.Language(); }
 
 private:
     std::string HotSyncDirectory() override {

@@ -13,6 +13,7 @@
 #include "base/TextUtils.h"
 #include "base/FilePaths.h"
 #include "settings/SettingsCheckPlaces.h"
+#include "settings/SettingsCheckWizard.h"
 #include "settings/SettingsPaths.h"
 #include "xml/vlxmlUtils.h"
 
@@ -39,6 +40,8 @@ public:
         ReadFiles();
         CheckGroups();
         CheckRegistry();
+        for (auto& finding : CheckTranslations(root_, hooks_)) findings_.push_back(std::move(finding));
+        for (auto& finding : CheckLaunchAfterInstallation(root_)) findings_.push_back(std::move(finding));
         return findings_;
     }
 
@@ -148,7 +151,7 @@ private:
         for (auto& child : root_.ChildNodes()) {
             if (!child.IsElement() || child.Name() != "fileGroup") continue;
             try {
-                const TFileGroup group(child);
+                const TFileGroup group(child, TLanguage::English);
                 if (groups_.count(group.id))
                     Warn(child.Where(), "Another fileGroup has the id " + std::to_string(group.id));
                 groups_[group.id] = child.Where();
@@ -164,7 +167,7 @@ private:
             if (!child.IsElement() || child.Name() != "installationFile") continue;
             any = true;
             try {
-                const TPalmInstallerFile file(child);
+                const TPalmInstallerFile file(child, TLanguage::English);
                 CheckFile(file, child);
             } catch (const ETarvoError& e) {
                 RecordFailed(child, e.what());

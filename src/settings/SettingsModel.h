@@ -17,6 +17,7 @@ struct TConduitEngineInstaller {
     bool runHidden = false;
 };
 
+// A message in the run's language (a translation's texts where it gives them).
 struct TMessageSettings {
     bool present = false;
     std::string fileName;
@@ -25,6 +26,14 @@ struct TMessageSettings {
     bool showLicenseAgreementRadioButtons = false;
     bool defaultAcceptancePresent = false;
     bool defaultAcceptanceIsAccept = false;
+};
+
+// The program the final page offers to start: a desktop file of the product,
+// named by its installationFile's fileName, with its command-line parameters.
+struct TLaunchSettings {
+    bool present = false;
+    std::string fileName;
+    std::string parameters;  // macros as a post-installation program's
 };
 
 // The document's top-level settings, named by their XML keys, and its records.
@@ -54,6 +63,7 @@ struct TSettingsModel {
     std::string productVersion;
     std::string publisher;
     std::string publisherURL;
+    TLaunchSettings launchAfterInstallation;
 
     std::vector<std::unique_ptr<TFileGroup>> FileGroups;
     std::vector<std::unique_ptr<TPalmInstallerFile>> InstallerFiles;

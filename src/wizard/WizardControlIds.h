@@ -16,6 +16,7 @@ enum TControlId : int {
     idImage1,
     idLblIntroTitle,
     idLblIntroDetails,
+    idCbxLaunchProgram,
     // The frame of every other page and its header.
     idPnlWizard = 1200,
     idPnlHeader,

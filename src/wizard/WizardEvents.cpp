@@ -40,6 +40,7 @@ void TfrmInstallationWizard::btnNextClick() {
     auto& engine = Engine();
     if (PageType == TWizardPage::wpFinal) {  // Next is Finish there
         engine.Log.WriteLog("Installation Complete.  Exiting Installer");
+        StartChosenProgram();
         Close();
     }
     if (ValidatePage()) ShowPage(NextPage());

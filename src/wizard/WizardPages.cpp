@@ -88,9 +88,8 @@ void TfrmInstallationWizard::InitShortcutFolderPage() {
     lbxDirectoryNames.ItemIndex = -1;
     btnBack.Enabled = true;
     const std::string programs = ExcludeTrailingPathDelimiter(GetProgramsFolder());
-    const std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(programs));
-    lblShortcuts.Caption =
-        Tr(TTextId::CreateShortcutsIn, {ScreenText(ExtractFileName(parent) + "\\" + ExtractFileName(programs) + "\\")});
+    // Named as Windows shows it in the person's language, whatever the folders are called on disk.
+    lblShortcuts.Caption = Tr(TTextId::CreateShortcutsIn, {Tr(TTextId::StartMenuProgramsFolder)});
     for (const auto& name : SubdirectoryNames(programs)) lbxDirectoryNames.Items.push_back(ScreenText(name));
     edtShortcutDirectory.Caption = ScreenText(engine.ShortcutFolder);
     ShowHeader(pnlShortcutDirectorySelection, Tr(TTextId::ShortcutPageTitle),
@@ -124,6 +123,7 @@ void TfrmInstallationWizard::InitFinalPage() {
     pnlIntroContainer.Visible = true;
     lblIntroTitle.Caption = Tr(TTextId::FinalTitle);
     lblIntroDetails.Caption = Tr(TTextId::FinalDetails, {ScreenText(engine.Settings.productName)});
+    ShowLaunchOffer();
     engine.Log.WriteLog("final form initialized");
 }
 

@@ -52,6 +52,8 @@ TControl* TfrmInstallationWizard::FindControl(int id) {
             return &lblIntroTitle;
         case idLblIntroDetails:
             return &lblIntroDetails;
+        case idCbxLaunchProgram:
+            return &cbxLaunchProgram;
         case idPnlWizard:
             return &pnlWizard;
         case idPnlHeader:

@@ -47,6 +47,7 @@ public:
     // Controls, named as the window names them.
     TControl btnBack, btnNext, btnCancel;
     TControl pnlIntroContainer, lblIntroTitle, lblIntroDetails;
+    TCheckControl cbxLaunchProgram;  // the final page's "Start <program>"
     TControl pnlWizard, pnlHeader, lblTitle, lblQuestion;
     TControl pnlUsers, lblInstallFor;
     TListControl clbUserName;
@@ -178,6 +179,11 @@ private:
     bool ValidateDirectory(const std::string& folder);
     bool ValidateUsers();
     bool ValidateShortcutFolder();
+    // The final page's offer to start the installed program (WizardLaunch.cpp):
+    // shown after a complete installation to a person at the screen; Finish
+    // starts the program while it is checked.
+    void ShowLaunchOffer();
+    void StartChosenProgram();
     // The feature page's step back to its previous user; false at the first user.
     bool StepBackToPreviousUser();
     // The HotSync restart's notice as a line of the progress page, when the page is on screen.

@@ -41,6 +41,7 @@ const TWizardEvent kEvents[] = {
     {idLbxDirectoryNames, kListEntryChosen, TStore::Selection, &F::lbxDirectoryNamesClick},
     {idClbUserName, LVN_ITEMCHANGED, TStore::Ticks, &F::clbUserNameClickCheck},
     {idCbxUseForAll, BN_CLICKED, TStore::CheckStates, nullptr},
+    {idCbxLaunchProgram, BN_CLICKED, TStore::CheckStates, nullptr},
 };
 
 const TWizardEvent* FindEvent(int id, UINT notification) {

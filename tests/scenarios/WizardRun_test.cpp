@@ -488,6 +488,10 @@ TEST_F(WizardRun, TheKeyboardAloneInstallsTheExampleProduct) {
     ExpectPage(wizard, "Reef Guide is ready");
     press(VK_RETURN);
     EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete."));
+    // The viewer is offered; its access key takes the tick away, and Finish starts nothing.
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Checked(idCbxLaunchProgram); }));
+    press('S', VK_MENU);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return !wizard.Checked(idCbxLaunchProgram); }));
     press(VK_RETURN);
     ASSERT_EQ(program.WaitForExit(), 0);
 

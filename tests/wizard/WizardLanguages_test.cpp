@@ -76,6 +76,12 @@ TEST_P(WizardLanguages, PagesSayTheirTextsInTheLanguageAndFinishClosesWhateverIt
     EXPECT_EQ(form_.lblDirectoryProblem.Caption, T(TTextId::FolderBadCharacters));
     form_.lblInstallationDirectory.Caption = ScreenText(engine_.InstallDirectory);
 
+    // The Start menu is named as Windows names it in the language, not as its folders are called on disk.
+    form_.ShowPage(P::wpShortcutFolder);
+    const std::string startMenu = T(TTextId::StartMenuProgramsFolder);
+    EXPECT_EQ(form_.lblShortcuts.Caption, T(TTextId::CreateShortcutsIn, {Utf8ToWide(startMenu)}));
+    if (GetParam() != TLanguage::English) EXPECT_EQ(form_.lblShortcuts.Caption.find("Start Menu"), std::string::npos);
+
     form_.ShowPage(P::wpFinal);
     EXPECT_EQ(form_.lblIntroTitle.Caption, T(TTextId::FinalTitle));
     EXPECT_EQ(form_.lblIntroDetails.Caption, T(TTextId::FinalDetails, {L"Tides"}));
