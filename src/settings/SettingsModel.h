@@ -35,6 +35,7 @@ struct TSettingsModel {
     TConduitEngineInstaller COMInstaller;
     std::string productName;
     bool showFileGroupDetails = false;
+    bool showSummaryPage = false;
     TMessageSettings preInstallationMessage;
     TMessageSettings postInstallationMessage;
     bool showFinalThankYouMessage = true;

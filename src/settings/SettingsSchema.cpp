@@ -78,6 +78,7 @@ TElementRule BuildSchema() {
                  Leaf("defaultAcceptanceTo", K::Choice, {"Accept", "DoNotAccept"})}),
          Record("postInstallationMessage", {Leaf("caption"), Leaf("title"), Leaf("fileName")}),
          Leaf("showFinalThankYouMessage", K::Bool),
+         Leaf("showSummaryPage", K::Bool),
          Leaf("silentMode", K::Bool),
          Leaf("defaultPCInstallationPath"),
          Leaf("allowUserPathSelection", K::Bool),

@@ -93,14 +93,20 @@ constexpr std::array kLayout{
     TControlLayout{idEdtInstallationDirectory, K::Edit, idPnlDirectoryDetails, {84, 6, 356, 21}, kNoText},
     TControlLayout{idBtnLookup, K::Button, idPnlDirectoryDetails, {446, 5, 27, 23}, T::LookupButton},
     TControlLayout{idLblDirectoryProblem, K::BoldLabel, idPnlDirectorySelection, {84, 110, 389, 56}, kNoText, kHidden},
+    TControlLayout{idLblDirectorySpace, K::Label, idPnlDirectorySelection, {84, 205, 389, 28}, kNoText},
 
     // Features per HotSync user.
     TControlLayout{idPnlFileGroups, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idLblCurrentUser, K::BoldLabel, idPnlFileGroups, {20, 15, 90, 14}, T::CurrentUser},
     TControlLayout{idCbxCurrentUser, K::DropDownList, idPnlFileGroups, {112, 11, 220, 120}, kNoText, kDisabled},
     TControlLayout{idLabel1, K::BoldLabel, idPnlFileGroups, {20, 42, 453, 14}, T::FeaturesToInstall},
-    TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 156}, kNoText},
+    TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 138}, kNoText},
+    TControlLayout{idLblFeatureSpace, K::Label, idPnlFileGroups, {20, 203, 453, 14}, kNoText},
     TControlLayout{idCbxUseForAll, K::CheckBox, idPnlFileGroups, {20, 222, 453, 17}, T::UseForAllUsers, kChecked},
+
+    // What will be installed where.
+    TControlLayout{idPnlSummary, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
+    TControlLayout{idMemSummary, K::Memo, idPnlSummary, {20, 12, 453, 223}, kNoText},
 
     // The button row under a line.
     TControlLayout{idBvlButtons, K::Separator, idNone, {0, kContentHeight, kClientWidth, 2}, kNoText},

@@ -28,6 +28,7 @@ enum class TWizardPage : uint8_t {
     wpPostInstallMessage = 7,
     wpFinal = 8,
     wpClose = 9,
+    wpSummary = 10,  // what will be installed where, before the progress page
 };
 
 // Where the installation of this run stands.
@@ -59,7 +60,9 @@ public:
     TListControl lbxDirectoryNames;
     TControl pnlDirectorySelection, lblInstallTo, lblInstallationDirectory, btnChangeDirectory;
     TControl pnlDirectoryDetails, lblFolder, edtInstallationDirectory, btnLookup, lblDirectoryProblem;
+    TControl lblDirectorySpace;
     TControl pnlFileGroups;
+    TControl pnlSummary, memSummary;
 
     // The window, when there is one; none in a silent run and in logic tests.
     TWizardHost* Host = nullptr;
@@ -102,6 +105,7 @@ public:
     void InitFeaturesPage();
     void InitPostInstallMessagePage();
     void InitFinalPage();
+    void InitSummaryPage();
     // The final page of an installation that was stopped or failed, after the rollback.
     void InitCancelledPage();
     void InitFailedPage(const std::string& reason);
@@ -126,11 +130,12 @@ public:
     void btnLookupClick();
     void lbxDirectoryNamesClick();
     void clbUserNameClickCheck();
+    void cbxUseForAllClick();
 
     // The feature page: its controls, menus and handlers (WizardFeatures.cpp,
     // WizardFeatureChoices.cpp). The window stores the pressed node, the mouse
     // and the chosen menu position in the models before it calls a handler.
-    TControl lblCurrentUser, Label1;
+    TControl lblCurrentUser, Label1, lblFeatureSpace;
     TListControl cbxCurrentUser;
     TCheckControl cbxUseForAll;
     TTreeControl tvwFileGroups;
@@ -176,6 +181,14 @@ private:
     void MakeSingleInstallerUser(int32_t userIndex, const std::string& userName);
     void LoadMessage(const TMessageSettings& message);
     bool ValidateDirectory(const std::string& folder);
+    // The space texts (WizardSpace.cpp): the folder page's for the folder shown,
+    // the feature page's for the choices the tree shows.
+    void ShowDirectorySpace();
+    void ShowFeatureSpace();
+    std::vector<int64_t> ProductFileBytes();
+    int64_t DirectoryPageBytes();
+    // The page that follows the last choice page: the summary when the vendor asks for it.
+    TWizardPage PageBeforeInstalling() const;
     bool ValidateUsers();
     bool ValidateShortcutFolder();
     // The feature page's step back to its previous user; false at the first user.
@@ -184,6 +197,7 @@ private:
     bool ShowsHotSyncNotice() const;
     void ShowHotSyncNotice(bool shown);
     int frontCounter_ = 0;
+    std::vector<int64_t> fileBytes_;  // the product's files' sizes, read once
     bool cancelRequested_ = false;
 };
 
