@@ -196,7 +196,7 @@ constexpr TTextEntry kTexts[] = {
      "Ein Ordnername darf kein Name sein, den Windows für ein Gerät reserviert (CON, PRN, AUX, NUL, COM1 bis COM9, "
      "LPT1 bis LPT9), weder mit noch ohne Erweiterung."},
     {FolderBlockedByFile, "Der Ordner kann nicht erstellt werden, weil die Datei {1} im Weg ist."},
-    {DriveTooSmall, "Auf {1} ist nicht genug Platz frei: Die Installation braucht {3}, frei sind nur {2}."},
+    {DriveTooSmall, "Die Installation braucht {3}, auf {1} sind aber nur {2} frei."},
     {SpaceRequired, "Benötigter Speicherplatz: {1}"},
     {SpaceFreeOnDrive, "Frei auf {1} {2}"},
     {SummaryPageTitle, "Bereit zur Installation"},

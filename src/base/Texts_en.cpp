@@ -185,7 +185,7 @@ constexpr TTextEntry kTexts[] = {
      "A folder name cannot be a name that Windows keeps for a device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9), "
      "with or without an extension."},
     {FolderBlockedByFile, "The folder cannot be created because the file {1} is in the way."},
-    {DriveTooSmall, "There is not enough free space on {1}: the installation needs {3}, but only {2} are free."},
+    {DriveTooSmall, "The installation needs {3}, but only {2} are free on {1}."},
     {SpaceRequired, "Space required: {1}"},
     {SpaceFreeOnDrive, "Space free on {1} {2}"},
     {SummaryPageTitle, "Ready to Install"},

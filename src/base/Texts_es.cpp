@@ -192,7 +192,7 @@ constexpr TTextEntry kTexts[] = {
      "Un nombre de carpeta no puede ser un nombre que Windows reserva para un dispositivo (CON, PRN, AUX, NUL, COM1 a "
      "COM9, LPT1 a LPT9), con o sin extensión."},
     {FolderBlockedByFile, "No se puede crear la carpeta porque el archivo {1} está en su camino."},
-    {DriveTooSmall, "No hay suficiente espacio libre en {1}: la instalación necesita {3}, pero solo hay {2} libres."},
+    {DriveTooSmall, "La instalación necesita {3}, pero solo hay {2} libres en {1}."},
     {SpaceRequired, "Espacio necesario: {1}"},
     {SpaceFreeOnDrive, "Espacio libre en {1} {2}"},
     {SummaryPageTitle, "Listo para instalar"},

@@ -198,8 +198,7 @@ constexpr TTextEntry kTexts[] = {
      "Un nom de dossier ne peut pas être un nom que Windows réserve à un périphérique (CON, PRN, AUX, NUL, COM1 à "
      "COM9, LPT1 à LPT9), avec ou sans extension."},
     {FolderBlockedByFile, "Le dossier ne peut pas être créé, car le fichier {1} est sur son chemin."},
-    {DriveTooSmall,
-     "Il n'y a pas assez d'espace libre sur {1} : l'installation demande {3}, mais seuls {2} sont libres."},
+    {DriveTooSmall, "L'installation demande {3}, mais seuls {2} sont libres sur {1}."},
     {SpaceRequired, "Espace requis : {1}"},
     {SpaceFreeOnDrive, "Espace libre sur {1} {2}"},
     {SummaryPageTitle, "Prêt à installer"},

@@ -196,7 +196,7 @@ constexpr TTextEntry kTexts[] = {
      "Il nome di una cartella non può essere un nome che Windows riserva a un dispositivo (CON, PRN, AUX, NUL, da COM1 "
      "a COM9, da LPT1 a LPT9), con o senza estensione."},
     {FolderBlockedByFile, "Impossibile creare la cartella perché il file {1} è d'intralcio."},
-    {DriveTooSmall, "Spazio libero insufficiente su {1}: l'installazione richiede {3}, ma sono liberi solo {2}."},
+    {DriveTooSmall, "L'installazione richiede {3}, ma su {1} sono liberi solo {2}."},
     {SpaceRequired, "Spazio richiesto: {1}"},
     {SpaceFreeOnDrive, "Spazio libero su {1} {2}"},
     {SummaryPageTitle, "Pronto per l'installazione"},

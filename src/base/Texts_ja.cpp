@@ -191,7 +191,7 @@ constexpr TTextEntry kTexts[] = {
      "Windows がデバイス用に予約している名前 (CON、PRN、AUX、NUL、COM1 ～ COM9、LPT1 ～ LPT9) "
      "は、拡張子の有無にかかわらずフォルダー名に使用できません。"},
     {FolderBlockedByFile, "ファイル {1} があるため、フォルダーを作成できません。"},
-    {DriveTooSmall, "{1} の空き領域が足りません。インストールには {3} 必要ですが、空きは {2} だけです。"},
+    {DriveTooSmall, "インストールには {3} 必要ですが、{1} の空きは {2} だけです。"},
     {SpaceRequired, "必要な領域: {1}"},
     {SpaceFreeOnDrive, "{1} の空き領域: {2}"},
     {SummaryPageTitle, "インストールの準備完了"},

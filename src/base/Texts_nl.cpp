@@ -194,7 +194,7 @@ constexpr TTextEntry kTexts[] = {
      "Een mapnaam mag geen naam zijn die Windows voor een apparaat reserveert (CON, PRN, AUX, NUL, COM1 tot COM9, LPT1 "
      "tot LPT9), met of zonder extensie."},
     {FolderBlockedByFile, "De map kan niet worden gemaakt, omdat het bestand {1} in de weg staat."},
-    {DriveTooSmall, "Er is niet genoeg vrije ruimte op {1}: de installatie heeft {3} nodig, maar er is maar {2} vrij."},
+    {DriveTooSmall, "De installatie heeft {3} nodig, maar op {1} is maar {2} vrij."},
     {SpaceRequired, "Benodigde ruimte: {1}"},
     {SpaceFreeOnDrive, "Vrij op {1} {2}"},
     {SummaryPageTitle, "Klaar om te installeren"},

@@ -193,7 +193,7 @@ constexpr TTextEntry kTexts[] = {
      "Um nome de pasta não pode ser um nome que o Windows reserva para um dispositivo (CON, PRN, AUX, NUL, COM1 a "
      "COM9, LPT1 a LPT9), com ou sem extensão."},
     {FolderBlockedByFile, "A pasta não pode ser criada porque o arquivo {1} está no caminho."},
-    {DriveTooSmall, "Não há espaço livre suficiente em {1}: a instalação precisa de {3}, mas só há {2} livres."},
+    {DriveTooSmall, "A instalação precisa de {3}, mas só há {2} livres em {1}."},
     {SpaceRequired, "Espaço necessário: {1}"},
     {SpaceFreeOnDrive, "Espaço livre em {1} {2}"},
     {SummaryPageTitle, "Pronto para instalar"},
