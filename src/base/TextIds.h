@@ -169,8 +169,8 @@ enum class TTextId : uint16_t {
     SummaryFolder,
     SummaryStartMenuFolder,
     SummaryUser,        // {1} HotSync user
-    SummaryOnHandheld,  // {1} file names
-    SummaryOnCard,      // {1} card, {2} file names
+    SummaryOnHandheld,
+    SummaryOnCard,  // {1} card
     SummaryNothingForUser,
     // What a screen reader is told of controls and feature tree nodes.
     SpokenBrowse,

@@ -44,14 +44,13 @@ std::string CardName(const std::vector<std::string>& cards, int16_t position) {
 }
 
 // The user's handheld files by where they go: -1 the handheld, else the card's position.
-std::map<int16_t, std::string> FilesByPlace(const TSummaryChoices& choices, const TInstallerUser& user) {
-    std::map<int16_t, std::string> places;
+std::map<int16_t, std::vector<std::string>> FilesByPlace(const TSummaryChoices& choices, const TInstallerUser& user) {
+    std::map<int16_t, std::vector<std::string>> places;
     for (size_t i = 0; i < choices.InstallerFiles.size(); ++i) {
         const TPalmInstallerFile& file = *choices.InstallerFiles[i];
         if (!file.IsHandheldFile() || !Gets(user, i, file)) continue;
         const int16_t card = i < user.CardChoices.size() ? user.CardChoices[i] : kHandheldChoice;
-        std::string& names = places[card < 0 ? kHandheldChoice : card];
-        names += (names.empty() ? "" : ", ") + ScreenText(ExtractFileName(file.fileName));
+        places[card < 0 ? kHandheldChoice : card].push_back(ScreenText(ExtractFileName(file.fileName)));
     }
     return places;
 }
@@ -63,10 +62,12 @@ void AddUser(TLanguage language, const TSummaryChoices& choices, size_t position
     lines.push_back(WizardText(language, TTextId::SummaryUser, {ScreenText(user.UserName)}));
     const auto places = FilesByPlace(choices, user);
     if (places.empty()) lines.push_back(kIndent + WizardText(language, TTextId::SummaryNothingForUser));
+    // Each file on a line of its own: a long list stays readable when it wraps.
     for (const auto& [card, names] : places) {
-        lines.push_back(kIndent + (card == kHandheldChoice ? WizardText(language, TTextId::SummaryOnHandheld, {names})
+        lines.push_back(kIndent + (card == kHandheldChoice ? WizardText(language, TTextId::SummaryOnHandheld)
                                                            : WizardText(language, TTextId::SummaryOnCard,
-                                                                        {ScreenText(CardName(cards, card)), names})));
+                                                                        {ScreenText(CardName(cards, card))})));
+        for (const auto& name : names) lines.push_back(kIndent + (kIndent + name));
     }
     lines.emplace_back();
 }

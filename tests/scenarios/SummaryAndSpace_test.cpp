@@ -121,10 +121,10 @@ TEST_F(SummaryAndSpace, TheSummaryTellsEachUsersFilesBackChangesThemAndInstallSt
                                              "\r\n\r\n"
                                              "Start menu folder:\r\n    ReadyTrip Co\\Trip\r\n\r\n"
                                              "HotSync user Alice:\r\n"
-                                             "    On the handheld: tips.prc\r\n"
-                                             "    On the card SD Card: maps.pdb\r\n\r\n"
+                                             "    On the handheld:\r\n        tips.prc\r\n"
+                                             "    On the card SD Card:\r\n        maps.pdb\r\n\r\n"
                                              "HotSync user Bob:\r\n"
-                                             "    On the handheld: tips.prc, maps.pdb\r\n\r\n"
+                                             "    On the handheld:\r\n        tips.prc\r\n        maps.pdb\r\n\r\n"
                                              "Space required: 6 KB");
 
     // Back: the feature page again, where Alice now keeps the maps off her card.
@@ -132,7 +132,8 @@ TEST_F(SummaryAndSpace, TheSummaryTellsEachUsersFilesBackChangesThemAndInstallSt
     EXPECT_TRUE(wizard.WaitForText(idLblTitle, "Installation Options for " + kProduct));
     EXPECT_EQ(wizard.Text(idBtnNext), "&Next >");
     NextTo(wizard, "Ready to Install");
-    EXPECT_NE(wizard.Text(idMemSummary).find("HotSync user Alice:\r\n    On the handheld: tips.prc, maps.pdb\r\n\r\n"),
+    EXPECT_NE(wizard.Text(idMemSummary)
+                  .find("HotSync user Alice:\r\n    On the handheld:\r\n        tips.prc\r\n        maps.pdb\r\n"),
               std::string::npos)
         << wizard.Text(idMemSummary);
 

@@ -73,15 +73,20 @@ TEST(InstallationSummary, TwoUsersOneWithACardAndTheFoldersAndTheSpace) {
                                                              "    Reef Co\\Reef",
                                                              "",
                                                              "HotSync user Alice:",
-                                                             "    On the handheld: app.prc, fish.pdb",
-                                                             "    On the card Backup: maps.pdb",
+                                                             "    On the handheld:",
+                                                             "        app.prc",
+                                                             "        fish.pdb",
+                                                             "    On the card Backup:",
+                                                             "        maps.pdb",
                                                              "",
                                                              "HotSync user Bob:",
-                                                             "    On the handheld: app.prc, fish.pdb",
+                                                             "    On the handheld:",
+                                                             "        app.prc",
+                                                             "        fish.pdb",
                                                              "",
                                                              "Space required: 1.5 KB",
                                                          }));
-    EXPECT_EQ(SummaryLines(TLanguage::German, choices)[8], "    Auf die Karte Backup: maps.pdb");
+    EXPECT_EQ(SummaryLines(TLanguage::German, choices)[10], "    Auf die Karte Backup:");
 }
 
 TEST(InstallationSummary, NamesOnlyWhatTheInstallationUses) {
