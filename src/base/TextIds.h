@@ -168,7 +168,7 @@ enum class TTextId : uint16_t {
     InstallButton,
     SummaryFolder,
     SummaryStartMenuFolder,
-    SummaryUser,        // {1} HotSync user
+    SummaryUser,  // {1} HotSync user
     SummaryOnHandheld,
     SummaryOnCard,  // {1} card
     SummaryNothingForUser,

@@ -122,11 +122,14 @@ struct TRoomierPlace {
     int id;
     TLayoutRect rect;
 };
-constexpr int kRoomyButton = 87;
+// Wide enough for the longest caption of a button, the summary page's Japanese "Install".
+constexpr int kRoomyButton = 91;
+constexpr int kRoomyCancel = kClientWidth - 11 - kRoomyButton;
+constexpr int kRoomyNext = kRoomyCancel - 8 - kRoomyButton;
 constexpr TRoomierPlace kRoomier[] = {
-    {idBtnBack, {300 - kRoomyButton, kButtonTop, kRoomyButton, 23}},
-    {idBtnNext, {300, kButtonTop, kRoomyButton, 23}},
-    {idBtnCancel, {395, kButtonTop, kRoomyButton, 23}},
+    {idBtnBack, {kRoomyNext - kRoomyButton, kButtonTop, kRoomyButton, 23}},
+    {idBtnNext, {kRoomyNext, kButtonTop, kRoomyButton, 23}},
+    {idBtnCancel, {kRoomyCancel, kButtonTop, kRoomyButton, 23}},
     {idLblCurrentUser, {20, 15, 130, 14}},
     {idCbxCurrentUser, {152, 11, 220, 120}},
     {idLblFolder, {20, 9, 86, 14}},

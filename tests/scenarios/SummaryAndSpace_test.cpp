@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "PalmSetup.h"
+#include "ScenarioSupport.h"
 #include "base/FilePaths.h"
 #include "base/Folders.h"
 #include "base/TextUtils.h"
-#include "base/WinHandles.h"
 #include "support/DialogDriver.h"
 #include "support/TestSupport.h"
 #include "support/WizardDriver.h"
@@ -17,7 +17,6 @@ namespace tarvo::test {
 namespace {
 
 const std::string kProduct = "Ready Trip";
-const std::string kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + kProduct;
 const std::string kTarget = "C:\\Tarvo ReadyTrip";
 constexpr uint32_t kFirstCard = standin::kFirstSlotRef;
 // The file popup of a user with one card: Install, Install To Palm, the card, Do Not Install.
@@ -57,12 +56,6 @@ protected:
         standin::RemoveStandIn();
         RemoveTree(kTarget);
         RemoveTree(ExcludeTrailingPathDelimiter(GetProgramsFolder()) + "\\ReadyTrip Co");
-        DeleteRegistryTree(HKEY_LOCAL_MACHINE, kUninstallKey);
-        DeleteFileA((GetSystemFolder() + "\\Tarvo.exe").c_str());
-        DeleteFileA((GetSystemFolder() + "\\" + kProduct + ".un0").c_str());
-        TRegistryKey shared;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSharedDllsKey, 0, KEY_SET_VALUE, shared.receive()) == ERROR_SUCCESS)
-            RegDeleteValueA(shared.get(), (GetSystemFolder() + "\\Tarvo.exe").c_str());
     }
     std::string Command() const { return "\"" + product_.path() + "Tarvo.exe\""; }
     static void NextTo(const TWizardDriver& wizard, const std::string& title) {
@@ -88,6 +81,7 @@ protected:
     }
 
     TScratchDirectory product_;
+    TMachineKept machine_{{kProduct}};
 };
 
 TEST_F(SummaryAndSpace, TheSummaryTellsEachUsersFilesBackChangesThemAndInstallStarts) {
