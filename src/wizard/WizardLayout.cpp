@@ -123,7 +123,7 @@ struct TRoomierPlace {
     TLayoutRect rect;
 };
 // Wide enough for the longest caption of a button, the summary page's Japanese "Install".
-constexpr int kRoomyButton = 91;
+constexpr int kRoomyButton = 98;
 constexpr int kRoomyCancel = kClientWidth - 11 - kRoomyButton;
 constexpr int kRoomyNext = kRoomyCancel - 8 - kRoomyButton;
 constexpr TRoomierPlace kRoomier[] = {
