@@ -157,6 +157,21 @@ enum class TTextId : uint16_t {
     FolderBadCharacters,
     FolderEndsWithDotOrBlank,
     FolderDeviceName,
+    // The space an installation needs, the summary before it starts, and what
+    // the folder page refuses besides a folder's form.
+    FolderBlockedByFile,  // {1} the file
+    DriveTooSmall,        // {1} drive, {2} free there, {3} needed
+    SpaceRequired,        // {1} size
+    SpaceFreeOnDrive,     // {1} drive, {2} size
+    SummaryPageTitle,
+    SummaryPageDetails,  // {1} product
+    InstallButton,
+    SummaryFolder,
+    SummaryStartMenuFolder,
+    SummaryUser,  // {1} HotSync user
+    SummaryOnHandheld,
+    SummaryOnCard,  // {1} card
+    SummaryNothingForUser,
     // What a screen reader is told of controls and feature tree nodes.
     SpokenBrowse,
     SpokenInstallHere,

@@ -135,6 +135,7 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
         throw SettingsErrorAt(root.ChildElementOrAdd("productName"), "Product Name must be defined.");
     CheckProductName(root, settings.productName);
     settings.showFileGroupDetails = ReadChildBool(root, "showFileGroupDetails", false);
+    settings.showSummaryPage = ReadChildBool(root, "showSummaryPage", false);
     ReadPreInstallationMessage(root, settings, hooks);
     ReadPostInstallationMessage(root, settings, hooks);
     settings.showFinalThankYouMessage = ReadChildBool(root, "showFinalThankYouMessage", false);

@@ -44,6 +44,7 @@ struct TSettingsModel {
     TConduitEngineInstaller COMInstaller;
     std::string productName;
     bool showFileGroupDetails = false;
+    bool showSummaryPage = false;
     TMessageSettings preInstallationMessage;
     TMessageSettings postInstallationMessage;
     bool showFinalThankYouMessage = true;

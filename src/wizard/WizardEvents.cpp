@@ -84,6 +84,7 @@ void TfrmInstallationWizard::btnChangeDirectoryClick() {
 void TfrmInstallationWizard::edtInstallationDirectoryChange() {
     lblInstallationDirectory.Caption = edtInstallationDirectory.Caption;
     lblDirectoryProblem.Visible = false;
+    ShowDirectorySpace();
 }
 
 void TfrmInstallationWizard::btnLookupClick() {

@@ -111,6 +111,7 @@ void TfrmInstallationWizard::InitFeaturesPage() {
     cbxUseForAll.Checked = severalUsers;
     if (!cbxCurrentUser.Items.empty()) cbxCurrentUserChange();
     if (tvwFileGroups.Empty()) BuildFeatureTree(currentCards_);
+    ShowFeatureSpace();
     const std::string product = ScreenText(engine.Settings.productName);
     ShowHeader(pnlFileGroups, Tr(TTextId::FeaturesPageTitle, {product}), Tr(TTextId::FeaturesPageDetails));
 }
@@ -206,6 +207,7 @@ void TfrmInstallationWizard::cbxCurrentUserChange() {
     SetFileDefaults(currentCards_);
     SetGroupImagesFromFiles();
     ++tvwFileGroups.Revision;
+    ShowFeatureSpace();
 }
 
 void TfrmInstallationWizard::SetFileDefaults(const std::vector<std::string>& cards) {
@@ -313,6 +315,7 @@ void TfrmInstallationWizard::popInstallSelectionClick() {
     if (node->Data) node->Data->CardChoice = CardChoiceOf(popInstallSelection);
     node->ImageIndex = item->ImageIndex - kMenuImageOffset;
     ++tvwFileGroups.Revision;
+    ShowFeatureSpace();
 }
 
 void TfrmInstallationWizard::popInstallGroupSelectionClick() {
@@ -322,7 +325,7 @@ void TfrmInstallationWizard::popInstallGroupSelectionClick() {
     const int state = item->ImageIndex - kMenuImageOffset;
     node->ImageIndex = state;
     ++tvwFileGroups.Revision;
-    if (node->Data) return;
+    if (node->Data) return ShowFeatureSpace();
     const auto& files = Engine().Settings.InstallerFiles;
     for (auto& child : node->Children) {
         if (state == imgNotInstalled || state == imgCard) {
@@ -336,6 +339,7 @@ void TfrmInstallationWizard::popInstallGroupSelectionClick() {
         }
     }
     node->ImageIndex = GroupForm(state);
+    ShowFeatureSpace();
 }
 
 void TfrmInstallationWizard::tvwFileGroupsExpanding(const TTreeNode& node, bool& allowExpansion) const {

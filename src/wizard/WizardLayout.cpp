@@ -106,14 +106,20 @@ constexpr std::array kLayout{
     TControlLayout{idEdtInstallationDirectory, K::Edit, idPnlDirectoryDetails, {84, 6, 356, 21}, kNoText},
     TControlLayout{idBtnLookup, K::Button, idPnlDirectoryDetails, {446, 5, 27, 23}, T::LookupButton},
     TControlLayout{idLblDirectoryProblem, K::BoldLabel, idPnlDirectorySelection, {84, 110, 389, 56}, kNoText, kHidden},
+    TControlLayout{idLblDirectorySpace, K::Label, idPnlDirectorySelection, {84, 205, 389, 28}, kNoText},
 
     // Features per HotSync user.
     TControlLayout{idPnlFileGroups, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idLblCurrentUser, K::BoldLabel, idPnlFileGroups, {20, 15, 90, 14}, T::CurrentUser},
     TControlLayout{idCbxCurrentUser, K::DropDownList, idPnlFileGroups, {112, 11, 220, 120}, kNoText, kDisabled},
     TControlLayout{idLabel1, K::BoldLabel, idPnlFileGroups, {20, 42, 453, 14}, T::FeaturesToInstall},
-    TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 156}, kNoText},
+    TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 138}, kNoText},
+    TControlLayout{idLblFeatureSpace, K::Label, idPnlFileGroups, {20, 203, 453, 14}, kNoText},
     TControlLayout{idCbxUseForAll, K::CheckBox, idPnlFileGroups, {20, 222, 453, 17}, T::UseForAllUsers, kChecked},
+
+    // What will be installed where.
+    TControlLayout{idPnlSummary, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
+    TControlLayout{idMemSummary, K::Memo, idPnlSummary, {20, 12, 453, 223}, kNoText},
 
     // The button row under a line.
     TControlLayout{idBvlButtons, K::Separator, idNone, {0, kContentHeight, kClientWidth, 2}, kNoText},
@@ -129,11 +135,14 @@ struct TRoomierPlace {
     int id;
     TLayoutRect rect;
 };
-constexpr int kRoomyButton = 87;
+// Wide enough for the longest caption of a button, the summary page's Japanese "Install".
+constexpr int kRoomyButton = 98;
+constexpr int kRoomyCancel = kClientWidth - 11 - kRoomyButton;
+constexpr int kRoomyNext = kRoomyCancel - 8 - kRoomyButton;
 constexpr TRoomierPlace kRoomier[] = {
-    {idBtnBack, {300 - kRoomyButton, kButtonTop, kRoomyButton, 23}},
-    {idBtnNext, {300, kButtonTop, kRoomyButton, 23}},
-    {idBtnCancel, {395, kButtonTop, kRoomyButton, 23}},
+    {idBtnBack, {kRoomyNext - kRoomyButton, kButtonTop, kRoomyButton, 23}},
+    {idBtnNext, {kRoomyNext, kButtonTop, kRoomyButton, 23}},
+    {idBtnCancel, {kRoomyCancel, kButtonTop, kRoomyButton, 23}},
     {idLblCurrentUser, {20, 15, 130, 14}},
     {idCbxCurrentUser, {152, 11, 220, 120}},
     {idLblFolder, {20, 9, 86, 14}},

@@ -23,6 +23,7 @@ enum class TControlKind {
     Separator,  // an etched line
     CheckListBox,
     RichText,
+    Memo,  // a read-only text of several lines
     RadioButton,
     Edit,
     ListBox,

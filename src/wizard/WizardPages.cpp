@@ -61,6 +61,7 @@ void TfrmInstallationWizard::InitDirectoryPage() {
     engine.Log.WriteLog("initially set to " + engine.InstallDirectory);
     lblInstallationDirectory.Caption = ScreenText(engine.InstallDirectory);
     lblDirectoryProblem.Visible = false;
+    ShowDirectorySpace();
     lblInstallTo.Caption = Tr(TTextId::InstallProductTo, {product});
     ShowHeader(pnlDirectorySelection, Tr(TTextId::FolderPageTitle), Tr(TTextId::FolderPageDetails, {product}));
 }

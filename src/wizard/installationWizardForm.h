@@ -28,6 +28,7 @@ enum class TWizardPage : uint8_t {
     wpPostInstallMessage = 7,
     wpFinal = 8,
     wpClose = 9,
+    wpSummary = 10,  // what will be installed where, before the progress page
 };
 
 // Where the installation of this run stands.
@@ -60,7 +61,9 @@ public:
     TListControl lbxDirectoryNames;
     TControl pnlDirectorySelection, lblInstallTo, lblInstallationDirectory, btnChangeDirectory;
     TControl pnlDirectoryDetails, lblFolder, edtInstallationDirectory, btnLookup, lblDirectoryProblem;
+    TControl lblDirectorySpace;
     TControl pnlFileGroups;
+    TControl pnlSummary, memSummary;
 
     // The window, when there is one; none in a silent run and in logic tests.
     TWizardHost* Host = nullptr;
@@ -103,6 +106,7 @@ public:
     void InitFeaturesPage();
     void InitPostInstallMessagePage();
     void InitFinalPage();
+    void InitSummaryPage();
     // The final page of an installation that was stopped or failed, after the rollback.
     void InitCancelledPage();
     void InitFailedPage(const std::string& reason);
@@ -127,11 +131,12 @@ public:
     void btnLookupClick();
     void lbxDirectoryNamesClick();
     void clbUserNameClickCheck();
+    void cbxUseForAllClick();
 
     // The feature page: its controls, menus and handlers (WizardFeatures.cpp,
     // WizardFeatureChoices.cpp). The window stores the pressed node, the mouse
     // and the chosen menu position in the models before it calls a handler.
-    TControl lblCurrentUser, Label1;
+    TControl lblCurrentUser, Label1, lblFeatureSpace;
     TListControl cbxCurrentUser;
     TCheckControl cbxUseForAll;
     TTreeControl tvwFileGroups;
@@ -177,6 +182,14 @@ private:
     void MakeSingleInstallerUser(int32_t userIndex, const std::string& userName);
     void LoadMessage(const TMessageSettings& message);
     bool ValidateDirectory(const std::string& folder);
+    // The space texts (WizardSpace.cpp): the folder page's for the folder shown,
+    // the feature page's for the choices the tree shows.
+    void ShowDirectorySpace();
+    void ShowFeatureSpace();
+    std::vector<int64_t> ProductFileBytes();
+    int64_t DirectoryPageBytes();
+    // The page that follows the last choice page: the summary when the vendor asks for it.
+    TWizardPage PageBeforeInstalling() const;
     bool ValidateUsers();
     bool ValidateShortcutFolder();
     // The final page's offer to start the installed program (WizardLaunch.cpp):
@@ -190,6 +203,7 @@ private:
     bool ShowsHotSyncNotice() const;
     void ShowHotSyncNotice(bool shown);
     int frontCounter_ = 0;
+    std::vector<int64_t> fileBytes_;  // the product's files' sizes, read once
     bool cancelRequested_ = false;
 };
 

@@ -121,6 +121,8 @@ TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
             return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};
         case K::Edit:
             return {WC_EDITW, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case K::Memo:
+            return {WC_EDITW, tab | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE};
         case K::ListBox:
             return {WC_LISTBOXW, tab | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE};
         case K::DropDownList:
@@ -156,6 +158,7 @@ void PrepareKind(const TControlLayout& entry, HWND control, int dpi) {
             SendMessageA(control, TVM_SETINDENT, static_cast<WPARAM>(MulDiv(kTreeIndent, dpi, 96)), 0);
             break;
         case K::RichText:
+        case K::Memo:
             SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                          MAKELPARAM(MulDiv(4, dpi, 96), MulDiv(4, dpi, 96)));
             break;

@@ -28,6 +28,7 @@ bool ShowsCaption(TControlKind kind) {
         case K::RadioButton:
         case K::CheckBox:
         case K::Edit:
+        case K::Memo:
             return true;
         default:
             return false;

@@ -485,6 +485,9 @@ TEST_F(WizardRun, TheKeyboardAloneInstallsTheExampleProduct) {
     ExpectPage(wizard, "Installation Options for Reef Guide");
     EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idTvwFileGroups; }));
     press(VK_RETURN);
+    ExpectPage(wizard, "Ready to Install");  // Enter is Install there
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idBtnNext; }));
+    press(VK_RETURN);
     ExpectPage(wizard, "Reef Guide is ready");
     press(VK_RETURN);
     EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete."));
