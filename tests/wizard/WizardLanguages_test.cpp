@@ -80,7 +80,9 @@ TEST_P(WizardLanguages, PagesSayTheirTextsInTheLanguageAndFinishClosesWhateverIt
     form_.ShowPage(P::wpShortcutFolder);
     const std::string startMenu = T(TTextId::StartMenuProgramsFolder);
     EXPECT_EQ(form_.lblShortcuts.Caption, T(TTextId::CreateShortcutsIn, {Utf8ToWide(startMenu)}));
-    if (GetParam() != TLanguage::English) EXPECT_EQ(form_.lblShortcuts.Caption.find("Start Menu"), std::string::npos);
+    if (GetParam() != TLanguage::English) {
+        EXPECT_EQ(form_.lblShortcuts.Caption.find("Start Menu"), std::string::npos);
+    }
 
     form_.ShowPage(P::wpFinal);
     EXPECT_EQ(form_.lblIntroTitle.Caption, T(TTextId::FinalTitle));
