@@ -99,7 +99,8 @@ BOOL CALLBACK CollectButtons(HWND window, LPARAM context) {
 }  // namespace
 
 bool IsRemovalQuestion(const TSeenBox& box) {
-    if (box.icon != "question" || box.buttons.size() != 2) return false;
+    // Not by its icon, which is read only at 100 %.
+    if (box.buttons.size() != 2) return false;
     for (const TLanguage language : kLanguages) {
         // The text around the product's name.
         const std::string pattern = FromWide(Text(language, TTextId::RemovalQuestion, {L"\x01"}));
