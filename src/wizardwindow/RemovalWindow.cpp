@@ -13,20 +13,18 @@ namespace {
 
 // Places in 96-DPI pixels, as the wizard's progress page has them, on a
 // narrower window.
-constexpr int kClientWidth = 420;
-constexpr int kClientHeight = 138;
+constexpr int kWindowWidth = 420;
+constexpr int kWindowHeight = 138;
 constexpr int kHeaderHeight = 59;
 constexpr TLayoutRect kTitle{20, 10, 330, 14};
 constexpr TLayoutRect kDetails{36, 26, 314, 28};
-constexpr TLayoutRect kPicture{kClientWidth - 59, 5, 49, 49};
-constexpr TLayoutRect kSeparator{0, kHeaderHeight, kClientWidth, 2};
-constexpr TLayoutRect kStatus{20, 77, kClientWidth - 40, 14};
-constexpr TLayoutRect kBar{20, 97, kClientWidth - 40, 18};
+constexpr TLayoutRect kPicture{kWindowWidth - 59, 5, 49, 49};
+constexpr TLayoutRect kSeparator{0, kHeaderHeight, kWindowWidth, 2};
+constexpr TLayoutRect kStatus{20, 77, kWindowWidth - 40, 14};
+constexpr TLayoutRect kBar{20, 97, kWindowWidth - 40, 18};
 
 // The controls of the header band come first.
 enum : int { idTitle = 1, idDetails, idPicture, idSeparator, idStatus, idBar };
-
-int Scaled(int length, int dpi) { return MulDiv(length, dpi, 96); }
 
 // The header band white, the rest in the dialog colour; nothing to cancel.
 LRESULT CALLBACK RemovalWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -68,24 +66,12 @@ void RegisterRemovalWindowClass(HINSTANCE instance) {
     RegisterClassExW(&frame);  // fails harmlessly when registered before
 }
 
-// Centred on the work area, with a client area of the given size.
 TWindow CreateFrame(const std::wstring& caption, int dpi) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterRemovalWindowClass(instance);
-    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    constexpr DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW;
-    RECT frame{0, 0, Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi)};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    RECT desktop{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
-    const int left = desktop.left + (desktop.right - desktop.left - width) / 2;
-    const int top = desktop.top + (desktop.bottom - desktop.top - height) / 2;
+    RegisterRemovalWindowClass(GetModuleHandleW(nullptr));
     // The header's height in pixels reaches the procedure's WM_NCCREATE.
-    void* headerHeight = reinterpret_cast<void*>(static_cast<INT_PTR>(Scaled(kHeaderHeight, dpi)));
-    TWindow window(CreateWindowExW(exStyle, ToWide(kRemovalWindowClass).c_str(), caption.c_str(), style, left, top,
-                                   width, height, nullptr, nullptr, instance, headerHeight));
+    void* headerHeight = reinterpret_cast<void*>(static_cast<INT_PTR>(MulDiv(kHeaderHeight, dpi, 96)));
+    TWindow window =
+        CreateCentredFrame(ToWide(kRemovalWindowClass), caption, {kWindowWidth, kWindowHeight}, 0, dpi, headerHeight);
     // A removal under way cannot be stopped halfway.
     if (window) EnableMenuItem(GetSystemMenu(window.get(), FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
     return window;
