@@ -54,6 +54,7 @@ constexpr TBoxEntry kBoxes[] = {
     {RemovalDocumentOutside, TTextKind::Error, CaptionTarvo, kErrorBox},
     {RemovalDocumentDamaged, TTextKind::Error, CaptionTarvo, kErrorBox},
     {RemovalDocumentForeign, TTextKind::Error, CaptionTarvo, kErrorBox},
+    {RemovalQuestion, TTextKind::Question, CaptionTarvoRemoval, kQuestionBox},
     {SetupDamaged, TTextKind::Error, CaptionTarvoSetup, kErrorBox},
     {SetupCannotUnpack, TTextKind::Error, CaptionTarvoSetup, kErrorBox},
     {SetupMemberOutside, TTextKind::Error, CaptionTarvoSetup, kErrorBox},

@@ -14,7 +14,7 @@ enum class TTextKind : uint8_t {
     Notice,           // a box that tells; OK
     Error,            // a box that tells the run failed
     PageError,        // a wizard page's refusal the person corrects on the page
-    Question,         // Yes or No; the run goes on either way
+    Question,         // Yes or No; what No means is the asker's
     RestartQuestion,  // Yes restarts the computer; No leaves a restart needed
 };
 
@@ -70,6 +70,7 @@ enum class TTextId : uint16_t {
     RemovalDocumentOutside,
     RemovalDocumentDamaged,
     RemovalDocumentForeign,
+    RemovalQuestion,  // {1} product; No leaves it installed
 
     // Boxes of a packed setup program that cannot install what it carries.
     SetupDamaged,
@@ -133,6 +134,15 @@ enum class TTextId : uint16_t {
     StatusApplyingRegistry,
     StatusRestartingHotSync,
     StatusApplyingAdditions,
+    // The removal's progress window.
+    RemovalProgressTitle,
+    RemovingProduct,
+    StatusRemovingNotifiers,
+    StatusRemovingConduits,
+    StatusUnregisteringLibraries,
+    StatusRemovingFiles,
+    StatusRemovingFolders,
+    StatusRemovalComplete,
     MenuInstall,
     MenuInstallToPalm,
     MenuDoNotInstall,

@@ -6,6 +6,7 @@
 #include "base/FileCopying.h"
 #include "base/Libraries.h"
 #include "engine/TarvoTypes.h"
+#include "uninstall/RemovalSink.h"
 #include "uninstall/RemovalSteps.h"
 #include "palm/ConduitManagerCalls.h"
 
@@ -90,18 +91,44 @@ void RemoveDirectories(const std::vector<TRecordEntry>& entries) {
     for (const auto& directory : DeepestFirst(directories)) RemoveRecordedDirectory(directory);
 }
 
+// Tells a sink, if there is one, which pass begins: its status and the passes behind.
+class TPassReport {
+public:
+    static constexpr size_t kPasses = 5;
+    explicit TPassReport(TRemovalSink* sink) : sink_(sink) {}
+    void Begin(TTextId status) {
+        if (!sink_) return;
+        sink_->Progress(done_++, kPasses);
+        sink_->Status(status);
+    }
+    void Finish() {
+        if (sink_) sink_->Progress(kPasses, kPasses);
+    }
+
+private:
+    TRemovalSink* sink_;
+    size_t done_ = 0;
+};
+
 }  // namespace
 
 TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,
-                                    const std::string& productName, TRemovalProgress* progress) {
+                                    const std::string& productName, TRemovalProgress* progress, TRemovalSink* sink) {
     TRemovalOutcome outcome;
+    TPassReport report(sink);
     const std::string hotSyncDirectory = HotSyncDirectoryOf(entries);
+    report.Begin(TTextId::StatusRemovingNotifiers);
     UnregisterNotifiers(installer, entries, hotSyncDirectory);
+    report.Begin(TTextId::StatusRemovingConduits);
     RemoveConduits(entries, hotSyncDirectory, outcome);
     TRecordedFiles files(progress);
+    report.Begin(TTextId::StatusUnregisteringLibraries);
     UnregisterDlls(entries, files);
+    report.Begin(TTextId::StatusRemovingFiles);
     DeleteFilesAndRegistryItems(entries, productName, files, outcome);
+    report.Begin(TTextId::StatusRemovingFolders);
     RemoveDirectories(entries);
+    report.Finish();
     return outcome;
 }
 

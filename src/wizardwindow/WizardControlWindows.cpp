@@ -224,12 +224,17 @@ RECT ScaledRect(const TLayoutRect& rect, int dpi) {
 }
 
 TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& caption, int dpi) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterClasses(instance, procedure);
+    RegisterClasses(GetModuleHandleW(nullptr), procedure);
+    return CreateCentredFrame(ToWide(kWizardWindowClass), caption, {kClientWidth, kClientHeight}, WS_EX_CONTROLPARENT,
+                              dpi, param);
+}
+
+TWindow CreateCentredFrame(const std::wstring& windowClass, const std::wstring& caption, SIZE client,
+                           DWORD extraExStyle, int dpi, void* param) {
     // A fixed dialog frame: no sizing border, no maximise or minimise box.
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    constexpr DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
-    RECT frame{0, 0, MulDiv(kClientWidth, dpi, 96), MulDiv(kClientHeight, dpi, 96)};
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | extraExStyle;
+    RECT frame{0, 0, MulDiv(client.cx, dpi, 96), MulDiv(client.cy, dpi, 96)};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
@@ -237,8 +242,8 @@ TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& ca
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
     const int left = desktop.left + (desktop.right - desktop.left - width) / 2;
     const int top = desktop.top + (desktop.bottom - desktop.top - height) / 2;
-    return TWindow(CreateWindowExW(exStyle, ToWide(kWizardWindowClass).c_str(), caption.c_str(), style, left, top,
-                                   width, height, nullptr, nullptr, instance, param));
+    return TWindow(CreateWindowExW(exStyle, windowClass.c_str(), caption.c_str(), style, left, top, width, height,
+                                   nullptr, nullptr, GetModuleHandleW(nullptr), param));
 }
 
 std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& form, const TWizardFonts& fonts,

@@ -33,6 +33,10 @@ RECT ScaledRect(const TLayoutRect& rect, int dpi);
 // The top-level window, hidden and centred on the desktop, with the form's client
 // area at the given DPI. param reaches the procedure's WM_NCCREATE.
 TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& caption, int dpi);
+// A top-level window of the wizard's frame, of a registered class, with a
+// client area of client 96-DPI pixels at dpi.
+TWindow CreateCentredFrame(const std::wstring& windowClass, const std::wstring& caption, SIZE client,
+                           DWORD extraExStyle, int dpi, void* param);
 
 // Every control of the layout, each with its model from the form, in table order.
 std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& form, const TWizardFonts& fonts,
