@@ -157,6 +157,9 @@ enum class TTextId : uint16_t {
     FolderBadCharacters,
     FolderEndsWithDotOrBlank,
     FolderDeviceName,
+    // The vendor's wizard, and the Start menu's name in the wizard's own words.
+    StartMenuPrograms,
+    WelcomeTitleNamed,
     // What a screen reader is told of controls and feature tree nodes.
     SpokenBrowse,
     SpokenInstallHere,

@@ -131,7 +131,7 @@ constexpr TTextEntry kTexts[] = {
 
     {WelcomeTitle, "Willkommen beim Vorlane Tarvo Wizard für {1}"},
     {WelcomeDetails, "Dieser Assistent führt Sie durch die Schritte, die zur Installation von {1} nötig sind."},
-    {InstallFor, "Installieren für:"},
+    {InstallFor, "Installieren &für:"},
     {LicenseAccept, "Ich &akzeptiere die Bedingungen dieser Lizenzvereinbarung"},
     {LicenseDecline, "Ich akzeptiere die Bedingungen dieser Lizenzvereinbarung &nicht"},
     {ProgressLabel, "Installationsfortschritt: "},
@@ -141,8 +141,8 @@ constexpr TTextEntry kTexts[] = {
     {ChangeFolderButton, "&Ändern..."},
     {LookupButton, "..."},
     {CurrentUser, "Aktueller Benutzer: "},
-    {FeaturesToInstall, "Zu installierende Komponenten:"},
-    {UseForAllUsers, "Diese Einstellungen für alle übrigen Benutzer verwenden"},
+    {FeaturesToInstall, "Zu installierende &Komponenten:"},
+    {UseForAllUsers, "Diese Einstellungen für alle übrigen Benutzer &verwenden"},
     {BackButton, "< &Zurück"},
     {NextButton, "&Weiter >"},
     {CancelButton, "Abbrechen"},
@@ -167,11 +167,11 @@ constexpr TTextEntry kTexts[] = {
     {StatusApplyingRegistry, "Registrierungseinstellungen werden übernommen... "},
     {StatusRestartingHotSync, "HotSync wird neu gestartet"},
     {StatusApplyingAdditions, "Eigene Installationsergänzungen werden ausgeführt... "},
-    {MenuInstall, "Installieren"},
-    {MenuInstallToPalm, "Auf Palm installieren"},
-    {MenuDoNotInstall, "Nicht installieren"},
-    {MenuInstallAllFiles, "Alle Dateien installieren"},
-    {MenuInstallAllFilesToPalm, "Alle Dateien auf Palm installieren"},
+    {MenuInstall, "&Installieren"},
+    {MenuInstallToPalm, "Auf &Palm installieren"},
+    {MenuDoNotInstall, "&Nicht installieren"},
+    {MenuInstallAllFiles, "&Alle Dateien installieren"},
+    {MenuInstallAllFilesToPalm, "Alle Dateien auf &Palm installieren"},
     {MenuInstallAllToCard, "Alle auf {1} installieren"},
     {FolderBrowserTitle, "Wählen Sie das Verzeichnis für Ihre Installation"},
     {HotSyncWaitText, "Bitte warten Sie, während Tarvo HotSync neu startet.\n\rDies kann eine Weile dauern..."},
@@ -203,6 +203,9 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "nicht installieren"},
     {SpokenInstall, "installieren"},
     {SpokenEachAsChosen, "installieren, jede Datei wie gewählt"},
+    // The vendor's wizard and the Start menu's name in the wizard's own words.
+    {StartMenuPrograms, "Startmenü\\Programme\\"},
+    {WelcomeTitleNamed, "Willkommen beim {2} für {1}"},
 };
 
 }  // namespace

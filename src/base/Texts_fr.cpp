@@ -133,7 +133,7 @@ constexpr TTextEntry kTexts[] = {
 
     {WelcomeTitle, "Bienvenue dans Vorlane Tarvo Wizard pour {1}"},
     {WelcomeDetails, "Cet assistant vous guide à travers les étapes nécessaires pour installer {1}."},
-    {InstallFor, "Installer pour :"},
+    {InstallFor, "&Installer pour :"},
     {LicenseAccept, "J'&accepte les termes de ce contrat de licence"},
     {LicenseDecline, "Je &n'accepte pas les termes de ce contrat de licence"},
     {ProgressLabel, "Progression de l'installation : "},
@@ -143,8 +143,8 @@ constexpr TTextEntry kTexts[] = {
     {ChangeFolderButton, "&Modifier..."},
     {LookupButton, "..."},
     {CurrentUser, "Utilisateur actuel : "},
-    {FeaturesToInstall, "Composants à installer :"},
-    {UseForAllUsers, "Utiliser ces paramètres pour tous les utilisateurs restants"},
+    {FeaturesToInstall, "&Composants à installer :"},
+    {UseForAllUsers, "&Utiliser ces paramètres pour tous les utilisateurs restants"},
     {BackButton, "< &Précédent"},
     {NextButton, "&Suivant >"},
     {CancelButton, "Annuler"},
@@ -170,11 +170,11 @@ constexpr TTextEntry kTexts[] = {
     {StatusApplyingRegistry, "Application des paramètres du registre... "},
     {StatusRestartingHotSync, "Redémarrage de HotSync"},
     {StatusApplyingAdditions, "Application des compléments d'installation personnalisés... "},
-    {MenuInstall, "Installer"},
-    {MenuInstallToPalm, "Installer sur le Palm"},
-    {MenuDoNotInstall, "Ne pas installer"},
-    {MenuInstallAllFiles, "Installer tous les fichiers"},
-    {MenuInstallAllFilesToPalm, "Installer tous les fichiers sur le Palm"},
+    {MenuInstall, "&Installer"},
+    {MenuInstallToPalm, "Installer sur le &Palm"},
+    {MenuDoNotInstall, "&Ne pas installer"},
+    {MenuInstallAllFiles, "Installer &tous les fichiers"},
+    {MenuInstallAllFilesToPalm, "Installer tous les fichiers sur le &Palm"},
     {MenuInstallAllToCard, "Tout installer sur {1}"},
     {FolderBrowserTitle, "Sélectionnez le répertoire de votre installation"},
     {HotSyncWaitText, "Veuillez patienter pendant que Tarvo redémarre HotSync.\n\rCela peut prendre un moment..."},
@@ -205,6 +205,9 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "ne pas installer"},
     {SpokenInstall, "installer"},
     {SpokenEachAsChosen, "installer, chaque fichier selon le choix"},
+    // The vendor's wizard and the Start menu's name in the wizard's own words.
+    {StartMenuPrograms, "Menu Démarrer\\Programmes\\"},
+    {WelcomeTitleNamed, "Bienvenue dans {2} pour {1}"},
 };
 
 }  // namespace

@@ -132,7 +132,7 @@ constexpr TTextEntry kTexts[] = {
 
     {WelcomeTitle, "Benvenuti in Vorlane Tarvo Wizard per {1}"},
     {WelcomeDetails, "Questa procedura guidata illustra i passaggi necessari per installare {1}."},
-    {InstallFor, "Installa per:"},
+    {InstallFor, "Installa &per:"},
     {LicenseAccept, "A&ccetto i termini di questo contratto di licenza"},
     {LicenseDecline, "&Non accetto i termini di questo contratto di licenza"},
     {ProgressLabel, "Avanzamento dell'installazione: "},
@@ -142,8 +142,8 @@ constexpr TTextEntry kTexts[] = {
     {ChangeFolderButton, "&Modifica..."},
     {LookupButton, "..."},
     {CurrentUser, "Utente corrente: "},
-    {FeaturesToInstall, "Componenti da installare:"},
-    {UseForAllUsers, "Usa queste impostazioni per tutti gli utenti rimanenti"},
+    {FeaturesToInstall, "&Componenti da installare:"},
+    {UseForAllUsers, "&Usa queste impostazioni per tutti gli utenti rimanenti"},
     {BackButton, "< &Indietro"},
     {NextButton, "A&vanti >"},
     {CancelButton, "Annulla"},
@@ -168,11 +168,11 @@ constexpr TTextEntry kTexts[] = {
     {StatusApplyingRegistry, "Applicazione delle impostazioni del registro... "},
     {StatusRestartingHotSync, "Riavvio di HotSync"},
     {StatusApplyingAdditions, "Applicazione delle aggiunte personalizzate all'installazione... "},
-    {MenuInstall, "Installa"},
-    {MenuInstallToPalm, "Installa sul Palm"},
-    {MenuDoNotInstall, "Non installare"},
-    {MenuInstallAllFiles, "Installa tutti i file"},
-    {MenuInstallAllFilesToPalm, "Installa tutti i file sul Palm"},
+    {MenuInstall, "&Installa"},
+    {MenuInstallToPalm, "Installa sul &Palm"},
+    {MenuDoNotInstall, "&Non installare"},
+    {MenuInstallAllFiles, "Installa &tutti i file"},
+    {MenuInstallAllFilesToPalm, "Installa tutti i file sul &Palm"},
     {MenuInstallAllToCard, "Installa tutto su {1}"},
     {FolderBrowserTitle, "Selezionare la cartella per l'installazione"},
     {HotSyncWaitText, "Attendere il riavvio di HotSync da parte di Tarvo.\n\rL'operazione può richiedere del tempo..."},
@@ -203,6 +203,9 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "non installare"},
     {SpokenInstall, "installa"},
     {SpokenEachAsChosen, "installa, ogni file come scelto"},
+    // The vendor's wizard and the Start menu's name in the wizard's own words.
+    {StartMenuPrograms, "Menu Avvio\\Programmi\\"},
+    {WelcomeTitleNamed, "Benvenuti in {2} per {1}"},
 };
 
 }  // namespace

@@ -128,7 +128,7 @@ constexpr TTextEntry kTexts[] = {
 
     {WelcomeTitle, "{1} の Vorlane Tarvo Wizard へようこそ"},
     {WelcomeDetails, "このウィザードでは、{1} のインストールに必要な手順をご案内します。"},
-    {InstallFor, "インストール先のユーザー:"},
+    {InstallFor, "インストール先のユーザー(&U):"},
     {LicenseAccept, "使用許諾契約の条項に同意します(&A)"},
     {LicenseDecline, "使用許諾契約の条項に同意しません(&D)"},
     {ProgressLabel, "インストールの進行状況: "},
@@ -138,8 +138,8 @@ constexpr TTextEntry kTexts[] = {
     {ChangeFolderButton, "変更(&C)..."},
     {LookupButton, "..."},
     {CurrentUser, "現在のユーザー: "},
-    {FeaturesToInstall, "インストールする機能:"},
-    {UseForAllUsers, "残りのすべてのユーザーにこの設定を使用する"},
+    {FeaturesToInstall, "インストールする機能(&F):"},
+    {UseForAllUsers, "残りのすべてのユーザーにこの設定を使用する(&U)"},
     {BackButton, "< 戻る(&B)"},
     {NextButton, "次へ(&N) >"},
     {CancelButton, "キャンセル"},
@@ -164,11 +164,11 @@ constexpr TTextEntry kTexts[] = {
     {StatusApplyingRegistry, "レジストリ設定を適用しています... "},
     {StatusRestartingHotSync, "HotSync を再起動しています"},
     {StatusApplyingAdditions, "カスタム インストールの追加処理を適用しています... "},
-    {MenuInstall, "インストール"},
-    {MenuInstallToPalm, "Palm にインストール"},
-    {MenuDoNotInstall, "インストールしない"},
-    {MenuInstallAllFiles, "すべてのファイルをインストール"},
-    {MenuInstallAllFilesToPalm, "すべてのファイルを Palm にインストール"},
+    {MenuInstall, "インストール(&I)"},
+    {MenuInstallToPalm, "Palm にインストール(&P)"},
+    {MenuDoNotInstall, "インストールしない(&D)"},
+    {MenuInstallAllFiles, "すべてのファイルをインストール(&A)"},
+    {MenuInstallAllFilesToPalm, "すべてのファイルを Palm にインストール(&P)"},
     {MenuInstallAllToCard, "すべてを {1} にインストール"},
     {FolderBrowserTitle, "インストール先のディレクトリを選択してください"},
     {HotSyncWaitText, "Tarvo が HotSync を再起動しています。しばらくお待ちください。\n\r時間がかかる場合があります..."},
@@ -198,6 +198,9 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "インストールしない"},
     {SpokenInstall, "インストール"},
     {SpokenEachAsChosen, "インストール (ファイルごとに選択)"},
+    // The vendor's wizard and the Start menu's name in the wizard's own words.
+    {StartMenuPrograms, "スタート メニュー\\プログラム\\"},
+    {WelcomeTitleNamed, "{1} の {2} へようこそ"},
 };
 
 }  // namespace

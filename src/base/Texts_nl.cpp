@@ -130,7 +130,7 @@ constexpr TTextEntry kTexts[] = {
 
     {WelcomeTitle, "Welkom bij de Vorlane Tarvo Wizard voor {1}"},
     {WelcomeDetails, "Deze wizard leidt u door de stappen die nodig zijn om {1} te installeren."},
-    {InstallFor, "Installeren voor:"},
+    {InstallFor, "&Installeren voor:"},
     {LicenseAccept, "Ik ga &akkoord met de voorwaarden van deze licentieovereenkomst"},
     {LicenseDecline, "Ik ga &niet akkoord met de voorwaarden van deze licentieovereenkomst"},
     {ProgressLabel, "Voortgang van de installatie: "},
@@ -140,8 +140,8 @@ constexpr TTextEntry kTexts[] = {
     {ChangeFolderButton, "&Wijzigen..."},
     {LookupButton, "..."},
     {CurrentUser, "Huidige gebruiker: "},
-    {FeaturesToInstall, "Te installeren onderdelen:"},
-    {UseForAllUsers, "Deze instellingen gebruiken voor alle overige gebruikers"},
+    {FeaturesToInstall, "Te &installeren onderdelen:"},
+    {UseForAllUsers, "Deze instellingen &gebruiken voor alle overige gebruikers"},
     {BackButton, "< V&orige"},
     {NextButton, "&Volgende >"},
     {CancelButton, "Annuleren"},
@@ -166,11 +166,11 @@ constexpr TTextEntry kTexts[] = {
     {StatusApplyingRegistry, "Registerinstellingen worden toegepast... "},
     {StatusRestartingHotSync, "HotSync wordt opnieuw gestart"},
     {StatusApplyingAdditions, "Eigen installatie-aanvullingen worden toegepast... "},
-    {MenuInstall, "Installeren"},
-    {MenuInstallToPalm, "Op Palm installeren"},
-    {MenuDoNotInstall, "Niet installeren"},
-    {MenuInstallAllFiles, "Alle bestanden installeren"},
-    {MenuInstallAllFilesToPalm, "Alle bestanden op Palm installeren"},
+    {MenuInstall, "&Installeren"},
+    {MenuInstallToPalm, "Op &Palm installeren"},
+    {MenuDoNotInstall, "&Niet installeren"},
+    {MenuInstallAllFiles, "&Alle bestanden installeren"},
+    {MenuInstallAllFilesToPalm, "Alle bestanden op &Palm installeren"},
     {MenuInstallAllToCard, "Alles op {1} installeren"},
     {FolderBrowserTitle, "Selecteer de map voor uw installatie"},
     {HotSyncWaitText, "Even geduld terwijl Tarvo HotSync opnieuw start.\n\rDit kan even duren..."},
@@ -201,6 +201,9 @@ constexpr TTextEntry kTexts[] = {
     {SpokenDoNotInstall, "niet installeren"},
     {SpokenInstall, "installeren"},
     {SpokenEachAsChosen, "installeren, elk bestand zoals gekozen"},
+    // The vendor's wizard and the Start menu's name in the wizard's own words.
+    {StartMenuPrograms, "Menu Start\\Programma's\\"},
+    {WelcomeTitleNamed, "Welkom bij de {2} voor {1}"},
 };
 
 }  // namespace

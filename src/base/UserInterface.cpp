@@ -13,7 +13,14 @@ int TUserInterface::Show(TTextId id, std::initializer_list<std::wstring> argumen
 }
 
 int TUserInterface::Show(TTextId id, std::span<const std::wstring> arguments) {
-    return ShowBox({Text(language_, id, arguments), Text(language_, CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
+    return ShowBox({Text(language_, id, arguments), CaptionText(CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
+}
+
+std::wstring TUserInterface::CaptionText(TTextId caption) const {
+    const bool wizard = caption == TTextId::CaptionWizard || caption == TTextId::CaptionWizardSpaced;
+    if (caption == TTextId::CaptionTarvo && !vendor_.boxes.empty()) return vendor_.boxes;
+    if (wizard && !vendor_.wizard.empty()) return vendor_.wizard;
+    return Text(language_, caption);
 }
 
 int TWindowsUserInterface::ShowBox(const TMessageBox& box) {

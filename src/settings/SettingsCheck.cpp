@@ -14,6 +14,7 @@
 #include "base/FilePaths.h"
 #include "settings/SettingsCheckPlaces.h"
 #include "settings/SettingsPaths.h"
+#include "settings/WizardAppearanceSettings.h"
 #include "xml/vlxmlUtils.h"
 
 namespace tarvo {
@@ -33,6 +34,7 @@ public:
         findings_ = CheckAgainstSchema(root_);
         CheckProductName();
         CheckMessages();
+        CheckWizardPictures();
         CheckInstallationPath();
         Append(CheckShortcutFolder(root_));
         ReadGroups();
@@ -115,6 +117,18 @@ private:
                  "showPostInstallationMessage asks for a postInstallationMessage the product has not");
         if (!BoolOf(root_, "silentMode"))
             Warn(overrides->Where(), "silentModeOverrides has no effect without silentMode");
+    }
+
+    void CheckWizardPictures() {
+        const auto appearance = Top("wizardAppearance");
+        if (!appearance) return;
+        for (const char* element : {"welcomePicture", "headerPicture"}) {
+            const auto picture = appearance->ChildElement(element);
+            const std::string name = TextOf(picture);
+            if (!picture || name.empty()) continue;
+            const std::string problem = PictureFileProblem(element, name, hooks_);
+            if (!problem.empty()) Fail(picture->Where(), problem);
+        }
     }
 
     void CheckInstallationPath() {

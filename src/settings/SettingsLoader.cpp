@@ -12,6 +12,7 @@
 #include "base/Folders.h"
 #include "settings/SettingsPaths.h"
 #include "settings/SettingsSchema.h"
+#include "settings/WizardAppearanceSettings.h"
 #include "xml/vlxmlUtils.h"
 
 namespace tarvo {
@@ -135,6 +136,7 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
     settings.productVersion = ReadChildString(root, "productVersion", "");
     settings.publisher = ReadChildString(root, "publisher", "");
     settings.publisherURL = ReadChildString(root, "publisherURL", "");
+    ReadWizardAppearance(root, settings, hooks);
 }
 
 void ReadFileGroups(TXmlNode& root, TSettingsModel& settings) {

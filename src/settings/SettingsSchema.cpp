@@ -90,7 +90,9 @@ TElementRule BuildSchema() {
          TElementRule{"registryChanges", K::RegistryList, {}, {}},
          Leaf("productVersion"),
          Leaf("publisher"),
-         Leaf("publisherURL")});
+         Leaf("publisherURL"),
+         Record("wizardAppearance",
+                {Leaf("windowTitle"), Leaf("welcomePicture"), Leaf("headerPicture"), Leaf("messageBoxCaption")})});
 }
 
 // Elements that may stand more than once in their parent.
