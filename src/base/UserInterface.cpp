@@ -16,11 +16,22 @@ int TUserInterface::Show(TTextId id, std::span<const std::wstring> arguments) {
     return ShowBox({Text(language_, id, arguments), CaptionText(CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
 }
 
+// The product's own name in place of the engine's brand; the box's kind, not
+// its caption, still tells what it means.
 std::wstring TUserInterface::CaptionText(TTextId caption) const {
-    const bool wizard = caption == TTextId::CaptionWizard || caption == TTextId::CaptionWizardSpaced;
-    if (caption == TTextId::CaptionTarvo && !vendor_.boxes.empty()) return vendor_.boxes;
-    if (wizard && !vendor_.wizard.empty()) return vendor_.wizard;
-    return Text(language_, caption);
+    const std::wstring* vendor = nullptr;
+    switch (caption) {
+        case TTextId::CaptionTarvo:
+            vendor = &vendor_.boxes;
+            break;
+        case TTextId::CaptionWizard:
+        case TTextId::CaptionWizardSpaced:
+            vendor = &vendor_.wizard;
+            break;
+        default:
+            break;
+    }
+    return vendor && !vendor->empty() ? *vendor : Text(language_, caption);
 }
 
 int TWindowsUserInterface::ShowBox(const TMessageBox& box) {
