@@ -307,12 +307,15 @@ TEST_F(WizardLook, TheAccessKeysAndTheFirstFocusOfEachPage) {
     EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idTvwFileGroups; }));
     EXPECT_EQ(wizard.Text(idCbxCurrentUser), "Alice");
     ASSERT_TRUE(wizard.Checked(idCbxUseForAll));
+    Press(wizard, VK_TAB);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() != idTvwFileGroups; }));
+    Press(wizard, 'F', VK_MENU);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idTvwFileGroups; }));
     Press(wizard, 'U', VK_MENU);
     EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return !wizard.Checked(idCbxUseForAll); }));
     EXPECT_EQ(wizard.FocusedId(), idCbxUseForAll);
-    Press(wizard, 'F', VK_MENU);
-    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idTvwFileGroups; }));
-    Press(wizard, VK_RETURN);
+    // From the check box on to the next user: the focus starts on the tree again.
+    Press(wizard, 'N', VK_MENU);
     EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Text(idCbxCurrentUser) == "Bob"; }));
     EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idTvwFileGroups; }))
         << "focus on " << wizard.FocusedId();
