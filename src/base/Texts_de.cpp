@@ -135,7 +135,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "Ich &akzeptiere die Bedingungen dieser Lizenzvereinbarung"},
     {LicenseDecline, "Ich akzeptiere die Bedingungen dieser Lizenzvereinbarung &nicht"},
     {ProgressLabel, "Installationsfortschritt: "},
-    {CreateShortcutsIn, "Verknüpfungen erstellen in {1}:"},
+    {CreateShortcutsIn, "Verknüpfungen &erstellen in {1}:"},
     {InstallTo, "Installieren nach:"},
     {InstallProductTo, "{1} installieren nach:"},
     {ChangeFolderButton, "&Ändern..."},

@@ -125,7 +125,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "I &accept the terms of this license agreement"},
     {LicenseDecline, "I &do not accept the terms of this license agreement"},
     {ProgressLabel, "Installation Progress: "},
-    {CreateShortcutsIn, "Create Shortcuts in {1}:"},
+    {CreateShortcutsIn, "Create &Shortcuts in {1}:"},
     {InstallTo, "Install to:"},
     {InstallProductTo, "Install {1} to:"},
     {ChangeFolderButton, "&Change..."},

@@ -132,7 +132,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "A&cepto los términos de este contrato de licencia"},
     {LicenseDecline, "&No acepto los términos de este contrato de licencia"},
     {ProgressLabel, "Progreso de la instalación: "},
-    {CreateShortcutsIn, "Crear accesos directos en {1}:"},
+    {CreateShortcutsIn, "C&rear accesos directos en {1}:"},
     {InstallTo, "Instalar en:"},
     {InstallProductTo, "Instalar {1} en:"},
     {ChangeFolderButton, "&Cambiar..."},

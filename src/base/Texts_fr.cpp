@@ -137,7 +137,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "J'&accepte les termes de ce contrat de licence"},
     {LicenseDecline, "Je &n'accepte pas les termes de ce contrat de licence"},
     {ProgressLabel, "Progression de l'installation : "},
-    {CreateShortcutsIn, "Créer les raccourcis dans {1} :"},
+    {CreateShortcutsIn, "Créer les &raccourcis dans {1} :"},
     {InstallTo, "Installer dans :"},
     {InstallProductTo, "Installer {1} dans :"},
     {ChangeFolderButton, "&Modifier..."},

@@ -136,7 +136,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "A&ccetto i termini di questo contratto di licenza"},
     {LicenseDecline, "&Non accetto i termini di questo contratto di licenza"},
     {ProgressLabel, "Avanzamento dell'installazione: "},
-    {CreateShortcutsIn, "Crea collegamenti in {1}:"},
+    {CreateShortcutsIn, "Crea &collegamenti in {1}:"},
     {InstallTo, "Installa in:"},
     {InstallProductTo, "Installa {1} in:"},
     {ChangeFolderButton, "&Modifica..."},

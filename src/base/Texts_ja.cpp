@@ -132,7 +132,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "使用許諾契約の条項に同意します(&A)"},
     {LicenseDecline, "使用許諾契約の条項に同意しません(&D)"},
     {ProgressLabel, "インストールの進行状況: "},
-    {CreateShortcutsIn, "ショートカットの作成先 {1}:"},
+    {CreateShortcutsIn, "ショートカットの作成先(&S) {1}:"},
     {InstallTo, "インストール先:"},
     {InstallProductTo, "{1} のインストール先:"},
     {ChangeFolderButton, "変更(&C)..."},

@@ -134,7 +134,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "Ik ga &akkoord met de voorwaarden van deze licentieovereenkomst"},
     {LicenseDecline, "Ik ga &niet akkoord met de voorwaarden van deze licentieovereenkomst"},
     {ProgressLabel, "Voortgang van de installatie: "},
-    {CreateShortcutsIn, "Snelkoppelingen maken in {1}:"},
+    {CreateShortcutsIn, "&Snelkoppelingen maken in {1}:"},
     {InstallTo, "Installeren in:"},
     {InstallProductTo, "{1} installeren in:"},
     {ChangeFolderButton, "&Wijzigen..."},

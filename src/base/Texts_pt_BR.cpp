@@ -133,7 +133,7 @@ constexpr TTextEntry kTexts[] = {
     {LicenseAccept, "A&ceito os termos deste contrato de licença"},
     {LicenseDecline, "&Não aceito os termos deste contrato de licença"},
     {ProgressLabel, "Andamento da instalação: "},
-    {CreateShortcutsIn, "Criar atalhos em {1}:"},
+    {CreateShortcutsIn, "&Criar atalhos em {1}:"},
     {InstallTo, "Instalar em:"},
     {InstallProductTo, "Instalar {1} em:"},
     {ChangeFolderButton, "A&lterar..."},

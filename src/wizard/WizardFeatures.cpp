@@ -37,13 +37,6 @@ void RemoveCardItems(TPopupMenu& menu) {
     items.erase(first, end);
 }
 
-// A card's name shows as it is: an "&" in it marks no access key.
-std::string WithoutAccessKeys(const std::string& name) {
-    std::string shown;
-    for (char c : name) shown += c == '&' ? std::string("&&") : std::string(1, c);
-    return shown;
-}
-
 // The state a node's image shows, group forms as their plain state.
 int StateOf(int image) { return image >= imgGroupForm ? image - imgGroupForm : image; }
 

@@ -63,7 +63,7 @@ constexpr std::array kLayout{
     // Start Menu folder for the shortcuts.
     TControlLayout{idPnlShortcutDirectorySelection, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idLblShortcuts,
-                   K::Label,
+                   K::KeyLabel,
                    idPnlShortcutDirectorySelection,
                    {20, 14, 453, 14},
                    T::CreateShortcutsIn,

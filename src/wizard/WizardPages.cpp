@@ -96,9 +96,10 @@ void TfrmInstallationWizard::InitShortcutFolderPage() {
     const std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(programs));
     // The folders' names on the disk are mostly English whatever the page's
     // language: a translated page names them in its own words.
-    const std::string folderNames = Language() == TLanguage::English
-                                        ? ScreenText(ExtractFileName(parent) + "\\" + ExtractFileName(programs) + "\\")
-                                        : Tr(TTextId::StartMenuPrograms);
+    const std::string folderNames =
+        Language() == TLanguage::English
+            ? WithoutAccessKeys(ScreenText(ExtractFileName(parent) + "\\" + ExtractFileName(programs) + "\\"))
+            : Tr(TTextId::StartMenuPrograms);
     lblShortcuts.Caption = Tr(TTextId::CreateShortcutsIn, {folderNames});
     for (const auto& name : SubdirectoryNames(programs)) lbxDirectoryNames.Items.push_back(ScreenText(name));
     edtShortcutDirectory.Caption = ScreenText(engine.ShortcutFolder);

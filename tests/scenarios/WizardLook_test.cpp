@@ -231,9 +231,9 @@ TEST_F(WizardLook, TheStartMenuIsNamedInThePagesLanguage) {
         const char* lang;
         const char* label;
     } cases[] = {
-        {"en", "Create Shortcuts in Start Menu\\Programs\\:"},
-        {"de", "Verknüpfungen erstellen in Startmenü\\Programme\\:"},
-        {"ja", "ショートカットの作成先 スタート メニュー\\プログラム\\:"},
+        {"en", "Create &Shortcuts in Start Menu\\Programs\\:"},
+        {"de", "Verknüpfungen &erstellen in Startmenü\\Programme\\:"},
+        {"ja", "ショートカットの作成先(&S) スタート メニュー\\プログラム\\:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);

@@ -291,7 +291,7 @@ TEST_F(WizardPages, TheShortcutPageListsTheStartMenusFoldersAndChecksTheName) {
     engine_.ShortcutFolder = "A\\X";
     form_.ShowPage(P::wpShortcutFolder);
     RemoveDirectoryA((programs + "\\Tarvo Test Folder").c_str());
-    EXPECT_EQ(form_.lblShortcuts.Caption, "Create Shortcuts in " +
+    EXPECT_EQ(form_.lblShortcuts.Caption, "Create &Shortcuts in " +
                                               ExtractFileName(ExcludeTrailingPathDelimiter(ExtractFilePath(programs))) +
                                               "\\" + ExtractFileName(programs) + "\\:");
     const auto& items = form_.lbxDirectoryNames.Items;

@@ -511,7 +511,7 @@ TEST_F(WizardWindow, ArrowKeysInTheStartMenuListOnlySelectAClickSpaceOrEnterChoo
 
 TEST_F(WizardWindow, EditsListsAndTheBrowseButtonHaveAccessibleNames) {
     form_.lblTitle.Caption = "Licence Agreement";
-    form_.lblShortcuts.Caption = "Create Shortcuts in Start Menu\\Programs\\:";
+    form_.lblShortcuts.Caption = "Create &Shortcuts in Start Menu\\Programs\\:";
     std::vector<std::pair<int, std::string>> names;
     Show([&](TWizardDriver& d) {
         for (int id : {idEdtInstallationDirectory, idBtnLookup, idBtnChangeDirectory, idEdtShortcutDirectory,
