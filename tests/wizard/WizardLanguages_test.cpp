@@ -179,8 +179,17 @@ TEST(WizardAccessKeys, AreUniqueOnEveryPageAndPopupInEveryLanguage) {
     const TTextId popups[][3] = {
         {TTextId::MenuInstall, TTextId::MenuInstallToPalm, TTextId::MenuDoNotInstall},
         {TTextId::MenuInstallAllFiles, TTextId::MenuInstallAllFilesToPalm, TTextId::MenuDoNotInstall}};
-    const int keyed[] = {idRdoAccept,     idRdoDecline, idBtnChangeDirectory, idLblFolder, idLblShortcutFolders,
-                         idLblInstallFor, idLabel1,     idCbxUseForAll,       idBtnBack,   idBtnNext};
+    const int keyed[] = {idRdoAccept,
+                         idRdoDecline,
+                         idBtnChangeDirectory,
+                         idLblFolder,
+                         idLblShortcutFolders,
+                         idLblShortcuts,
+                         idLblInstallFor,
+                         idLabel1,
+                         idCbxUseForAll,
+                         idBtnBack,
+                         idBtnNext};
     for (const TLanguage language : kLanguages) {
         SCOPED_TRACE(static_cast<int>(language));
         for (const int page : pages) {
