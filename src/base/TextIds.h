@@ -182,6 +182,8 @@ enum class TTextId : uint16_t {
     SummaryOnHandheld,
     SummaryOnCard,  // {1} card
     SummaryNothingForUser,
+    // The welcome title that names the vendor's wizard.
+    WelcomeTitleNamed,
     // What a screen reader is told of controls and feature tree nodes.
     SpokenBrowse,
     SpokenInstallHere,

@@ -1,6 +1,7 @@
 // LoadSettings: the document beside the engine into the engine object.
 #include "base/FilePaths.h"
 #include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "palm/LibraryBinding.h"
@@ -46,6 +47,8 @@ void TPalmInstaller::LoadSettings(const std::string& path) {
     LoadSettingsDocument(path, Settings, hooks);
     // Older documents may carry elements of their own: told, not refused.
     for (const auto& finding : Settings.findings) Log.WriteLog("Settings " + finding);
+    const auto& appearance = Settings.wizardAppearance;
+    UI.SetVendorCaptions({Utf8ToWide(appearance.messageBoxCaption), Utf8ToWide(appearance.windowTitle)});
     InstallDirectory = Settings.installationPathAtLoad;
     ShortcutFolder = Settings.defaultShortCutPath;
 }

@@ -15,6 +15,7 @@
 #include "settings/SettingsCheckPlaces.h"
 #include "settings/SettingsCheckWizard.h"
 #include "settings/SettingsPaths.h"
+#include "settings/WizardAppearanceSettings.h"
 #include "xml/vlxmlUtils.h"
 
 namespace tarvo {
@@ -34,6 +35,7 @@ public:
         findings_ = CheckAgainstSchema(root_);
         CheckProductName();
         CheckMessages();
+        CheckWizardPictures();
         CheckInstallationPath();
         Append(CheckShortcutFolder(root_));
         ReadGroups();
@@ -118,6 +120,18 @@ private:
                  "showPostInstallationMessage asks for a postInstallationMessage the product has not");
         if (!BoolOf(root_, "silentMode"))
             Warn(overrides->Where(), "silentModeOverrides has no effect without silentMode");
+    }
+
+    void CheckWizardPictures() {
+        const auto appearance = Top("wizardAppearance");
+        if (!appearance) return;
+        for (const char* element : {"welcomePicture", "headerPicture"}) {
+            const auto picture = appearance->ChildElement(element);
+            const std::string name = TextOf(picture);
+            if (!picture || name.empty()) continue;
+            const std::string problem = PictureFileProblem(element, name, hooks_);
+            if (!problem.empty()) Fail(picture->Where(), problem);
+        }
     }
 
     void CheckInstallationPath() {

@@ -14,6 +14,7 @@
 #include "settings/SettingsSchema.h"
 #include "settings/LaunchSettings.h"
 #include "settings/Translations.h"
+#include "settings/WizardAppearanceSettings.h"
 #include "xml/vlxmlUtils.h"
 
 namespace tarvo {
@@ -149,6 +150,7 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
     settings.productVersion = ReadChildString(root, "productVersion", "");
     settings.publisher = ReadChildString(root, "publisher", "");
     settings.publisherURL = ReadChildString(root, "publisherURL", "");
+    ReadWizardAppearance(root, settings, hooks);
 }
 
 void ReadFileGroups(TXmlNode& root, TSettingsModel& settings, TLanguage language) {

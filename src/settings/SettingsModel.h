@@ -36,6 +36,14 @@ struct TLaunchSettings {
     std::string parameters;  // macros as a post-installation program's
 };
 
+// wizardAppearance: empty texts and names leave the engine's own.
+struct TWizardAppearance {
+    std::string windowTitle;     // UTF-8, as the other texts only shown
+    std::string welcomePicture;  // file names in the product's folder
+    std::string headerPicture;
+    std::string messageBoxCaption;
+};
+
 // The document's top-level settings, named by their XML keys, and its records.
 struct TSettingsModel {
     bool genDebugLog = false;
@@ -65,6 +73,7 @@ struct TSettingsModel {
     std::string publisher;
     std::string publisherURL;
     TLaunchSettings launchAfterInstallation;
+    TWizardAppearance wizardAppearance;
 
     std::vector<std::unique_ptr<TFileGroup>> FileGroups;
     std::vector<std::unique_ptr<TPalmInstallerFile>> InstallerFiles;

@@ -95,7 +95,9 @@ TElementRule BuildSchema() {
          InstallationFile(), TElementRule{"registryChanges", K::RegistryList, {}, {}}, Leaf("productVersion"),
          Leaf("publisher"), Leaf("publisherURL"),
          // The program the final page offers to start.
-         Record("launchAfterInstallation", {Leaf("fileName"), Leaf("parameters")})});
+         Record("launchAfterInstallation", {Leaf("fileName"), Leaf("parameters")}),
+         Record("wizardAppearance",
+                {Leaf("windowTitle"), Leaf("welcomePicture"), Leaf("headerPicture"), Leaf("messageBoxCaption")})});
 }
 
 // Elements that may stand more than once in their parent.

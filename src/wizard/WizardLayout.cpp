@@ -46,7 +46,7 @@ constexpr std::array kLayout{
     // The frame of every other page: header, line, one page panel.
     TControlLayout{idPnlWizard, K::Panel, idNone, kContent, kNoText, kHidden},
     TControlLayout{idPnlHeader, K::WhitePanel, idPnlWizard, {0, 0, kClientWidth, kHeaderHeight}, kNoText},
-    TControlLayout{idLblTitle, K::BoldLabel, idPnlHeader, {20, 10, 408, 14}, kNoText, kShown, SS_ENDELLIPSIS},
+    TControlLayout{idLblTitle, K::BoldLabel, idPnlHeader, {20, 10, 408, 14}, kNoText},
     TControlLayout{idLblQuestion, K::Label, idPnlHeader, {36, 26, 392, 28}, kNoText},
     TControlLayout{idImage2, K::Picture, idPnlHeader, {434, 5, 49, 49}, kNoText},
     TControlLayout{idBvlHeader, K::Separator, idPnlWizard, {0, kHeaderHeight, kClientWidth, 2}, kNoText},
@@ -54,7 +54,7 @@ constexpr std::array kLayout{
     // HotSync users.
     TControlLayout{idPnlUsers, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idImage3, K::Picture, idPnlUsers, {20, 14, 48, 48}, kNoText},
-    TControlLayout{idLblInstallFor, K::BoldLabel, idPnlUsers, {84, 16, 389, 14}, T::InstallFor},
+    TControlLayout{idLblInstallFor, K::BoldKeyLabel, idPnlUsers, {84, 16, 389, 14}, T::InstallFor},
     TControlLayout{idClbUserName, K::CheckListBox, idPnlUsers, {84, 36, 389, 196}, kNoText},
 
     // Message pages; the licence choice is a strip at the bottom.
@@ -76,7 +76,7 @@ constexpr std::array kLayout{
     // Start Menu folder for the shortcuts.
     TControlLayout{idPnlShortcutDirectorySelection, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idLblShortcuts,
-                   K::Label,
+                   K::KeyLabel,
                    idPnlShortcutDirectorySelection,
                    {20, 14, 453, 14},
                    T::CreateShortcutsIn,
@@ -112,7 +112,7 @@ constexpr std::array kLayout{
     TControlLayout{idPnlFileGroups, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idLblCurrentUser, K::BoldLabel, idPnlFileGroups, {20, 15, 90, 14}, T::CurrentUser},
     TControlLayout{idCbxCurrentUser, K::DropDownList, idPnlFileGroups, {112, 11, 220, 120}, kNoText, kDisabled},
-    TControlLayout{idLabel1, K::BoldLabel, idPnlFileGroups, {20, 42, 453, 14}, T::FeaturesToInstall},
+    TControlLayout{idLabel1, K::BoldKeyLabel, idPnlFileGroups, {20, 42, 453, 14}, T::FeaturesToInstall},
     TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 138}, kNoText},
     TControlLayout{idLblFeatureSpace, K::Label, idPnlFileGroups, {20, 203, 453, 14}, kNoText},
     TControlLayout{idCbxUseForAll, K::CheckBox, idPnlFileGroups, {20, 222, 453, 17}, T::UseForAllUsers, kChecked},

@@ -16,7 +16,8 @@ enum class TControlKind {
     Label,
     KeyLabel,  // names the control after it, with that control's access key
     BoldLabel,
-    TitleLabel,  // the welcome page's large bold title
+    BoldKeyLabel,  // a bold heading that names the control after it, with its access key
+    TitleLabel,    // the welcome page's large bold title
     Panel,
     WhitePanel,
     Picture,

@@ -80,6 +80,12 @@ public:
     // logic has set already stays.
     void ApplyLanguage();
 
+    // The vendor's look (WizardAppearance.cpp): the window's title, and the full
+    // paths of the welcome and header pictures, empty for the engine's own.
+    std::string WindowTitle() const;
+    std::string WelcomePictureFile() const;
+    std::string HeaderPictureFile() const;
+
     void ShowPage(TWizardPage page);
     void ResetPages();
     TWizardPage NextPage();

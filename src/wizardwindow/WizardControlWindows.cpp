@@ -8,6 +8,7 @@
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
 
+#include "pictures/VendorPictures.h"
 #include "pictures/WizardPictures.h"
 
 namespace tarvo {
@@ -100,6 +101,7 @@ TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
         case K::DefaultButton:
             return {WC_BUTTONW, tab | BS_DEFPUSHBUTTON, 0};
         case K::KeyLabel:
+        case K::BoldKeyLabel:
             return {WC_STATICW, SS_LEFT, 0};
         case K::Label:
         case K::BoldLabel:
@@ -139,7 +141,8 @@ TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
 }
 
 HFONT FontOf(TControlKind kind, const TWizardFonts& fonts) {
-    const TGdiObject& font = kind == K::TitleLabel ? fonts.title : kind == K::BoldLabel ? fonts.bold : fonts.normal;
+    const bool bold = kind == K::BoldLabel || kind == K::BoldKeyLabel;
+    const TGdiObject& font = kind == K::TitleLabel ? fonts.title : bold ? fonts.bold : fonts.normal;
     return static_cast<HFONT>(font.get());
 }
 
@@ -265,7 +268,8 @@ LRESULT ControlBackground(HDC dc, int colorIndex) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(colorIndex));
 }
 
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi) {
+std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi,
+                                     const TVendorPictureFiles& vendor) {
     std::vector<TGdiObject> pictures;
     for (const auto& c : controls) {
         TWizardPicture picture;
@@ -289,7 +293,11 @@ std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls
         const RECT place = ScaledRect(c.layout->rect, dpi);
         const int width = place.right - place.left;
         const int height = place.bottom - place.top;
-        TGdiObject bitmap = DrawWizardPicture(picture, width, height);
+        std::wstring file;
+        if (picture == TWizardPicture::Welcome) file = vendor.welcome;
+        if (picture == TWizardPicture::Header) file = vendor.header;
+        TGdiObject bitmap = LoadVendorPicture(file, width, height, GetSysColor(COLOR_WINDOW));
+        if (!bitmap) bitmap = DrawWizardPicture(picture, width, height);
         SendMessageW(c.hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
         SetWindowPos(c.hwnd, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         pictures.push_back(std::move(bitmap));

@@ -24,6 +24,7 @@ bool ShowsCaption(TControlKind kind) {
         case K::Label:
         case K::KeyLabel:
         case K::BoldLabel:
+        case K::BoldKeyLabel:
         case K::TitleLabel:
         case K::RadioButton:
         case K::CheckBox:

@@ -208,6 +208,37 @@ TEST_F(WizardPages, TheRadioButtonsDecideNextAndTheCheck) {
     EXPECT_TRUE(form_.btnNext.Enabled);
 }
 
+// Entered again after Back, the page shows the person's last choice and Next follows it.
+TEST_F(WizardPages, TheLicenceChoiceStaysWhenThePageIsEnteredAgain) {
+    auto& message = engine_.Settings.preInstallationMessage;
+    message.fileName = "licence.rtf";
+    message.showLicenseAgreementRadioButtons = true;
+    struct {
+        const char* name;
+        bool present, presetAccept, personAccepts;
+    } cases[] = {
+        {"no preset, accepted", false, false, true},
+        {"no preset, declined", false, false, false},
+        {"preset decline, accepted", true, false, true},
+        {"preset accept, declined", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmInstallationWizard form;
+        form.Installer = &engine_;
+        message.defaultAcceptancePresent = c.present;
+        message.defaultAcceptanceIsAccept = c.presetAccept;
+        form.ShowPage(P::wpPreInstallMessage);
+        c.personAccepts ? form.rdoAcceptClick() : form.rdoDeclineClick();
+        form.ShowPage(P::wpIntro);
+        form.ShowPage(P::wpPreInstallMessage);
+        EXPECT_EQ(form.rdoAccept.Checked, c.personAccepts);
+        EXPECT_EQ(form.rdoDecline.Checked, !c.personAccepts);
+        EXPECT_EQ(form.btnNext.Enabled, c.personAccepts);
+        EXPECT_EQ(form.ValidatePage(), c.personAccepts);
+    }
+}
+
 TEST_F(WizardPages, TheDirectoryIsStoredAndItsDriveChecked) {
     const std::string system = GetSystemFolder();
     struct {
@@ -260,7 +291,7 @@ TEST_F(WizardPages, TheShortcutPageListsTheStartMenusFoldersAndChecksTheName) {
     engine_.ShortcutFolder = "A\\X";
     form_.ShowPage(P::wpShortcutFolder);
     RemoveDirectoryA((programs + "\\Tarvo Test Folder").c_str());
-    EXPECT_EQ(form_.lblShortcuts.Caption, "Create Shortcuts in " +
+    EXPECT_EQ(form_.lblShortcuts.Caption, "Create &Shortcuts in " +
                                               ExtractFileName(ExcludeTrailingPathDelimiter(ExtractFilePath(programs))) +
                                               "\\" + ExtractFileName(programs) + "\\:");
     const auto& items = form_.lbxDirectoryNames.Items;
