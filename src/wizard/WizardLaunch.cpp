@@ -28,9 +28,6 @@ std::string InstalledProgram(const TPalmInstaller& engine) {
     return FileExists(program) ? program : std::string();
 }
 
-// A caption's "&" marks its access key; the product's own stay as written.
-std::string WithoutAccessKeys(const std::string& text) { return ReplaceText(text, "&", "&&"); }
-
 }  // namespace
 
 void TfrmInstallationWizard::ShowLaunchOffer() {
