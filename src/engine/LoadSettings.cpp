@@ -45,8 +45,8 @@ void TPalmInstaller::LoadSettings(const std::string& path) {
     LoadSettingsDocument(path, Settings, hooks);
     // Older documents may carry elements of their own: told, not refused.
     for (const auto& finding : Settings.findings) Log.WriteLog("Settings " + finding);
-    InstallDirectory = Settings.installationPathAtLoad;
-    ShortcutFolder = Settings.defaultShortCutPath;
+    Plan.InstallDirectory = Settings.installationPathAtLoad;
+    Plan.ShortcutFolder = Settings.defaultShortCutPath;
 }
 
 }  // namespace tarvo

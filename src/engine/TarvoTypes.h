@@ -19,6 +19,7 @@
 #include "base/TarvoErrors.h"
 #include "base/UserInterface.h"
 #include "engine/InstallationJournal.h"
+#include "engine/InstallationPlan.h"
 #include "engine/OtherProductsLevels.h"
 #include "engine/RecordMerge.h"
 #include "engine/UninstallListEntry.h"
@@ -69,9 +70,9 @@ public:
     TRunEnvironment Run;
     TDebugLog Log;
     TSettingsModel Settings;
-    // The installation's choices.
-    std::string InstallDirectory;
-    std::string ShortcutFolder;
+    // The installation's choices: the settings' folders once they are loaded,
+    // then the plan the sequence was handed.
+    TInstallationPlan Plan;
     TPalmBinding Palm;
     TUserLists Users;
     TUninstallRecord FUninstallXml;
@@ -102,6 +103,8 @@ public:
     std::set<std::string> PlacedFiles;
     // The creator IDs this run has entered in the Conduit Manager.
     std::set<std::string> EnteredCreators;
+    // By installation file: where this run placed a conduit it entered.
+    std::map<size_t, std::string> ConduitPaths;
     // By installation file: whether its source may be moved into place rather
     // than copied. The file stage fills it on first use.
     std::optional<std::vector<bool>> MovableSources;
@@ -124,7 +127,9 @@ public:
 
     // --- installation stages ---
     void InstallFiles(size_t fileIndex, size_t userPosition);
-    void RegisterConduit(TConduitSettings& conduit);
+    // Enters the conduit as the library at path (by default its settings' file name).
+    void RegisterConduit(const TConduitSettings& conduit, const std::string& path);
+    void RegisterConduit(const TConduitSettings& conduit) { RegisterConduit(conduit, conduit.fileName); }
     void CreateShortcut(const TShortcutSettings& shortcut);
     void ApplyRegistryChanges();
     void ExecutePostInstall();

@@ -11,6 +11,7 @@
 namespace tarvo {
 
 class TPalmInstaller;
+struct TInstallationPlan;
 
 class TProgressSink {
 public:
@@ -48,11 +49,8 @@ public:
 // changes, the HotSync restart when conduits were installed, the post-install
 // programs and the uninstaller. A failure (a cancellation too) has the journal
 // undo the run, the last change first, before it leaves; success commits it
-// and then runs the engine's AfterSuccess.
-void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink);
-
-// Every HotSync user an installer user with each file's default choices, as
-// the silent road installs.
-void MakeEveryHotSyncUserAnInstallerUser(TPalmInstaller& engine);
+// and then runs the engine's AfterSuccess. The plan becomes the engine's for
+// the stages to read.
+void RunInstallationSequence(TPalmInstaller& engine, const TInstallationPlan& plan, TProgressSink& sink);
 
 }  // namespace tarvo

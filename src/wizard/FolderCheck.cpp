@@ -3,12 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "base/FilePaths.h"
 #include "base/TextUtils.h"
 
 namespace tarvo {
 namespace {
 
 constexpr char kRefusedChars[] = "/:*?\"<>|";
+constexpr char kRefusedShortcutChars[] = "/:*?<>|\"";
 
 // Device names that Windows reserves in every folder, with any extension.
 bool IsReservedName(std::string_view name) {
@@ -59,6 +61,17 @@ std::optional<TTextId> FolderFormProblem(const std::string& path) {
         start = end + 1;
     }
     return std::nullopt;
+}
+
+std::optional<TFolderProblem> InstallFolderProblem(const std::string& path) {
+    if (const auto form = FolderFormProblem(path)) return TFolderProblem{*form, {}};
+    const std::string drive = ExtractFileDrive(path);
+    if (!DirectoryExists(drive + "\\")) return TFolderProblem{TTextId::DriveNotReachable, drive};
+    return std::nullopt;
+}
+
+bool ShortcutFolderRefused(const std::string& folder) {
+    return folder.find_first_of(kRefusedShortcutChars) != std::string::npos;
 }
 
 }  // namespace tarvo

@@ -1,5 +1,5 @@
-// The progress page: the installation's sequence shown on the page, which the
-// person may stop.
+// The progress page: the sink the installation's sequence reports to, which
+// the person may stop.
 #include <exception>
 #include <vector>
 
@@ -55,7 +55,8 @@ void TfrmInstallationWizard::RunInstallation() {
     ShowProgressPage();
     TProgressPage page(*this);
     try {
-        RunInstallationSequence(Engine(), page);
+        if (!CarryOutPlan) throw ETarvoError("No installation was given to the wizard");
+        CarryOutPlan(Plan, page);
     } catch (const EInstallationCancelled&) {
         InitCancelledPage();
         return;
@@ -81,6 +82,12 @@ void TfrmInstallationWizard::ShowProgressPage() {
     pnlProgress.Visible = true;
     ProcessMessages();
     lblTitle.Caption = Tr(TTextId::ProgressTitle);
+}
+
+void TfrmInstallationWizard::ShowPagesAfterInstallation() {
+    PageType = TWizardPage::wpProgress;
+    ShowProgressPage();
+    LeaveProgressPage();
 }
 
 void TfrmInstallationWizard::LeaveProgressPage() {

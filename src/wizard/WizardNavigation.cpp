@@ -22,8 +22,7 @@ TWizardPage TfrmInstallationWizard::NextPage() {
                     Hide();
                     return TWizardPage::wpProgress;
                 }
-                if (!engine.InstallDirectory.empty() && settings.allowUserPathSelection)
-                    return TWizardPage::wpDirectory;
+                if (!Plan.InstallDirectory.empty() && settings.allowUserPathSelection) return TWizardPage::wpDirectory;
                 from = TWizardPage::wpDirectory;
                 break;
             case TWizardPage::wpDirectory:
@@ -50,7 +49,7 @@ TWizardPage TfrmInstallationWizard::NextPage() {
                     return TWizardPage::wpProgress;
                 }
                 // Without installer users the feature page has nobody to choose for.
-                if (settings.FileGroups.empty() || engine.Users.InstallerUsers.empty()) return TWizardPage::wpProgress;
+                if (settings.FileGroups.empty() || Plan.InstallerUsers.empty()) return TWizardPage::wpProgress;
                 return TWizardPage::wpFeatures;
             case TWizardPage::wpFeatures:
                 return TWizardPage::wpProgress;
@@ -86,8 +85,7 @@ TWizardPage TfrmInstallationWizard::PreviousPage() {
                 from = TWizardPage::wpShortcutFolder;
                 break;
             case TWizardPage::wpShortcutFolder:
-                if (!Installer->InstallDirectory.empty() && settings.allowUserPathSelection)
-                    return TWizardPage::wpDirectory;
+                if (!Plan.InstallDirectory.empty() && settings.allowUserPathSelection) return TWizardPage::wpDirectory;
                 from = TWizardPage::wpDirectory;
                 break;
             default:

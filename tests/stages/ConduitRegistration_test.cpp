@@ -43,7 +43,7 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = {{"Alice"}};
         standin::InstallStandIn(setup);
-        Engine().InstallDirectory = "C:\\Tarvo Test\\App";
+        Engine().Plan.InstallDirectory = "C:\\Tarvo Test\\App";
         Bind();
     }
 };

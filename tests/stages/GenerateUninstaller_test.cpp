@@ -100,9 +100,9 @@ TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
         AddFile(installer, "$PALM_DEVICE");
         AddFile(installer, c.destination, c.group);
         for (const auto& targets : c.fileTargets) {
-            const auto index = static_cast<int32_t>(installer.Users.InstallerUsers.size());
-            installer.Users.InstallerUsers.emplace_back(index, "User" + std::to_string(index));
-            installer.Users.InstallerUsers.back().FileTargets = targets;
+            const auto index = static_cast<int32_t>(installer.Plan.InstallerUsers.size());
+            installer.Plan.InstallerUsers.emplace_back(index, "User" + std::to_string(index));
+            installer.Plan.InstallerUsers.back().FileTargets = targets;
         }
         EXPECT_EQ(installer.HasDesktopFiles(), c.expected) << c.name;
     }
