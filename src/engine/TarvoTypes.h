@@ -54,9 +54,6 @@ struct TRunEnvironment {
 // The path of the running program.
 std::string RunningProgramPath();
 
-// What a person sees while HotSync restarts.
-inline constexpr char kHotSyncWaitText[] = "Please wait while Tarvo restarts HotSync.\n\rThis may take a while...";
-
 class TPalmInstaller {
 public:
     // Checks the system directory first: read-only or unreadable shows "read only"
@@ -133,8 +130,8 @@ public:
     void CreateShortcut(const TShortcutSettings& shortcut);
     void ApplyRegistryChanges();
     void ExecutePostInstall();
-    // The wizard shows kHotSyncWaitText on its own page and asks for no window of its own.
-    void RestartHotSync(bool showWaitWindow = true);
+    // Shows nothing: the progress sink tells the person to wait.
+    void RestartHotSync();
     bool HasDesktopFiles() const;
     // Before the first change: the uninstall document, the engine copy and the
     // list entry, so that a run that is killed can still be removed.

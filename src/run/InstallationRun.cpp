@@ -126,7 +126,7 @@ TInstallationEnd SilentRoad(TPalmInstaller& engine, TWizardHost& host, const TIn
         TQuietProgress progress(engine.Log, engine.UI.Language());
         RunInstallationSequence(engine, plan, progress);
     } else {
-        TSilentProgress progress;
+        TSilentProgress progress(engine.UI);
         RunInstallationSequence(engine, plan, progress);
     }
     if (engine.Settings.showPostInstallationMessage && !options.quiet) {

@@ -6,6 +6,15 @@
 
 namespace tarvo {
 
+void TSilentProgress::HotSyncNotice(bool shown) {
+    if (!shown) {
+        notice_.reset();
+        return;
+    }
+    const TLanguage language = ui_.Language();
+    notice_.emplace(ui_.OwnerWindow(), Text(language, TTextId::CaptionTarvo), Text(language, TTextId::HotSyncWaitText));
+}
+
 void TQuietProgress::HotSyncNotice(bool shown) {
     if (!shown) return;
     try {

@@ -33,7 +33,7 @@ void RestartHotSync(TPalmInstaller& engine, TProgressSink& sink) {
         explicit TNoticeShown(TProgressSink& s) : sink(s) { sink.HotSyncNotice(true); }
         ~TNoticeShown() { sink.HotSyncNotice(false); }
     } notice(sink);
-    engine.RestartHotSync(!sink.ShowsHotSyncNotice());
+    engine.RestartHotSync();
 }
 
 // Each file as the plan makes it, one progress step per file.

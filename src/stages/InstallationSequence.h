@@ -32,10 +32,8 @@ public:
     virtual void KeepAlive() {}
     // Asked at the safe points between changes; true stops the installation.
     virtual bool CancelRequested() { return false; }
-    // A sink that shows the HotSync restart's notice itself answers true to
-    // ShowsHotSyncNotice and is told when the restart begins and ends; the
-    // restart shows a wait window of its own otherwise.
-    virtual bool ShowsHotSyncNotice() const { return false; }
+    // Told when the HotSync restart begins and ends: the sink shows the
+    // person that the run waits (or writes it down), the restart shows nothing.
     virtual void HotSyncNotice(bool /*shown*/) {}
 };
 

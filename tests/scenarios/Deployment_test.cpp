@@ -200,6 +200,10 @@ TEST_F(Deployment, QuietWithAHotSyncRestartShowsNoWindowAtAnyMoment) {
         EXPECT_NE(std::find(journal.begin(), journal.end(), "HsSetAppStatus(2, 0) = 0"), journal.end());
         EXPECT_NE(Log().find("Notice: Please wait while Tarvo restarts HotSync."), std::string::npos) << Log();
     }
+    // Without /quiet the silent road shows its small wait notice, and only it.
+    const TUnattendedRun shown = RunUnattended(Quoted(product_.Engine()), product_.path(), 1);
+    EXPECT_EQ(shown.exitCode, 0u);
+    EXPECT_EQ(Joined(shown.windows), "[Tarvo]");
 }
 
 // /dir and /group give the folders on every road: the wizard's pages start with
