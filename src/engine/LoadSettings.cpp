@@ -22,10 +22,7 @@ public:
 private:
     std::string HotSyncDirectory() override {
         if (lookedUp_) return installer_.Palm.HotSyncDirectory;
-        if (!PalmDesktopInstalled()) {
-            installer_.UI.Show(TTextId::PalmDesktopMissing);
-            throw ERunEnded();
-        }
+        if (!PalmDesktopInstalled()) throw ERunEnded(TTextId::PalmDesktopMissing);
         installer_.Palm.HotSyncDirectory = LookUpHotSyncDirectory(installer_.Palm);
         if (!DirectoryExists(installer_.Palm.HotSyncDirectory))
             throw ESettingsError(

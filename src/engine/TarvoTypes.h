@@ -117,8 +117,8 @@ public:
     bool HasNotifiers() const;
 
     // --- Palm Desktop ---
-    // Binds Palm Desktop and lists the HotSync users; a failure shows its box
-    // and ends the run.
+    // Binds Palm Desktop and lists the HotSync users; a failure ends the run
+    // (ERunEnded) with the reason the program tells.
     void InitializeLibraries();
     bool IsFileWanted(size_t fileIndex) const;
 

@@ -194,8 +194,9 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& li
     TOutcomeRecorder recorder(shown, line.noRestart, log);
     try {
         RunRoads(recorder, wizardHost, line, programPath, unpacked, log);
-    } catch (const ERunEnded&) {
-        recorder.Outcome.failed = true;  // its box has been shown
+    } catch (const ERunEnded& e) {
+        recorder.Show(e.Reason(), e.Arguments());
+        recorder.Outcome.failed = true;
     } catch (const ETextError& e) {
         recorder.Show(e.Id(), e.Arguments());
     } catch (const std::exception& e) {

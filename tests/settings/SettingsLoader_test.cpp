@@ -324,9 +324,9 @@ TEST_F(TLoaderTest, HotSyncDirectoryNeedsPalmDesktop) {
     if (PalmDesktopInstalled()) GTEST_SKIP() << "a CondMgr.dll is installed in this prefix";
     for (const char* path : {"$hotsyncdir\\X", "$HOTSYNCDIR", "C:\\$HotSyncDirApp"}) {
         ui.boxes.clear();
-        EXPECT_THROW(Load(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile),
-                     ERunEnded)
-            << path;
+        EXPECT_TRUE(EndsTheRun(ui, [&] {
+            Load(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile);
+        })) << path;
         ASSERT_EQ(ui.boxes.size(), 1u) << path;
         EXPECT_EQ(ui.boxes[0].text,
                   "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start "
