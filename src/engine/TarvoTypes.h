@@ -54,6 +54,14 @@ struct TRunEnvironment {
 // The path of the running program.
 std::string RunningProgramPath();
 
+// What a removal came to.
+enum class TRemovalEnd : uint8_t {
+    Removed,
+    RestartNeeded,          // a file goes only at the next start
+    HotSyncRestartAdvised,  // a conduit left the Conduit Manager
+    DocumentMissing,        // nothing was removed
+};
+
 class TPalmInstaller {
 public:
     // Checks the system directory first: read-only or unreadable shows "read only"
@@ -88,6 +96,9 @@ public:
     // Run once the installation has succeeded and is committed. The program
     // sets it for an installation over another version of the product.
     std::function<void()> AfterSuccess;
+    // What went wrong without stopping the installation, for the program to
+    // tell once the sequence has ended.
+    std::vector<TTextId> Problems;
     bool RebootRequired = false;
     // Set when a file was registered as a HotSync notifier: its removal needs
     // the HotSync directory even when no conduit was installed.
@@ -150,7 +161,9 @@ public:
     TListEntryValues ListEntryValues(const std::string& documentPath, const TXmlDocument& record) const;
 
     // --- removal ---
-    void Uninstall();
+    // Removes the product of Run.RemovalDocument; shows nothing: the program
+    // tells what the removal came to.
+    TRemovalEnd Uninstall();
     void UnregisterNotifier(HMODULE conduitManager, const std::string& notifierPath);
 };
 

@@ -9,6 +9,7 @@
 #include "run/ExitCodes.h"
 #include "run/InstallationRun.h"
 #include "run/OutcomeRecorder.h"
+#include "run/RemovalEnd.h"
 #include "run/RightsCheck.h"
 #include "run/SettingsCheckRun.h"
 #include "run/SingleInstance.h"
@@ -82,8 +83,8 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
 }  // namespace
 
 // The removal of the product that the command line's document names
-// (TPalmInstaller::Uninstall, uninstall/Uninstaller.cpp).
-static void RemovalRoad(TPalmInstaller& installer) { installer.Uninstall(); }
+// (TPalmInstaller::Uninstall, uninstall/Uninstaller.cpp), then its last box.
+static void RemovalRoad(TUserInterface& ui, TPalmInstaller& installer) { TellRemovalEnd(ui, installer.Uninstall()); }
 
 // settings.xml beside the program loaded and accepted, the plan made and carried out.
 static void InstallationRoad(TOutcomeRecorder& ui, TPalmInstaller& installer, TWizardHost& wizardHost,
@@ -119,7 +120,7 @@ static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TComma
     if (runLog.Enabled()) installer->Log = runLog;
 
     if (line.removal)
-        RemovalRoad(*installer);
+        RemovalRoad(ui, *installer);
     else
         InstallationRoad(ui, *installer, wizardHost, line);
 }

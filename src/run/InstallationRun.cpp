@@ -56,6 +56,12 @@ TInstallationPlan StartingPlan(TPalmInstaller& engine, const TInstallationOption
     return plan;
 }
 
+// The sequence, then what went wrong on its way without stopping it.
+void CarryOut(TPalmInstaller& engine, const TInstallationPlan& plan, TProgressSink& sink) {
+    RunInstallationSequence(engine, plan, sink);
+    for (const TTextId problem : engine.Problems) engine.UI.Show(problem);
+}
+
 void PrepareForm(TfrmInstallationWizard& form, TPalmInstaller& engine, const TInstallationPlan& plan) {
     engine.Log.WriteLog("Creating form");
     form.Installer = &engine;
@@ -80,9 +86,7 @@ TInstallationEnd WizardRoad(TPalmInstaller& engine, TWizardHost& host, const TIn
     TfrmInstallationWizard form;
     PrepareForm(form, engine, start);
     form.Plan.InstallerUsers.clear();  // the pages choose them
-    form.CarryOutPlan = [&engine](const TInstallationPlan& plan, TProgressSink& sink) {
-        RunInstallationSequence(engine, plan, sink);
-    };
+    form.CarryOutPlan = [&engine](const TInstallationPlan& plan, TProgressSink& sink) { CarryOut(engine, plan, sink); };
     ShowModal(form, host);
     if (form.Cancelled) return {true, false};
     // A failed installation has been undone: nothing is left to restart for.
@@ -104,7 +108,7 @@ TInstallationEnd UnattendedRoad(TPalmInstaller& engine, const TInstallationPlan&
     }
     TQuietProgress progress(engine.Log, engine.UI.Language());
     try {
-        RunInstallationSequence(engine, *unattended.Plan, progress);
+        CarryOut(engine, *unattended.Plan, progress);
     } catch (const ERunEnded&) {
         throw;
     } catch (const std::exception& e) {
@@ -124,10 +128,10 @@ TInstallationEnd SilentRoad(TPalmInstaller& engine, TWizardHost& host, const TIn
     plan.ShortcutFolder = start.ShortcutFolder;
     if (options.quiet) {
         TQuietProgress progress(engine.Log, engine.UI.Language());
-        RunInstallationSequence(engine, plan, progress);
+        CarryOut(engine, plan, progress);
     } else {
         TSilentProgress progress(engine.UI);
-        RunInstallationSequence(engine, plan, progress);
+        CarryOut(engine, plan, progress);
     }
     if (engine.Settings.showPostInstallationMessage && !options.quiet) {
         TfrmInstallationWizard form;

@@ -162,7 +162,7 @@ void TPalmInstaller::GenerateUninstaller() {
         WriteUninstallDocument(FUninstallXml.Text(), documentPath);
     } catch (const std::exception& e) {
         Log.WriteLog(std::string("Error saving uninstall info: ") + e.what());
-        UI.Show(TTextId::UninstallNotSaved);
+        Problems.push_back(TTextId::UninstallNotSaved);
     }
 
     Log.WriteLog("Applying uninstall string to registry");
@@ -172,7 +172,7 @@ void TPalmInstaller::GenerateUninstaller() {
         if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
             DeleteStrayDocuments(productName, documentPath);
     } catch (const std::exception&) {
-        UI.Show(TTextId::UninstallNotRegistered);
+        Problems.push_back(TTextId::UninstallNotRegistered);
     }
 
     if (!startedDocument.empty()) return;

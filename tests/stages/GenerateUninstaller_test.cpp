@@ -227,6 +227,10 @@ TEST_F(GenerateUninstallerTest, UnsavedDocumentIsReportedAndTheRestGoesOn) {
     AddFile(installer, "C:\\Game");
     installer.GenerateUninstaller();
 
+    // Told by the program once the sequence has ended, as here.
+    ASSERT_EQ(installer.Problems, std::vector<TTextId>{TTextId::UninstallNotSaved});
+    EXPECT_TRUE(ui.boxes.empty());
+    ui.Show(installer.Problems[0]);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Unable to save uninstall information");
     EXPECT_EQ(ui.boxes[0].caption, "Tarvo Error");
@@ -257,6 +261,9 @@ TEST_F(GenerateUninstallerTest, RefusedListEntryIsReportedAndTheRestGoesOn) {
     AddFile(installer, "C:\\Game");
     installer.GenerateUninstaller();
 
+    ASSERT_EQ(installer.Problems, std::vector<TTextId>{TTextId::UninstallNotRegistered});
+    EXPECT_TRUE(ui.boxes.empty());
+    ui.Show(installer.Problems[0]);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Unable to write uninstall information to registry");
     EXPECT_EQ(ui.boxes[0].caption, "Tarvo Error");
