@@ -36,7 +36,7 @@ bool ProductEnteredCreator(const TPalmInstaller& installer, const std::string& c
 
 }  // namespace
 
-void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
+void TPalmInstaller::RegisterConduit(const TConduitSettings& conduit, const std::string& path) {
     Log.WriteLog("Beginning conduit setup API calls");
     if (!Palm.Functions.CmInstallCreator) InitializeLibraries();
     KeepHotSyncPathInDocument();
@@ -57,7 +57,7 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit) {
                        [conduitManager, creator = conduit.creatorID] { RemoveConduitEntry(conduitManager, creator); });
     }
     EnteredCreators.insert(conduit.creatorID);
-    Check(f.CmSetCreatorName(id, conduit.fileName.c_str()), "Problem Setting Conduit Path");
+    Check(f.CmSetCreatorName(id, path.c_str()), "Problem Setting Conduit Path");
 
     if (conduit.JavaSettings) {
         const auto& java = *conduit.JavaSettings;

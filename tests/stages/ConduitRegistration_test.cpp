@@ -43,7 +43,7 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = {{"Alice"}};
         standin::InstallStandIn(setup);
-        Engine().InstallDirectory = "C:\\Tarvo Test\\App";
+        Engine().Plan.InstallDirectory = "C:\\Tarvo Test\\App";
         Bind();
     }
 };
@@ -293,7 +293,7 @@ TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsSayingSo) {
     TScriptedUserInterface ui;
     TPalmInstaller installer(ui);
     TConduitSettings conduit = Conduit("Tst1");
-    EXPECT_THROW(installer.RegisterConduit(conduit), ERunEnded);
+    EXPECT_TRUE(EndsTheRun(ui, [&] { installer.RegisterConduit(conduit); }));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
               "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start this "
