@@ -8,6 +8,7 @@
 
 #include "base/GuiHandles.h"
 #include "base/TextCatalogue.h"
+#include "wizardwindow/PictureDrawing.h"
 #include "wizardwindow/WizardSync.h"
 
 namespace tarvo {
@@ -41,7 +42,7 @@ std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& f
 // Paints a static or button's background in a system colour (WM_CTLCOLOR*).
 LRESULT ControlBackground(HDC dc, int colorIndex);
 
-// Draws the pictures into the picture controls; the bitmaps must outlive them.
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi);
+// Puts the drawn pictures into their controls; the bitmaps must outlive them.
+std::vector<TGdiObject> ShowPictures(std::vector<TControlWindow>& controls, std::vector<TPlacedPicture> pictures);
 
 }  // namespace tarvo

@@ -49,13 +49,14 @@ void TWizardWindow::ShowModal(TfrmInstallationWizard& form) {
 
 void TWizardWindow::CreateWindowAndControls() {
     dpi_ = ScreenDpi();
+    TPictureDrawing drawing(dpi_);
     fonts_ = CreateWizardFonts(form_->Language(), dpi_);
     window_ = CreateWizardFrame(WindowProc, this, Text(form_->Language(), TTextId::CaptionWizard), dpi_);
     if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
     // Loaded with the first window: a silent run needs no rich edit library.
     if (!richEdit_) richEdit_.emplace();
     controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_->ClassName(), dpi_);
-    pictures_ = ShowPictures(controls_, dpi_);
+    pictures_ = ShowPictures(controls_, drawing.Take());
     const TControlWindow* tree = FindControlWindow(controls_, idTvwFileGroups);
     featureTree_.Attach(tree ? tree->hwnd : nullptr, dpi_);
     AttachKeyHandling(controls_);
