@@ -10,6 +10,7 @@
 #include "base/Registry.h"
 #include "base/WinHandles.h"
 #include "base/FileCopying.h"
+#include "base/LinkSafety.h"
 #include "base/SharedUseCounts.h"
 
 namespace tarvo {
@@ -44,6 +45,7 @@ private:
 
     TRemovalProgress* progress_;
     TSharedUseCounts counts_;
+    TWhereNamedDeletions deletions_;
     std::map<std::string, bool> systemDirectories_;  // a file's directory as written: in the system's folders
 };
 
