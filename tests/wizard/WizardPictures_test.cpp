@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, WizardPictureSize,
 // the layout gets its picture at its place's size, handed over once.
 TEST(PictureDrawing, EveryPictureOfTheLayoutAtItsPlacesSize) {
     for (int dpi : {96, 192}) {
-        TPictureDrawing drawing(dpi);
+        TPictureDrawing drawing(dpi, {});
         const std::vector<TPlacedPicture> pictures = drawing.Take();
         std::set<TWizardPicture> kinds;
         for (const TPlacedPicture& p : pictures) {
