@@ -78,7 +78,7 @@ TEST(PictureDrawing, EveryPictureOfTheLayoutAtItsPlacesSize) {
         EXPECT_TRUE(drawing.Take().empty());
     }
     // Not waited for: the thread is joined before the drawing goes.
-    TPictureDrawing abandoned(96);
+    TPictureDrawing abandoned(96, {});
 }
 
 // Draws one image of a list onto a bitmap filled with one colour.
