@@ -60,7 +60,11 @@ void FlowWelcome(std::vector<TControlWindow>& controls, TLanguage language, int 
     const int titleBottom = Fits(title, 0) ? title.table.bottom : title.table.top + title.needed;
     const int detailsTop = std::max<int>(details.table.top, titleBottom + gap);
     Place(title.hwnd, {title.table.left, title.table.top, title.table.right, titleBottom});
-    Place(details.hwnd, {details.table.left, detailsTop, details.table.right, details.table.bottom});
+    // Its bottom stays where the sync put it: above the final page's check box while that shows.
+    RECT now{};
+    GetWindowRect(details.hwnd, &now);
+    MapWindowPoints(nullptr, GetParent(details.hwnd), reinterpret_cast<POINT*>(&now), 2);
+    Place(details.hwnd, {details.table.left, detailsTop, details.table.right, now.bottom});
 }
 
 void FlowHeader(std::vector<TControlWindow>& controls, TLanguage language, int dpi) {
