@@ -138,6 +138,11 @@ TEST_F(WizardFinish, FinishWithStartCheckedStartsTheInstalledProgramWithItsParam
     EXPECT_TRUE(wizard.Visible(idCbxLaunchProgram));
     EXPECT_EQ(wizard.Text(idCbxLaunchProgram), "&Start " + kProduct);
     EXPECT_TRUE(wizard.Checked(idCbxLaunchProgram));
+    // Seen, not covered by the page's text above it.
+    RECT box{}, text{}, both{};
+    GetWindowRect(wizard.Control(idCbxLaunchProgram), &box);
+    GetWindowRect(wizard.Control(idLblIntroDetails), &text);
+    EXPECT_FALSE(IntersectRect(&both, &box, &text));
     wizard.Click(idBtnNext);
     EXPECT_EQ(program.WaitForExit(), 0);
     ASSERT_TRUE(ProgramStarted(10000));
