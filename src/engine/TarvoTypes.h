@@ -124,7 +124,8 @@ public:
 
     // --- installation stages ---
     void InstallFiles(size_t fileIndex, size_t userPosition);
-    void RegisterConduit(TConduitSettings& conduit);
+    // newCreatorIn: set to the Conduit Manager when the creator is new there.
+    void RegisterConduit(TConduitSettings& conduit, HMODULE* newCreatorIn = nullptr);
     void CreateShortcut(const TShortcutSettings& shortcut);
     void ApplyRegistryChanges();
     void ExecutePostInstall();

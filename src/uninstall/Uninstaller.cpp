@@ -7,13 +7,12 @@
 #include "base/Registry.h"
 #include "base/SharedUseCounts.h"
 #include "base/TextUtils.h"
+#include "changes/MachineKeys.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalPasses.h"
 #include "uninstall/RemovalProgress.h"
-#include "uninstall/RemovalSteps.h"
-#include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
 namespace {
@@ -63,10 +62,6 @@ void TPalmInstaller::Uninstall() {
     if (ownEntry) DeleteStrayDocuments(productName, documentPath);
     progress.Finish();
     TellOutcome(UI, outcome);
-}
-
-void TPalmInstaller::UnregisterNotifier(HMODULE conduitManager, const std::string& notifierPath) {
-    UnregisterFoundNotifier(conduitManager, notifierPath);
 }
 
 }  // namespace tarvo

@@ -14,7 +14,7 @@
 #include "base/TarvoErrors.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallRecord.h"
-#include "stages/Changes.h"
+#include "changes/Changes.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -152,8 +152,10 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
         {"notifier the Conduit Manager knew",
          changes::NotifierRegistered(nullptr, counted, true, [&] { notified = true; }),
          "<unNotify notifierPath=\"" + counted + "\"/>", [&] { return notified; }, nullptr},
-        {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&] { entered = true; }),
-         "<removeConduit conduitPath=\"" + counted + "\" creatorID=\"Tst1\"/>", [&] { return entered; }, nullptr},
+        // A creator that was there already: the undo step takes nothing back.
+        {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&](HMODULE&) { entered = true; }),
+         "<removeConduit conduitPath=\"" + counted + "\" creatorID=\"Tst1\"/>", [&] { return entered; },
+         [&] { return entered; }},
         {"shared use raised", changes::SharedUseRaised(counted, true), "",
          [&] { return test::SharedDllCount(counted) == 2u; },
          [&] { return !test::SharedDllCount(counted).has_value(); }},
