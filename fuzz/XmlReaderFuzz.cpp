@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/XmlParser.h"
+#include "xml/XmlParser.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "base/RegistryNames.h"
 #include "engine/RecordEntry.h"
 #include "engine/UninstallListEntry.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/SharedUseCounts.h"
 #include "base/TextUtils.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "base/FilePaths.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 namespace {

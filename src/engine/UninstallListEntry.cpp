@@ -15,7 +15,7 @@
 #include "base/RegistryNames.h"
 #include "engine/RecordEntry.h"
 #include "engine/InstallationJournal.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 namespace {

@@ -16,7 +16,7 @@
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "base/WinHandles.h"
-#include "wizard/WizardWindow.h"
+#include "wizardwindow/WizardWindow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "settings/ConduitSettings.h"
 
 #include "base/TarvoErrors.h"
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 
 namespace tarvo {
 

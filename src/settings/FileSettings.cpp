@@ -5,7 +5,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 #include "base/FilePaths.h"
 #include "base/FileSizeText.h"
 

@@ -4,7 +4,7 @@
 #include "base/RegistryNames.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 
 namespace tarvo {
 

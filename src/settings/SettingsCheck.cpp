@@ -14,7 +14,7 @@
 #include "base/FilePaths.h"
 #include "settings/SettingsCheckPlaces.h"
 #include "settings/SettingsPaths.h"
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 
 namespace tarvo {
 namespace {

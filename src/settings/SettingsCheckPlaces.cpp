@@ -4,7 +4,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 namespace {

@@ -12,7 +12,7 @@
 #include "base/Folders.h"
 #include "settings/SettingsPaths.h"
 #include "settings/SettingsSchema.h"
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 
 namespace tarvo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 

@@ -3,7 +3,7 @@
 #include "engine/RecordEntry.h"
 #include "engine/TarvoTypes.h"
 #include "palm/PalmDesktopApi.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 #include "engine/UninstallListEntry.h"
 #include "engine/RecordMerge.h"
 #include "engine/UninstallRecord.h"

@@ -12,7 +12,7 @@
 #include "base/FilePaths.h"
 #include "engine/EarlierVersionEntries.h"
 #include "engine/TarvoTypes.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 #include "uninstall/RemovalPasses.h"
 #include "uninstall/RemovalProgress.h"
 

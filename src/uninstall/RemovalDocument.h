@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/RecordEntry.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 

@@ -15,7 +15,7 @@
 #include "changes/Changes.h"
 #include "changes/EntryRemovals.h"
 #include "engine/TarvoTypes.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 #include "support/TestSupport.h"
 #include "uninstall/RemovalSteps.h"
 

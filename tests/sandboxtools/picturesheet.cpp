@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/GuiHandles.h"
-#include "wizard/WizardPictures.h"
+#include "pictures/WizardPictures.h"
 
 using namespace tarvo;
 

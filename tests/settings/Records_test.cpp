@@ -3,7 +3,7 @@
 
 #include "SettingsFixture.h"
 #include "base/TextUtils.h"
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 
 namespace tarvo::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/TestSupport.h"
-#include "settings/XmlDocument.h"
-#include "settings/XmlParser.h"
+#include "xml/XmlDocument.h"
+#include "xml/XmlParser.h"
 
 namespace tarvo {
 namespace {

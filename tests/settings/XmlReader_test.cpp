@@ -5,7 +5,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 
 namespace tarvo {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
 #include "palm/LibraryBinding.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 #include "engine/UninstallRecord.h"
 #include "base/WinHandles.h"
 #include "base/FilePaths.h"

@@ -6,7 +6,7 @@
 
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 #include "engine/UninstallRecord.h"
 #include "support/TestSupport.h"
 

@@ -16,8 +16,8 @@
 #include "support/TestSupport.h"
 #include "support/WizardDriver.h"
 #include "wizard/WizardControlIds.h"
-#include "wizard/WizardPictures.h"
-#include "wizard/WizardWindow.h"
+#include "pictures/WizardPictures.h"
+#include "wizardwindow/WizardWindow.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo::test {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "wizard/WizardPictures.h"
+#include "pictures/WizardPictures.h"
 
 namespace tarvo::test {
 namespace {

@@ -11,12 +11,12 @@
 
 #include "base/GuiHandles.h"
 #include "base/UserInterface.h"
-#include "wizard/WizardControlWindows.h"
-#include "wizard/WizardAccessibility.h"
+#include "wizardwindow/WizardControlWindows.h"
+#include "wizardwindow/WizardAccessibility.h"
 #include "wizard/WizardHost.h"
-#include "wizard/WizardRichText.h"
-#include "wizard/WizardSync.h"
-#include "wizard/WizardTreeWindow.h"
+#include "wizardwindow/WizardRichText.h"
+#include "wizardwindow/WizardSync.h"
+#include "wizardwindow/WizardTreeWindow.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {

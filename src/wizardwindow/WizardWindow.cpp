@@ -1,4 +1,4 @@
-#include "wizard/WizardWindow.h"
+#include "wizardwindow/WizardWindow.h"
 
 #include <utility>
 
@@ -7,10 +7,10 @@
 #include "base/TextUtils.h"
 #include "base/Programs.h"
 #include "engine/TarvoTypes.h"
-#include "wizard/FolderBrowser.h"
-#include "wizard/WizardAccessibility.h"
+#include "wizardwindow/FolderBrowser.h"
+#include "wizardwindow/WizardAccessibility.h"
 #include "wizard/WizardControlIds.h"
-#include "wizard/WizardKeys.h"
+#include "wizardwindow/WizardKeys.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {

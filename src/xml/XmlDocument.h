@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/TarvoErrors.h"
-#include "settings/XmlParser.h"
+#include "xml/XmlParser.h"
 
 namespace tarvo {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "wizard/WizardSync.h"
+#include "wizardwindow/WizardSync.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "wizard/PictureCanvas.h"
+#include "pictures/PictureCanvas.h"
 
 #include <algorithm>
 #include <cmath>

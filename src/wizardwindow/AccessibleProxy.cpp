@@ -1,4 +1,4 @@
-#include "wizard/AccessibleProxy.h"
+#include "wizardwindow/AccessibleProxy.h"
 
 #include <utility>
 

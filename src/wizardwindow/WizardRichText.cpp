@@ -1,4 +1,4 @@
-#include "wizard/WizardRichText.h"
+#include "wizardwindow/WizardRichText.h"
 
 #include <richedit.h>
 

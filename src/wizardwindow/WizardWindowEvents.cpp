@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "wizard/WizardControlIds.h"
-#include "wizard/WizardKeys.h"
-#include "wizard/WizardWindow.h"
+#include "wizardwindow/WizardKeys.h"
+#include "wizardwindow/WizardWindow.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {

@@ -1,4 +1,4 @@
-#include "wizard/WizardAccessibility.h"
+#include "wizardwindow/WizardAccessibility.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -9,9 +9,9 @@
 #include "base/TextUtils.h"
 #include "base/WinHandles.h"
 #include "base/Libraries.h"
-#include "wizard/AccessibleProxy.h"
+#include "wizardwindow/AccessibleProxy.h"
 #include "wizard/WizardControlIds.h"
-#include "wizard/WizardTreeWindow.h"
+#include "wizardwindow/WizardTreeWindow.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "wizard/WizardWindow.h"
+#include "wizardwindow/WizardWindow.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {

@@ -10,7 +10,7 @@
 
 #include "base/CommonControls.h"
 #include "base/TextUtils.h"
-#include "wizard/WizardTreeWindow.h"
+#include "wizardwindow/WizardTreeWindow.h"
 
 namespace tarvo {
 namespace {

@@ -1,9 +1,9 @@
-#include "settings/XmlParser.h"
+#include "xml/XmlParser.h"
 
 #include <cwchar>
 #include <unordered_set>
 
-#include "settings/XmlPlatform.h"
+#include "xml/XmlPlatform.h"
 
 namespace tarvo {
 namespace {

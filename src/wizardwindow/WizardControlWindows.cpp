@@ -1,4 +1,4 @@
-#include "wizard/WizardControlWindows.h"
+#include "wizardwindow/WizardControlWindows.h"
 
 #include <commctrl.h>
 
@@ -8,7 +8,7 @@
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
 
-#include "wizard/WizardPictures.h"
+#include "pictures/WizardPictures.h"
 
 namespace tarvo {
 namespace {

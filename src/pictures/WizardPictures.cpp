@@ -1,11 +1,11 @@
-#include "wizard/WizardPictures.h"
+#include "pictures/WizardPictures.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "wizard/PictureCanvas.h"
-#include "wizard/PictureMotifs.h"
-#include "wizard/PicturePalette.h"
+#include "pictures/PictureCanvas.h"
+#include "pictures/PictureMotifs.h"
+#include "pictures/PicturePalette.h"
 
 namespace tarvo {
 

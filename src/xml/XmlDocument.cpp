@@ -1,4 +1,4 @@
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 #include <map>
 

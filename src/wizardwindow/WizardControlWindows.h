@@ -8,7 +8,7 @@
 
 #include "base/GuiHandles.h"
 #include "base/TextCatalogue.h"
-#include "wizard/WizardSync.h"
+#include "wizardwindow/WizardSync.h"
 
 namespace tarvo {
 

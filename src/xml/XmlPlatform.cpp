@@ -1,12 +1,12 @@
 // The XML reader's needs on Windows: the system's code pages and its 8-bit text.
-#include "settings/XmlPlatform.h"
+#include "xml/XmlPlatform.h"
 
 #include <windows.h>
 
 #include <cstring>
 
 #include "base/TextUtils.h"
-#include "settings/XmlParser.h"
+#include "xml/XmlParser.h"
 
 namespace tarvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "wizard/FolderBrowser.h"
+#include "wizardwindow/FolderBrowser.h"
 
 #include <objbase.h>
 #include <shlobj.h>

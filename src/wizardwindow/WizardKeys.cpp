@@ -1,4 +1,4 @@
-#include "wizard/WizardKeys.h"
+#include "wizardwindow/WizardKeys.h"
 
 #include <commctrl.h>
 

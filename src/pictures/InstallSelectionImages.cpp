@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "base/CommonControls.h"
-#include "wizard/PictureCanvas.h"
-#include "wizard/PicturePalette.h"
-#include "wizard/WizardPictures.h"
+#include "pictures/PictureCanvas.h"
+#include "pictures/PicturePalette.h"
+#include "pictures/WizardPictures.h"
 
 namespace tarvo {
 

@@ -1,4 +1,4 @@
-#include "wizard/WizardSync.h"
+#include "wizardwindow/WizardSync.h"
 
 #include <commctrl.h>
 
@@ -6,7 +6,7 @@
 #include <map>
 
 #include "base/TextUtils.h"
-#include "wizard/WizardRichText.h"
+#include "wizardwindow/WizardRichText.h"
 
 namespace tarvo {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "settings/XmlParser.h"
-#include "settings/XmlPlatform.h"
+#include "xml/XmlParser.h"
+#include "xml/XmlPlatform.h"
 
 namespace tarvo {
 namespace {

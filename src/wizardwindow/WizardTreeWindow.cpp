@@ -1,9 +1,9 @@
-#include "wizard/WizardTreeWindow.h"
+#include "wizardwindow/WizardTreeWindow.h"
 
 #include <commctrl.h>
 
 #include "base/TextUtils.h"
-#include "wizard/WizardPictures.h"
+#include "pictures/WizardPictures.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {

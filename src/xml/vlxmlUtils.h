@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/XmlDocument.h"
+#include "xml/XmlDocument.h"
 
 namespace tarvo {
 

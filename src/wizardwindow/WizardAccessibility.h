@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "wizard/WizardSync.h"
+#include "wizardwindow/WizardSync.h"
 
 namespace tarvo {
 

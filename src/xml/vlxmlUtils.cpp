@@ -1,4 +1,4 @@
-#include "settings/vlxmlUtils.h"
+#include "xml/vlxmlUtils.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The objects the wizard's large pictures are composed of, in design units.
 #pragma once
 
-#include "wizard/PictureCanvas.h"
+#include "pictures/PictureCanvas.h"
 
 namespace tarvo {
 

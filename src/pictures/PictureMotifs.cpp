@@ -1,10 +1,10 @@
-#include "wizard/PictureMotifs.h"
+#include "pictures/PictureMotifs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "wizard/PicturePalette.h"
+#include "pictures/PicturePalette.h"
 
 namespace tarvo {
 
