@@ -72,6 +72,10 @@ TChange FileReplaced(const std::string& source, const std::string& target, bool 
 // name beside it first, then moved over it. It has no entry of its own (its use
 // count has); a failure puts back what was there.
 TChange EngineCopied(const std::string& source, const std::string& target);
+// A removal that ran from the engine copy left it to be deleted at the next
+// start (DeletionPending): an installation that counts it again takes that
+// deletion back, and a failure puts it back.
+TChange EngineCopyKeptPastRestart();
 // A shell link and its copies (linkFiles, in the order the document lists
 // them) in folders of which newFolders (topmost first) are made for it; after a
 // failure the links are put back as they were and the new folders go.

@@ -4,9 +4,12 @@
 // last product.
 #include <windows.h>
 
+#include <memory>
+
 #include "base/FileBytes.h"
 #include "base/FileCopying.h"
 #include "base/RegistryItems.h"
+#include "base/TarvoErrors.h"
 #include "base/RegistryNames.h"
 #include "engine/UninstallListEntry.h"
 #include "changes/Changes.h"
@@ -22,6 +25,18 @@ TChange EngineCopied(const std::string& source, const std::string& target) {
                    }};
     change.Writes = {target};
     return change;
+}
+
+TChange EngineCopyKeptPastRestart() {
+    const std::string engineCopy = EngineCopyPath();
+    const auto cancelled = std::make_shared<bool>(false);
+    return {"keep " + engineCopy + " past the next start",
+            {},
+            [engineCopy, cancelled] {
+                if (*cancelled && !MoveFileExA(engineCopy.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
+                    throw ETarvoError(SystemErrorText(GetLastError()));
+            },
+            [engineCopy, cancelled] { *cancelled = CancelPendingDeletion(engineCopy); }};
 }
 
 TChange EngineCopyCounted(const std::string& productName) {

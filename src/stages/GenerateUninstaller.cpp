@@ -75,7 +75,7 @@ void PlaceEngineCopy(TPalmInstaller& installer) {
     // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
     const std::string engineCopy = EngineCopyPath();
     installer.Log.WriteLog("copying installer to system directory");
-    KeepEngineCopyPastRestart(installer.Journal);
+    if (DeletionPending(engineCopy)) MakeChange(installer, changes::EngineCopyKeptPastRestart());
     if (!FileExists(engineCopy) || !FindFileVersion(engineCopy) ||
         IsNewerVersion(installer.Run.ProgramPath, engineCopy))
         MakeChange(installer, changes::EngineCopied(installer.Run.ProgramPath, engineCopy));
