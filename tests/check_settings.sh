@@ -32,6 +32,8 @@ for document in "$cases"/*.xml; do
     folder=$scratch/$name
     mkdir -p "$folder/maps"
     echo tide >"$folder/tide.prc"; echo viewer >"$folder/viewer.exe"; echo sky >"$folder/maps/sky1.dat"
+    # A bitmap of one white pixel, for the wizard's pictures.
+    printf 'BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\xff\xff\0' >"$folder/maps/welcome.bmp"
     cp "$document" "$folder/settings.xml"
     xmllint --noout --schema "$schema" "$document" 2>/dev/null
     valid=$?

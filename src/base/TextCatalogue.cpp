@@ -54,6 +54,7 @@ constexpr TBoxEntry kBoxes[] = {
     {RemovalDocumentOutside, TTextKind::Error, CaptionTarvo, kErrorBox},
     {RemovalDocumentDamaged, TTextKind::Error, CaptionTarvo, kErrorBox},
     {RemovalDocumentForeign, TTextKind::Error, CaptionTarvo, kErrorBox},
+    {RemovalQuestion, TTextKind::Question, CaptionTarvoRemoval, kQuestionBox},
     {SetupDamaged, TTextKind::Error, CaptionTarvoSetup, kErrorBox},
     {SetupCannotUnpack, TTextKind::Error, CaptionTarvoSetup, kErrorBox},
     {SetupMemberOutside, TTextKind::Error, CaptionTarvoSetup, kErrorBox},
@@ -65,6 +66,8 @@ constexpr TBoxEntry kBoxes[] = {
     {CardsMissing, TTextKind::Question, CaptionWizardSpaced, kQuestionBox},
     {CardsMismatched, TTextKind::Question, CaptionWizard, kQuestionBox},
     {StopInstallationQuestion, TTextKind::Question, CaptionWizard, kQuestionBox},
+    // The product stays installed: told, not a failure of the run.
+    {ProgramNotStarted, TTextKind::Notice, CaptionTarvo, MB_OK | MB_ICONWARNING},
 };
 
 const TBoxEntry* BoxOf(TTextId id) {
@@ -178,25 +181,6 @@ TLanguage LanguageOfLangId(LANGID languageId) {
         default:
             return TLanguage::English;
     }
-}
-
-std::optional<TLanguage> LanguageOfTag(std::string_view tag) {
-    static constexpr struct {
-        const char* tag;
-        TLanguage language;
-    } kTags[] = {{"en", TLanguage::English},
-                 {"de", TLanguage::German},
-                 {"fr", TLanguage::French},
-                 {"es", TLanguage::Spanish},
-                 {"it", TLanguage::Italian},
-                 {"nl", TLanguage::Dutch},
-                 {"pt", TLanguage::BrazilianPortuguese},
-                 {"pt-BR", TLanguage::BrazilianPortuguese},
-                 {"ja", TLanguage::Japanese}};
-    for (const auto& known : kTags) {
-        if (SameText(std::string(tag), known.tag)) return known.language;
-    }
-    return std::nullopt;
 }
 
 }  // namespace tarvo

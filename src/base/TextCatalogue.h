@@ -5,26 +5,15 @@
 #include <windows.h>
 
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "base/Languages.h"
 #include "base/TextIds.h"
 #include "base/TextTables.h"
 
 namespace tarvo {
-
-enum class TLanguage : uint8_t { English, German, French, Spanish, Italian, Dutch, BrazilianPortuguese, Japanese };
-
-constexpr TLanguage kLanguages[] = {TLanguage::English,
-                                    TLanguage::German,
-                                    TLanguage::French,
-                                    TLanguage::Spanish,
-                                    TLanguage::Italian,
-                                    TLanguage::Dutch,
-                                    TLanguage::BrazilianPortuguese,
-                                    TLanguage::Japanese};
 
 // The texts of one language as written, UTF-8.
 TTextTable TextsOf(TLanguage language);
@@ -46,8 +35,5 @@ unsigned BoxFlagsOf(TTextId id);
 // The language of a user interface language (GetUserDefaultUILanguage): its
 // primary language decides, any Portuguese is Brazilian, English otherwise.
 TLanguage LanguageOfLangId(LANGID languageId);
-// The language of a /lang tag (de, fr, es, it, nl, pt-BR or pt, ja, en; any
-// letter case); none for any other tag.
-std::optional<TLanguage> LanguageOfTag(std::string_view tag);
 
 }  // namespace tarvo

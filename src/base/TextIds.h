@@ -14,7 +14,7 @@ enum class TTextKind : uint8_t {
     Notice,           // a box that tells; OK
     Error,            // a box that tells the run failed
     PageError,        // a wizard page's refusal the person corrects on the page
-    Question,         // Yes or No; the run goes on either way
+    Question,         // Yes or No; what No means is the asker's
     RestartQuestion,  // Yes restarts the computer; No leaves a restart needed
 };
 
@@ -70,6 +70,7 @@ enum class TTextId : uint16_t {
     RemovalDocumentOutside,
     RemovalDocumentDamaged,
     RemovalDocumentForeign,
+    RemovalQuestion,  // {1} product; No leaves it installed
 
     // Boxes of a packed setup program that cannot install what it carries.
     SetupDamaged,
@@ -133,6 +134,15 @@ enum class TTextId : uint16_t {
     StatusApplyingRegistry,
     StatusRestartingHotSync,
     StatusApplyingAdditions,
+    // The removal's progress window.
+    RemovalProgressTitle,
+    RemovingProduct,
+    StatusRemovingNotifiers,
+    StatusRemovingConduits,
+    StatusUnregisteringLibraries,
+    StatusRemovingFiles,
+    StatusRemovingFolders,
+    StatusRemovalComplete,
     MenuInstall,
     MenuInstallToPalm,
     MenuDoNotInstall,
@@ -157,6 +167,23 @@ enum class TTextId : uint16_t {
     FolderBadCharacters,
     FolderEndsWithDotOrBlank,
     FolderDeviceName,
+    // The space an installation needs, the summary before it starts, and what
+    // the folder page refuses besides a folder's form.
+    FolderBlockedByFile,  // {1} the file
+    DriveTooSmall,        // {1} drive, {2} free there, {3} needed
+    SpaceRequired,        // {1} size
+    SpaceFreeOnDrive,     // {1} drive, {2} size
+    SummaryPageTitle,
+    SummaryPageDetails,  // {1} product
+    InstallButton,
+    SummaryFolder,
+    SummaryStartMenuFolder,
+    SummaryUser,  // {1} HotSync user
+    SummaryOnHandheld,
+    SummaryOnCard,  // {1} card
+    SummaryNothingForUser,
+    // The welcome title that names the vendor's wizard.
+    WelcomeTitleNamed,
     // What a screen reader is told of controls and feature tree nodes.
     SpokenBrowse,
     SpokenInstallHere,
@@ -166,6 +193,13 @@ enum class TTextId : uint16_t {
     SpokenDoNotInstall,
     SpokenInstall,
     SpokenEachAsChosen,
+
+    // The Start menu's programs folder ("Start Menu\Programs\"), the final
+    // page's check box ({1} the product) and the box when its program does not
+    // start ({1} the product, {2} the program).
+    StartMenuProgramsFolder,
+    LaunchProgram,
+    ProgramNotStarted,
 
     Count
 };

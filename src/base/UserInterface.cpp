@@ -13,7 +13,25 @@ int TUserInterface::Show(TTextId id, std::initializer_list<std::wstring> argumen
 }
 
 int TUserInterface::Show(TTextId id, std::span<const std::wstring> arguments) {
-    return ShowBox({Text(language_, id, arguments), Text(language_, CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
+    return ShowBox({Text(language_, id, arguments), CaptionText(CaptionOf(id)), BoxFlagsOf(id), KindOf(id)});
+}
+
+// The product's own name in place of the engine's brand; the box's kind, not
+// its caption, still tells what it means.
+std::wstring TUserInterface::CaptionText(TTextId caption) const {
+    const std::wstring* vendor = nullptr;
+    switch (caption) {
+        case TTextId::CaptionTarvo:
+            vendor = &vendor_.boxes;
+            break;
+        case TTextId::CaptionWizard:
+        case TTextId::CaptionWizardSpaced:
+            vendor = &vendor_.wizard;
+            break;
+        default:
+            break;
+    }
+    return vendor && !vendor->empty() ? *vendor : Text(language_, caption);
 }
 
 int TWindowsUserInterface::ShowBox(const TMessageBox& box) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "base/TextCatalogue.h"
 
@@ -18,6 +19,12 @@ struct TMessageBox {
     std::wstring caption;
     unsigned flags = MB_OK;  // MB_* buttons and icon
     TTextKind kind = TTextKind::Notice;
+};
+
+// The vendor's captions in place of the engine's own; empty leaves the catalogue's.
+struct TVendorCaptions {
+    std::wstring boxes;   // in place of "Tarvo"
+    std::wstring wizard;  // in place of "Vorlane Tarvo Wizard"
 };
 
 class TUserInterface {
@@ -36,14 +43,21 @@ public:
     void SetLanguage(TLanguage language) { language_ = language; }
     TLanguage Language() const { return language_; }
 
+    // What the product's settings name its boxes; Show captions them so.
+    void SetVendorCaptions(TVendorCaptions captions) { vendor_ = std::move(captions); }
+    const TVendorCaptions& VendorCaptions() const { return vendor_; }
+
     // The window that owns the engine's boxes and small windows while it is
     // shown; none outside the wizard.
     void SetOwnerWindow(HWND window) { owner_ = window; }
     HWND OwnerWindow() const { return owner_; }
 
 private:
+    std::wstring CaptionText(TTextId caption) const;
+
     HWND owner_ = nullptr;
     TLanguage language_ = TLanguage::English;
+    TVendorCaptions vendor_;
 };
 
 // Makes a window the owner of the boxes while it exists.

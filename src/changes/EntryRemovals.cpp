@@ -77,12 +77,16 @@ std::optional<TLibraryHandle> TRemovalContext::ConduitManager() const {
     return loaded;
 }
 
-void RemoveRecordedEntries(const std::vector<TRecordEntry>& entries, TRemovalContext& context) {
+void RemoveRecordedEntries(const std::vector<TRecordEntry>& entries, TRemovalContext& context,
+                           const std::function<void(TRemovalPass)>& beginning) {
     context.HotSyncDirectory = HotSyncFolderOf(entries);
     std::vector<const TEntryRemoval*> rows;
     rows.reserve(entries.size());
     for (const auto& entry : entries) rows.push_back(RowOf(entry, context));
-    for (const TRemovalPass pass : kPasses) RemovePass(pass, entries, rows, context);
+    for (const TRemovalPass pass : kPasses) {
+        if (beginning) beginning(pass);
+        RemovePass(pass, entries, rows, context);
+    }
 }
 
 }  // namespace tarvo

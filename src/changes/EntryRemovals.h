@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,7 +75,9 @@ extern const TEntryRemoval kReplacedValueRemoval;
 extern const TEntryRemoval kDirectoryRemoval;
 
 // Takes back every entry the table knows, pass by pass; entries of no row are
-// passed over. Created directories and keys go only when empty.
-void RemoveRecordedEntries(const std::vector<TRecordEntry>& entries, TRemovalContext& context);
+// passed over. Created directories and keys go only when empty. beginning,
+// when given, hears of each pass before it starts.
+void RemoveRecordedEntries(const std::vector<TRecordEntry>& entries, TRemovalContext& context,
+                           const std::function<void(TRemovalPass)>& beginning = nullptr);
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 // LoadSettings: the document beside the engine into the engine object.
 #include "base/FilePaths.h"
 #include "base/TarvoErrors.h"
+#include "base/TextUtils.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
 #include "palm/LibraryBinding.h"
@@ -18,6 +19,7 @@ public:
     TMacroEnvironment& LoadMacroEnvironment() override { return *this; }
     std::string ProductFile(const std::string& fileName) override { return installer_.Run.ProductFile(fileName); }
     std::string ProductDirectory() override { return installer_.Run.ProgramDirectory(); }
+    TLanguage Language() override { return installer_.UI.Language(); }
 
 private:
     std::string HotSyncDirectory() override {
@@ -45,6 +47,8 @@ void TPalmInstaller::LoadSettings(const std::string& path) {
     LoadSettingsDocument(path, Settings, hooks);
     // Older documents may carry elements of their own: told, not refused.
     for (const auto& finding : Settings.findings) Log.WriteLog("Settings " + finding);
+    const auto& appearance = Settings.wizardAppearance;
+    UI.SetVendorCaptions({Utf8ToWide(appearance.messageBoxCaption), Utf8ToWide(appearance.windowTitle)});
     InstallDirectory = Settings.installationPathAtLoad;
     ShortcutFolder = Settings.defaultShortCutPath;
 }

@@ -29,6 +29,8 @@
 
 namespace tarvo {
 
+class TRemovalSink;  // uninstall/RemovalSink.h
+
 // The running engine program, and what its command line asks of the engine.
 struct TRunEnvironment {
     std::string RemovalDocument;           // the uninstall document the removal reads
@@ -149,7 +151,8 @@ public:
     TListEntryValues ListEntryValues(const std::string& documentPath, const TXmlDocument& record) const;
 
     // --- removal ---
-    void Uninstall();
+    // With a sink: asked before anything changes, and told the progress.
+    void Uninstall(TRemovalSink* sink = nullptr);
     void UnregisterNotifier(HMODULE conduitManager, const std::string& notifierPath);
 };
 

@@ -9,6 +9,7 @@
 #include "run/ExitCodes.h"
 #include "run/InstallationRun.h"
 #include "run/OutcomeRecorder.h"
+#include "run/RemovalRun.h"
 #include "run/RightsCheck.h"
 #include "run/SettingsCheckRun.h"
 #include "run/SingleInstance.h"
@@ -95,7 +96,7 @@ static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TComma
     if (runLog.Enabled()) installer->Log = runLog;
 
     if (line.removal) {
-        installer->Uninstall();  // uninstall/Uninstaller.cpp
+        ui.Outcome.cancelled = RunRemoval(*installer, line.quiet).cancelled;
         return;
     }
 

@@ -8,6 +8,7 @@
 #include "xml/vlxmlUtils.h"
 #include "base/FilePaths.h"
 #include "base/FileSizeText.h"
+#include "settings/Translations.h"
 
 namespace tarvo {
 namespace {
@@ -18,12 +19,13 @@ std::string WithBackslashes(const std::string& path) { return ReplaceText(path, 
 
 }  // namespace
 
-TFileGroup::TFileGroup(TXmlNode node) {
+TFileGroup::TFileGroup(TXmlNode node, TLanguage language) {
     try {
         id = static_cast<int16_t>(ChildInt(node, "id"));
-        description = ReadChildDisplayText(node, "description", "");
-        if (description.empty())
+        // Every language falls back on the group's own description.
+        if (ReadTranslatedDisplayText(node, std::nullopt, "description", "").empty())
             throw SettingsErrorAt(node.ChildElementOrAdd("description"), "A file group needs a description");
+        description = ReadTranslatedDisplayText(node, TranslationInto(node, language), "description", "");
         installByDefault = ReadChildBool(node, "installByDefault", true);
         hideContents = ReadChildBool(node, "hideContents", false);
     } catch (...) {
@@ -75,7 +77,7 @@ TShortcutSettings::TShortcutSettings(const std::string& installationFileName, TX
     iconIndex = ReadChildInt(node, "iconIndex", 0);
 }
 
-TPalmInstallerFile::TPalmInstallerFile(TXmlNode node) {
+TPalmInstallerFile::TPalmInstallerFile(TXmlNode node, TLanguage language) {
     try {
         where = node.Where();
         fileName = WithBackslashes(ChildText(node, "fileName"));
@@ -95,7 +97,8 @@ TPalmInstallerFile::TPalmInstallerFile(TXmlNode node) {
         fileGroup = static_cast<int16_t>(ReadChildInt(node, "fileGroup", 0));
         ungrouped = fileGroup == 0;
         registerDll = ReadChildBool(node, "registerDll", false);
-        fileDescription = ReadChildDisplayText(node, "fileDescription", WideToUtf8(ToWide(fileName)));
+        fileDescription = ReadTranslatedDisplayText(node, TranslationInto(node, language), "fileDescription",
+                                                    WideToUtf8(ToWide(fileName)));
         installByDefault = ReadChildBool(node, "installByDefault", true);
         if (HasDescendant(node, "shortCut"))
             shortCut = std::make_unique<TShortcutSettings>(fileName, node.ChildElementOrAdd("shortCut"));

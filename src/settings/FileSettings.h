@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Languages.h"
 #include "settings/ConduitSettings.h"
 
 namespace tarvo {
@@ -13,7 +14,8 @@ class TXmlNode;
 
 class TFileGroup {
 public:
-    explicit TFileGroup(TXmlNode node);
+    // The description in the language, where the group has a translation into it.
+    TFileGroup(TXmlNode node, TLanguage language);
     TFileGroup() = default;
 
     int16_t id = 0;
@@ -60,7 +62,8 @@ struct TPostInstallSettings {
 
 class TPalmInstallerFile {
 public:
-    explicit TPalmInstallerFile(TXmlNode node);
+    // The fileDescription in the language, where the file has a translation into it.
+    TPalmInstallerFile(TXmlNode node, TLanguage language);
     TPalmInstallerFile() = default;
     // The file's size after its description, e.g. "game.prc (1.5 KB)"; nothing
     // when the file at sourcePath cannot be read.

@@ -13,7 +13,9 @@
 #include "base/TextUtils.h"
 #include "base/FilePaths.h"
 #include "settings/SettingsCheckPlaces.h"
+#include "settings/SettingsCheckWizard.h"
 #include "settings/SettingsPaths.h"
+#include "settings/WizardAppearanceSettings.h"
 #include "xml/vlxmlUtils.h"
 
 namespace tarvo {
@@ -33,12 +35,15 @@ public:
         findings_ = CheckAgainstSchema(root_);
         CheckProductName();
         CheckMessages();
+        CheckWizardPictures();
         CheckInstallationPath();
         Append(CheckShortcutFolder(root_));
         ReadGroups();
         ReadFiles();
         CheckGroups();
         CheckRegistry();
+        for (auto& finding : CheckTranslations(root_, hooks_)) findings_.push_back(std::move(finding));
+        for (auto& finding : CheckLaunchAfterInstallation(root_)) findings_.push_back(std::move(finding));
         return findings_;
     }
 
@@ -117,6 +122,18 @@ private:
             Warn(overrides->Where(), "silentModeOverrides has no effect without silentMode");
     }
 
+    void CheckWizardPictures() {
+        const auto appearance = Top("wizardAppearance");
+        if (!appearance) return;
+        for (const char* element : {"welcomePicture", "headerPicture"}) {
+            const auto picture = appearance->ChildElement(element);
+            const std::string name = TextOf(picture);
+            if (!picture || name.empty()) continue;
+            const std::string problem = PictureFileProblem(element, name, hooks_);
+            if (!problem.empty()) Fail(picture->Where(), problem);
+        }
+    }
+
     void CheckInstallationPath() {
         const auto path = Top("defaultPCInstallationPath");
         const std::string text = TextOf(path);
@@ -148,7 +165,7 @@ private:
         for (auto& child : root_.ChildNodes()) {
             if (!child.IsElement() || child.Name() != "fileGroup") continue;
             try {
-                const TFileGroup group(child);
+                const TFileGroup group(child, TLanguage::English);
                 if (groups_.count(group.id))
                     Warn(child.Where(), "Another fileGroup has the id " + std::to_string(group.id));
                 groups_[group.id] = child.Where();
@@ -164,7 +181,7 @@ private:
             if (!child.IsElement() || child.Name() != "installationFile") continue;
             any = true;
             try {
-                const TPalmInstallerFile file(child);
+                const TPalmInstallerFile file(child, TLanguage::English);
                 CheckFile(file, child);
             } catch (const ETarvoError& e) {
                 RecordFailed(child, e.what());

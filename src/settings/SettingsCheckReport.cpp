@@ -17,6 +17,8 @@ public:
     TMacroEnvironment& LoadMacroEnvironment() override { return *this; }
     std::string ProductFile(const std::string& fileName) override { return PathBeside(folder_, fileName); }
     std::string ProductDirectory() override { return folder_; }
+    // The check reads every translation whatever the language.
+    TLanguage Language() override { return TLanguage::English; }
 
 private:
     std::string SystemFolder() override { return GetSystemFolder(); }

@@ -12,6 +12,9 @@
 #include "base/Folders.h"
 #include "settings/SettingsPaths.h"
 #include "settings/SettingsSchema.h"
+#include "settings/LaunchSettings.h"
+#include "settings/Translations.h"
+#include "settings/WizardAppearanceSettings.h"
 #include "xml/vlxmlUtils.h"
 
 namespace tarvo {
@@ -56,18 +59,33 @@ void CheckProductName(TXmlNode& root, const std::string& name) {
         throw SettingsErrorAt(element, "Product Name cannot be used as a file name: " + name);
 }
 
+// The message's own file and every translation's: an archive that lacks one
+// is incomplete in every language.
+void CheckMessageFiles(TXmlNode& node, TSettingsLoadHooks& hooks, const std::string& missing) {
+    const std::string own = ReadTranslatedString(node, std::nullopt, "fileName", "");
+    if (!FileExists(hooks.ProductFile(own))) throw SettingsErrorAt(node.ChildElementOrAdd("fileName"), missing);
+    for (auto& translation : TranslationsOf(node)) {
+        const auto fileName = translation.ChildElement("fileName");
+        if (fileName && !FileExists(hooks.ProductFile(fileName->Text()))) throw SettingsErrorAt(*fileName, missing);
+    }
+}
+
+// The message's file, title and caption in the run's language.
+void ReadMessageTexts(TXmlNode& node, TMessageSettings& message, const std::string& productName, TLanguage language) {
+    const auto translation = TranslationInto(node, language);
+    message.fileName = ReadTranslatedString(node, translation, "fileName", "");
+    message.caption = ReadTranslatedDisplayText(node, translation, "caption", "");
+    message.title = ReadTranslatedDisplayText(node, translation, "title", WideToUtf8(ToWide(productName)));
+}
+
 void ReadPreInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
     if (!HasDescendant(root, "preInstallationMessage")) return;
     TXmlNode node = root.ChildElementOrAdd("preInstallationMessage");
     auto& message = settings.preInstallationMessage;
     message.present = true;
-    message.fileName = ReadChildString(node, "fileName", "");
-    if (!FileExists(hooks.ProductFile(message.fileName)))
-        throw SettingsErrorAt(node.ChildElementOrAdd("fileName"),
-                              "Unable to locate pre-Install Message file.  Installation archive not complete");
+    CheckMessageFiles(node, hooks, "Unable to locate pre-Install Message file.  Installation archive not complete");
+    ReadMessageTexts(node, message, settings.productName, hooks.Language());
     message.showLicenseAgreementRadioButtons = ReadChildBool(node, "showLicenseAgreementRadioButtons", false);
-    message.caption = ReadChildDisplayText(node, "caption", "");
-    message.title = ReadChildDisplayText(node, "title", WideToUtf8(ToWide(settings.productName)));
     message.defaultAcceptancePresent = HasDescendant(node, "defaultAcceptanceTo");
     message.defaultAcceptanceIsAccept = ReadChildString(node, "defaultAcceptanceTo", "DoNotAccept") == "Accept";
 }
@@ -77,12 +95,8 @@ void ReadPostInstallationMessage(TXmlNode& root, TSettingsModel& settings, TSett
     TXmlNode node = root.ChildElementOrAdd("postInstallationMessage");
     auto& message = settings.postInstallationMessage;
     message.present = true;
-    message.caption = ReadChildDisplayText(node, "caption", "");
-    message.title = ReadChildDisplayText(node, "title", WideToUtf8(ToWide(settings.productName)));
-    message.fileName = ReadChildString(node, "fileName", "");
-    if (!FileExists(hooks.ProductFile(message.fileName)))
-        throw SettingsErrorAt(node.ChildElementOrAdd("fileName"),
-                              "Unable to locate post-Install Message file.  Installation archive not complete");
+    CheckMessageFiles(node, hooks, "Unable to locate post-Install Message file.  Installation archive not complete");
+    ReadMessageTexts(node, message, settings.productName, hooks.Language());
 }
 
 void ReadSilentModeOverrides(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& hooks) {
@@ -122,6 +136,7 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
         throw SettingsErrorAt(root.ChildElementOrAdd("productName"), "Product Name must be defined.");
     CheckProductName(root, settings.productName);
     settings.showFileGroupDetails = ReadChildBool(root, "showFileGroupDetails", false);
+    settings.showSummaryPage = ReadChildBool(root, "showSummaryPage", false);
     ReadPreInstallationMessage(root, settings, hooks);
     ReadPostInstallationMessage(root, settings, hooks);
     settings.showFinalThankYouMessage = ReadChildBool(root, "showFinalThankYouMessage", false);
@@ -135,12 +150,13 @@ void ReadTopLevel(TXmlNode& root, TSettingsModel& settings, TSettingsLoadHooks& 
     settings.productVersion = ReadChildString(root, "productVersion", "");
     settings.publisher = ReadChildString(root, "publisher", "");
     settings.publisherURL = ReadChildString(root, "publisherURL", "");
+    ReadWizardAppearance(root, settings, hooks);
 }
 
-void ReadFileGroups(TXmlNode& root, TSettingsModel& settings) {
+void ReadFileGroups(TXmlNode& root, TSettingsModel& settings, TLanguage language) {
     for (auto& child : root.ChildNodes()) {
         if (child.IsElement() && child.Name() == "fileGroup")
-            settings.FileGroups.push_back(std::make_unique<TFileGroup>(child));
+            settings.FileGroups.push_back(std::make_unique<TFileGroup>(child, language));
     }
 }
 
@@ -158,7 +174,7 @@ void ReadInstallationFiles(TXmlNode& root, TSettingsModel& settings, TSettingsLo
     root.ChildElementOrAdd("installationFile");
     for (auto& child : root.ChildNodes()) {
         if (!child.IsElement() || child.Name() != "installationFile") continue;
-        settings.InstallerFiles.push_back(std::make_unique<TPalmInstallerFile>(child));
+        settings.InstallerFiles.push_back(std::make_unique<TPalmInstallerFile>(child, hooks.Language()));
         TPalmInstallerFile& file = *settings.InstallerFiles.back();
         CheckFileNameInsideProduct(file, hooks);
         file.AppendSizeText(hooks.ProductFile(file.fileName));
@@ -217,11 +233,12 @@ void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSe
         // Before the readers add the empty elements they look for.
         for (const auto& finding : CheckAgainstSchema(root)) settings.findings.push_back(FindingText(finding));
         ReadTopLevel(root, settings, hooks);
-        ReadFileGroups(root, settings);
+        ReadFileGroups(root, settings, hooks.Language());
         ReadInstallationFiles(root, settings, hooks);
         CheckDestinations(settings, hooks);
         CheckShortcutNames(settings);
         ReadRegistryChanges(root, settings);
+        ReadLaunchAfterInstallation(root, settings);
     } catch (const ERunEnded&) {
         throw;  // a hook has told the person why already
     } catch (const std::exception& e) {

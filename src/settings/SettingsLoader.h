@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/Languages.h"
 #include "settings/PathMacros.h"
 #include "settings/SettingsModel.h"
 
@@ -20,6 +21,8 @@ public:
     virtual std::string ProductFile(const std::string& fileName) = 0;
     // The folder the product's files lie in; every fileName must stay inside it.
     virtual std::string ProductDirectory() = 0;
+    // The run's language: it picks the vendor's translations of shown texts.
+    virtual TLanguage Language() = 0;
 };
 
 // Raises ESettingsError: where a document that is not well-formed breaks, or

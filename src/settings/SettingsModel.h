@@ -17,6 +17,7 @@ struct TConduitEngineInstaller {
     bool runHidden = false;
 };
 
+// A message in the run's language (a translation's texts where it gives them).
 struct TMessageSettings {
     bool present = false;
     std::string fileName;
@@ -27,6 +28,22 @@ struct TMessageSettings {
     bool defaultAcceptanceIsAccept = false;
 };
 
+// The program the final page offers to start: a desktop file of the product,
+// named by its installationFile's fileName, with its command-line parameters.
+struct TLaunchSettings {
+    bool present = false;
+    std::string fileName;
+    std::string parameters;  // macros as a post-installation program's
+};
+
+// wizardAppearance: empty texts and names leave the engine's own.
+struct TWizardAppearance {
+    std::string windowTitle;     // UTF-8, as the other texts only shown
+    std::string welcomePicture;  // file names in the product's folder
+    std::string headerPicture;
+    std::string messageBoxCaption;
+};
+
 // The document's top-level settings, named by their XML keys, and its records.
 struct TSettingsModel {
     bool genDebugLog = false;
@@ -35,6 +52,7 @@ struct TSettingsModel {
     TConduitEngineInstaller COMInstaller;
     std::string productName;
     bool showFileGroupDetails = false;
+    bool showSummaryPage = false;
     TMessageSettings preInstallationMessage;
     TMessageSettings postInstallationMessage;
     bool showFinalThankYouMessage = true;
@@ -54,6 +72,8 @@ struct TSettingsModel {
     std::string productVersion;
     std::string publisher;
     std::string publisherURL;
+    TLaunchSettings launchAfterInstallation;
+    TWizardAppearance wizardAppearance;
 
     std::vector<std::unique_ptr<TFileGroup>> FileGroups;
     std::vector<std::unique_ptr<TPalmInstallerFile>> InstallerFiles;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Languages.h"
 #include "base/TarvoErrors.h"
 #include "base/TextUtils.h"
 #include "xml/vlxmlUtils.h"
@@ -17,6 +18,13 @@ TElementRule Leaf(const char* name, TValueKind kind = K::Text, std::vector<std::
 
 TElementRule Record(const char* name, std::vector<TElementRule> children) {
     return TElementRule{name, K::Record, std::move(children), {}};
+}
+
+// A record's texts in other languages: each translation names its language
+// and gives some of the record's texts again.
+TElementRule Translations(std::vector<TElementRule> texts) {
+    texts.insert(texts.begin(), Leaf("language", K::ChoiceAnyCase, LanguageTags()));
+    return Record("translations", {Record("translation", std::move(texts))});
 }
 
 TElementRule ConduitEngineInstaller(const char* name) {
@@ -47,7 +55,8 @@ TElementRule InstallationFile() {
          Leaf("registerDll", K::Bool), Leaf("fileDescription"), Leaf("installByDefault", K::Bool), Shortcut(),
          Record("executeAfterInstallation",
                 {Leaf("parameters"), Leaf("doNotInstall", K::Bool), Leaf("onlyExecuteIfSelected", K::Bool),
-                 Leaf("doNotWaitForCompletion", K::Bool)})});
+                 Leaf("doNotWaitForCompletion", K::Bool)}),
+         Translations({Leaf("fileDescription")})});
 }
 
 // A registry value's element may have any name; these are its children.
@@ -67,34 +76,34 @@ TElementRule RegistryFile() { return Record("registryFile", {Leaf("fileName"), L
 TElementRule BuildSchema() {
     return Record(
         "",
-        {Leaf("genDebugLog", K::Bool),
-         Leaf("forceRebootAfterInstall", K::Bool),
-         ConduitEngineInstaller("jSyncInstaller"),
-         ConduitEngineInstaller("COMInstaller"),
-         Leaf("productName"),
+        {Leaf("genDebugLog", K::Bool), Leaf("forceRebootAfterInstall", K::Bool),
+         ConduitEngineInstaller("jSyncInstaller"), ConduitEngineInstaller("COMInstaller"), Leaf("productName"),
          Leaf("showFileGroupDetails", K::Bool),
          Record("preInstallationMessage",
                 {Leaf("fileName"), Leaf("showLicenseAgreementRadioButtons", K::Bool), Leaf("caption"), Leaf("title"),
-                 Leaf("defaultAcceptanceTo", K::Choice, {"Accept", "DoNotAccept"})}),
-         Record("postInstallationMessage", {Leaf("caption"), Leaf("title"), Leaf("fileName")}),
-         Leaf("showFinalThankYouMessage", K::Bool),
-         Leaf("silentMode", K::Bool),
-         Leaf("defaultPCInstallationPath"),
-         Leaf("allowUserPathSelection", K::Bool),
+                 Leaf("defaultAcceptanceTo", K::Choice, {"Accept", "DoNotAccept"}),
+                 Translations({Leaf("fileName"), Leaf("title"), Leaf("caption")})}),
+         Record("postInstallationMessage", {Leaf("caption"), Leaf("title"), Leaf("fileName"),
+                                            Translations({Leaf("fileName"), Leaf("title"), Leaf("caption")})}),
+         Leaf("showFinalThankYouMessage", K::Bool), Leaf("showSummaryPage", K::Bool), Leaf("silentMode", K::Bool),
+         Leaf("defaultPCInstallationPath"), Leaf("allowUserPathSelection", K::Bool),
          Record("silentModeOverrides", {Leaf("showUserSelection", K::Bool), Leaf("showPreInstallationMessage", K::Bool),
                                         Leaf("showPostInstallationMessage", K::Bool)}),
          Record("shortCutDefaults", {Leaf("defaultShortCutPath"), Leaf("allowUserShortcutPathPrompt", K::Bool)}),
          Record("fileGroup", {Leaf("id", K::Int16), Leaf("description"), Leaf("installByDefault", K::Bool),
-                              Leaf("hideContents", K::Bool)}),
-         InstallationFile(),
-         TElementRule{"registryChanges", K::RegistryList, {}, {}},
-         Leaf("productVersion"),
-         Leaf("publisher"),
-         Leaf("publisherURL")});
+                              Leaf("hideContents", K::Bool), Translations({Leaf("description")})}),
+         InstallationFile(), TElementRule{"registryChanges", K::RegistryList, {}, {}}, Leaf("productVersion"),
+         Leaf("publisher"), Leaf("publisherURL"),
+         // The program the final page offers to start.
+         Record("launchAfterInstallation", {Leaf("fileName"), Leaf("parameters")}),
+         Record("wizardAppearance",
+                {Leaf("windowTitle"), Leaf("welcomePicture"), Leaf("headerPicture"), Leaf("messageBoxCaption")})});
 }
 
 // Elements that may stand more than once in their parent.
-bool MayRepeat(const std::string& name) { return name == "fileGroup" || name == "installationFile"; }
+bool MayRepeat(const std::string& name) {
+    return name == "fileGroup" || name == "installationFile" || name == "translation";
+}
 
 // Case-insensitive edit distance, for "did you mean".
 size_t Distance(const std::string& a, const std::string& b) {

@@ -13,6 +13,7 @@ namespace tarvo {
 
 class TPalmInstaller;
 class TRemovalProgress;
+class TRemovalSink;
 
 // Notifiers, conduits, self-registered libraries, files with registry keys and
 // values, then directories. Created directories and keys go deepest first and
@@ -20,8 +21,10 @@ class TRemovalProgress;
 // the caller takes it last, so that a removal stopped on its way can be
 // started again from it. Raises
 // EConduitRegistryError when a recorded Conduit Manager does not load. With a
-// removal's progress, a run started again gives up no shared use twice.
+// removal's progress, a run started again gives up no shared use twice. A sink
+// is told each pass as it begins, one step per pass.
 TRemovalOutcome UndoRecordedEntries(TPalmInstaller& installer, const std::vector<TRecordEntry>& entries,
-                                    const std::string& productName, TRemovalProgress* progress = nullptr);
+                                    const std::string& productName, TRemovalProgress* progress = nullptr,
+                                    TRemovalSink* sink = nullptr);
 
 }  // namespace tarvo

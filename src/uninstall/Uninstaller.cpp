@@ -13,6 +13,7 @@
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalPasses.h"
 #include "uninstall/RemovalProgress.h"
+#include "uninstall/RemovalSink.h"
 
 namespace tarvo {
 namespace {
@@ -29,7 +30,7 @@ void TellOutcome(TUserInterface& ui, const TRemovalOutcome& outcome) {
 
 }  // namespace
 
-void TPalmInstaller::Uninstall() {
+void TPalmInstaller::Uninstall(TRemovalSink* sink) {
     const std::string& documentPath = Run.RemovalDocument;
     if (!FileExists(documentPath)) {
         UI.Show(TTextId::RemovalDataMissing);
@@ -37,8 +38,9 @@ void TPalmInstaller::Uninstall() {
     }
     const TRemovalDocument document(documentPath);
     const std::string& productName = document.ProductName();
+    if (sink && !sink->Begin(productName.empty() ? ExtractFileName(documentPath) : productName)) return;
     TRemovalProgress progress(documentPath);
-    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), productName, &progress);
+    const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), productName, &progress, sink);
 
     // Only now that every entry is undone: the engine copy goes with its last
     // product (at the next start when it is the running program), whatever
@@ -61,6 +63,7 @@ void TPalmInstaller::Uninstall() {
     DeleteFileOrDefer(documentPath);
     if (ownEntry) DeleteStrayDocuments(productName, documentPath);
     progress.Finish();
+    if (sink) sink->Status(TTextId::StatusRemovalComplete);
     TellOutcome(UI, outcome);
 }
 

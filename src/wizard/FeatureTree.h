@@ -82,6 +82,7 @@ struct TMenuItem {
     int ImageIndex = imgNoImage;
     bool Enabled = true;
     bool Separator = false;
+    bool Checked = false;  // the node's current choice, marked as a radio item
 };
 
 struct TPopupMenu {

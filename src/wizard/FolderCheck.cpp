@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/FilePaths.h"
 #include "base/TextUtils.h"
 
 namespace tarvo {
@@ -59,6 +60,25 @@ std::optional<TTextId> FolderFormProblem(const std::string& path) {
         start = end + 1;
     }
     return std::nullopt;
+}
+
+std::string FileInTheWayOf(const std::string& path) {
+    const size_t root = RootLength(path);
+    if (root == 0) return {};
+    for (size_t end = path.find('\\', root);; end = path.find('\\', end + 1)) {
+        const std::string level = path.substr(0, end);
+        if (level.size() > root) {
+            const auto entry = FileAttributeData(level);
+            // Below a level that is missing, everything is made afresh.
+            if (!entry) return {};
+            if (!(entry->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return level;
+        }
+        if (end == std::string::npos) return {};
+    }
+}
+
+bool HasRoomFor(int64_t needed, std::optional<uint64_t> freeBytes) {
+    return !freeBytes || needed <= 0 || static_cast<uint64_t>(needed) <= *freeBytes;
 }
 
 }  // namespace tarvo

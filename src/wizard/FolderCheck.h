@@ -2,6 +2,7 @@
 // installation tries.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,5 +13,13 @@ namespace tarvo {
 // Why the path cannot be an installation folder, as a text for the person;
 // none when its form is sound. Only the text is looked at, not the disk.
 std::optional<TTextId> FolderFormProblem(const std::string& path);
+
+// The file that stands where one of the path's folders would have to be made
+// (C:\windows\win.ini for C:\windows\win.ini\Tides); empty when none does.
+std::string FileInTheWayOf(const std::string& path);
+
+// Whether a drive with that much free space takes the installation; a drive
+// whose free space the system cannot tell is not refused for it.
+bool HasRoomFor(int64_t needed, std::optional<uint64_t> freeBytes);
 
 }  // namespace tarvo

@@ -16,6 +16,7 @@ public:
     void ShowModal(TfrmInstallationWizard& form) override;
     void ProcessMessages() override {}
     std::string BrowseForFolder(const std::string&, const std::string&) override { return {}; }
+    bool PersonAtScreen() const override { return false; }
 };
 
 }  // namespace tarvo

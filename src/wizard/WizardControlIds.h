@@ -16,6 +16,7 @@ enum TControlId : int {
     idImage1,
     idLblIntroTitle,
     idLblIntroDetails,
+    idCbxLaunchProgram,
     // The frame of every other page and its header.
     idPnlWizard = 1200,
     idPnlHeader,
@@ -57,6 +58,7 @@ enum TControlId : int {
     idBtnLookup,
     idLblFolder,
     idLblDirectoryProblem,
+    idLblDirectorySpace,
     // Features per HotSync user.
     idPnlFileGroups = 1800,
     idLblCurrentUser,
@@ -64,6 +66,10 @@ enum TControlId : int {
     idLabel1,
     idTvwFileGroups,
     idCbxUseForAll,
+    idLblFeatureSpace,
+    // What will be installed where, before it starts.
+    idPnlSummary = 1900,
+    idMemSummary,
 };
 
 // The wizard's top-level window class: tells the wizard from a message box ("#32770").

@@ -40,6 +40,7 @@ void TfrmInstallationWizard::btnNextClick() {
     auto& engine = Engine();
     if (PageType == TWizardPage::wpFinal) {  // Next is Finish there
         engine.Log.WriteLog("Installation Complete.  Exiting Installer");
+        StartChosenProgram();
         Close();
     }
     if (ValidatePage()) ShowPage(NextPage());
@@ -83,6 +84,7 @@ void TfrmInstallationWizard::btnChangeDirectoryClick() {
 void TfrmInstallationWizard::edtInstallationDirectoryChange() {
     lblInstallationDirectory.Caption = edtInstallationDirectory.Caption;
     lblDirectoryProblem.Visible = false;
+    ShowDirectorySpace();
 }
 
 void TfrmInstallationWizard::btnLookupClick() {

@@ -1,5 +1,6 @@
 // The feature page: which grouped files each installer user gets, and where.
 #include <algorithm>
+#include <optional>
 
 #include "base/TextUtils.h"
 #include "base/FileSizeText.h"
@@ -34,6 +35,30 @@ void RemoveCardItems(TPopupMenu& menu) {
     auto first = items.begin() + std::min<size_t>(kFirstCardPosition, items.size());
     auto end = std::find_if(first, items.end(), [](const TMenuItem& item) { return item.Separator; });
     items.erase(first, end);
+}
+
+// The state a node's image shows, group forms as their plain state.
+int StateOf(int image) { return image >= imgGroupForm ? image - imgGroupForm : image; }
+
+// Marks the item of the state, and among the card items the one of the card.
+void MarkChoice(TPopupMenu& menu, int state, int32_t cardChoice) {
+    for (size_t i = 0; i < menu.Items.size(); ++i) {
+        TMenuItem& item = menu.Items[i];
+        const bool ofState = !item.Separator && item.ImageIndex - kMenuImageOffset == state;
+        const bool ofCard = static_cast<int32_t>(i) - kFirstCardPosition == cardChoice;
+        item.Checked = ofState && (state != imgCard || ofCard);
+    }
+}
+
+// A group's card: the one all its files on a card share; -1 when they differ.
+int32_t SharedCardChoice(const TTreeNode& group) {
+    std::optional<int32_t> shared;
+    for (const auto& child : group.Children) {
+        if (!child->Data || StateOf(child->ImageIndex) != imgCard) continue;
+        if (shared && *shared != child->Data->CardChoice) return -1;
+        shared = child->Data->CardChoice;
+    }
+    return shared.value_or(-1);
 }
 
 void InsertCardItem(TPopupMenu& menu, const std::string& caption) {
@@ -111,6 +136,7 @@ void TfrmInstallationWizard::InitFeaturesPage() {
     cbxUseForAll.Checked = severalUsers;
     if (!cbxCurrentUser.Items.empty()) cbxCurrentUserChange();
     if (tvwFileGroups.Empty()) BuildFeatureTree(currentCards_);
+    ShowFeatureSpace();
     const std::string product = ScreenText(engine.Settings.productName);
     ShowHeader(pnlFileGroups, Tr(TTextId::FeaturesPageTitle, {product}), Tr(TTextId::FeaturesPageDetails));
 }
@@ -200,12 +226,14 @@ void TfrmInstallationWizard::cbxCurrentUserChange() {
     // Each card goes to the top of the card items, so the menus list them in reverse.
     currentCards_ = PopupCardNames(Engine().Palm, user->UserIndex);
     for (auto name = currentCards_.rbegin(); name != currentCards_.rend(); ++name) {
-        InsertCardItem(popInstallSelection, ScreenText(*name));
-        InsertCardItem(popInstallGroupSelection, Tr(TTextId::MenuInstallAllToCard, {ScreenText(*name)}));
+        const std::string shown = WithoutAccessKeys(ScreenText(*name));
+        InsertCardItem(popInstallSelection, shown);
+        InsertCardItem(popInstallGroupSelection, Tr(TTextId::MenuInstallAllToCard, {shown}));
     }
     SetFileDefaults(currentCards_);
     SetGroupImagesFromFiles();
     ++tvwFileGroups.Revision;
+    ShowFeatureSpace();
 }
 
 void TfrmInstallationWizard::SetFileDefaults(const std::vector<std::string>& cards) {
@@ -270,8 +298,10 @@ void TfrmInstallationWizard::EnableMenuItems(const TTreeNode& node) {
         EnableItem(popInstallSelection, "InstallToPalm", handheld && !file.forceCardInstallation);
         EnableCardItems(popInstallSelection, file.cardInstallable);
         EnableItem(popInstallSelection, "NoInstall", true);
+        MarkChoice(popInstallSelection, StateOf(node.ImageIndex), node.Data->CardChoice);
         return;
     }
+    MarkChoice(popInstallGroupSelection, StateOf(node.ImageIndex), SharedCardChoice(node));
     const bool onHandheld = GroupAllOnHandheld();
     EnableItem(popInstallGroupSelection, "miInstallGroupToPalm", onHandheld);
     EnableItem(popInstallGroupSelection, "miInstallGroup", !onHandheld);
@@ -313,6 +343,7 @@ void TfrmInstallationWizard::popInstallSelectionClick() {
     if (node->Data) node->Data->CardChoice = CardChoiceOf(popInstallSelection);
     node->ImageIndex = item->ImageIndex - kMenuImageOffset;
     ++tvwFileGroups.Revision;
+    ShowFeatureSpace();
 }
 
 void TfrmInstallationWizard::popInstallGroupSelectionClick() {
@@ -322,7 +353,7 @@ void TfrmInstallationWizard::popInstallGroupSelectionClick() {
     const int state = item->ImageIndex - kMenuImageOffset;
     node->ImageIndex = state;
     ++tvwFileGroups.Revision;
-    if (node->Data) return;
+    if (node->Data) return ShowFeatureSpace();
     const auto& files = Engine().Settings.InstallerFiles;
     for (auto& child : node->Children) {
         if (state == imgNotInstalled || state == imgCard) {
@@ -336,6 +367,7 @@ void TfrmInstallationWizard::popInstallGroupSelectionClick() {
         }
     }
     node->ImageIndex = GroupForm(state);
+    ShowFeatureSpace();
 }
 
 void TfrmInstallationWizard::tvwFileGroupsExpanding(const TTreeNode& node, bool& allowExpansion) const {

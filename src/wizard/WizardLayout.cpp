@@ -28,12 +28,25 @@ constexpr std::array kLayout{
     TControlLayout{idPnlIntroContainer, K::WhitePanel, idNone, kContent, kNoText},
     TControlLayout{idImage1, K::Picture, idPnlIntroContainer, {0, 0, 160, 308}, kNoText},
     TControlLayout{idLblIntroTitle, K::TitleLabel, idPnlIntroContainer, {176, 20, 301, 54}, T::WelcomeTitle},
-    TControlLayout{idLblIntroDetails, K::Label, idPnlIntroContainer, {176, 84, 301, 210}, T::WelcomeDetails},
+    TControlLayout{idLblIntroDetails,
+                   K::Label,
+                   idPnlIntroContainer,
+                   {176, 84, 301, 210},
+                   T::WelcomeDetails,
+                   kShown,
+                   0,
+                   idCbxLaunchProgram},
+    TControlLayout{idCbxLaunchProgram,
+                   K::CheckBox,
+                   idPnlIntroContainer,
+                   {176, 270, 301, 17},
+                   T::LaunchProgram,
+                   kHidden | kChecked},
 
     // The frame of every other page: header, line, one page panel.
     TControlLayout{idPnlWizard, K::Panel, idNone, kContent, kNoText, kHidden},
     TControlLayout{idPnlHeader, K::WhitePanel, idPnlWizard, {0, 0, kClientWidth, kHeaderHeight}, kNoText},
-    TControlLayout{idLblTitle, K::BoldLabel, idPnlHeader, {20, 10, 408, 14}, kNoText, kShown, SS_ENDELLIPSIS},
+    TControlLayout{idLblTitle, K::BoldLabel, idPnlHeader, {20, 10, 408, 14}, kNoText},
     TControlLayout{idLblQuestion, K::Label, idPnlHeader, {36, 26, 392, 28}, kNoText},
     TControlLayout{idImage2, K::Picture, idPnlHeader, {434, 5, 49, 49}, kNoText},
     TControlLayout{idBvlHeader, K::Separator, idPnlWizard, {0, kHeaderHeight, kClientWidth, 2}, kNoText},
@@ -41,7 +54,7 @@ constexpr std::array kLayout{
     // HotSync users.
     TControlLayout{idPnlUsers, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idImage3, K::Picture, idPnlUsers, {20, 14, 48, 48}, kNoText},
-    TControlLayout{idLblInstallFor, K::BoldLabel, idPnlUsers, {84, 16, 389, 14}, T::InstallFor},
+    TControlLayout{idLblInstallFor, K::BoldKeyLabel, idPnlUsers, {84, 16, 389, 14}, T::InstallFor},
     TControlLayout{idClbUserName, K::CheckListBox, idPnlUsers, {84, 36, 389, 196}, kNoText},
 
     // Message pages; the licence choice is a strip at the bottom.
@@ -63,7 +76,7 @@ constexpr std::array kLayout{
     // Start Menu folder for the shortcuts.
     TControlLayout{idPnlShortcutDirectorySelection, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idLblShortcuts,
-                   K::Label,
+                   K::KeyLabel,
                    idPnlShortcutDirectorySelection,
                    {20, 14, 453, 14},
                    T::CreateShortcutsIn,
@@ -93,14 +106,20 @@ constexpr std::array kLayout{
     TControlLayout{idEdtInstallationDirectory, K::Edit, idPnlDirectoryDetails, {84, 6, 356, 21}, kNoText},
     TControlLayout{idBtnLookup, K::Button, idPnlDirectoryDetails, {446, 5, 27, 23}, T::LookupButton},
     TControlLayout{idLblDirectoryProblem, K::BoldLabel, idPnlDirectorySelection, {84, 110, 389, 56}, kNoText, kHidden},
+    TControlLayout{idLblDirectorySpace, K::Label, idPnlDirectorySelection, {84, 205, 389, 28}, kNoText},
 
     // Features per HotSync user.
     TControlLayout{idPnlFileGroups, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
     TControlLayout{idLblCurrentUser, K::BoldLabel, idPnlFileGroups, {20, 15, 90, 14}, T::CurrentUser},
     TControlLayout{idCbxCurrentUser, K::DropDownList, idPnlFileGroups, {112, 11, 220, 120}, kNoText, kDisabled},
-    TControlLayout{idLabel1, K::BoldLabel, idPnlFileGroups, {20, 42, 453, 14}, T::FeaturesToInstall},
-    TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 156}, kNoText},
+    TControlLayout{idLabel1, K::BoldKeyLabel, idPnlFileGroups, {20, 42, 453, 14}, T::FeaturesToInstall},
+    TControlLayout{idTvwFileGroups, K::TreeView, idPnlFileGroups, {20, 60, 453, 138}, kNoText},
+    TControlLayout{idLblFeatureSpace, K::Label, idPnlFileGroups, {20, 203, 453, 14}, kNoText},
     TControlLayout{idCbxUseForAll, K::CheckBox, idPnlFileGroups, {20, 222, 453, 17}, T::UseForAllUsers, kChecked},
+
+    // What will be installed where.
+    TControlLayout{idPnlSummary, K::Panel, idPnlWizard, kPage, kNoText, kHidden},
+    TControlLayout{idMemSummary, K::Memo, idPnlSummary, {20, 12, 453, 223}, kNoText},
 
     // The button row under a line.
     TControlLayout{idBvlButtons, K::Separator, idNone, {0, kContentHeight, kClientWidth, 2}, kNoText},
@@ -116,11 +135,14 @@ struct TRoomierPlace {
     int id;
     TLayoutRect rect;
 };
-constexpr int kRoomyButton = 87;
+// Wide enough for the longest caption of a button, the summary page's Japanese "Install".
+constexpr int kRoomyButton = 98;
+constexpr int kRoomyCancel = kClientWidth - 11 - kRoomyButton;
+constexpr int kRoomyNext = kRoomyCancel - 8 - kRoomyButton;
 constexpr TRoomierPlace kRoomier[] = {
-    {idBtnBack, {300 - kRoomyButton, kButtonTop, kRoomyButton, 23}},
-    {idBtnNext, {300, kButtonTop, kRoomyButton, 23}},
-    {idBtnCancel, {395, kButtonTop, kRoomyButton, 23}},
+    {idBtnBack, {kRoomyNext - kRoomyButton, kButtonTop, kRoomyButton, 23}},
+    {idBtnNext, {kRoomyNext, kButtonTop, kRoomyButton, 23}},
+    {idBtnCancel, {kRoomyCancel, kButtonTop, kRoomyButton, 23}},
     {idLblCurrentUser, {20, 15, 130, 14}},
     {idCbxCurrentUser, {152, 11, 220, 120}},
     {idLblFolder, {20, 9, 86, 14}},

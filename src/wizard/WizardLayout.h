@@ -16,13 +16,15 @@ enum class TControlKind {
     Label,
     KeyLabel,  // names the control after it, with that control's access key
     BoldLabel,
-    TitleLabel,  // the welcome page's large bold title
+    BoldKeyLabel,  // a bold heading that names the control after it, with its access key
+    TitleLabel,    // the welcome page's large bold title
     Panel,
     WhitePanel,
     Picture,
     Separator,  // an etched line
     CheckListBox,
     RichText,
+    Memo,  // a read-only text of several lines
     RadioButton,
     Edit,
     ListBox,

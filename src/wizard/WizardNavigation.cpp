@@ -50,9 +50,11 @@ TWizardPage TfrmInstallationWizard::NextPage() {
                     return TWizardPage::wpProgress;
                 }
                 // Without installer users the feature page has nobody to choose for.
-                if (settings.FileGroups.empty() || engine.Users.InstallerUsers.empty()) return TWizardPage::wpProgress;
+                if (settings.FileGroups.empty() || engine.Users.InstallerUsers.empty()) return PageBeforeInstalling();
                 return TWizardPage::wpFeatures;
             case TWizardPage::wpFeatures:
+                return PageBeforeInstalling();
+            case TWizardPage::wpSummary:
                 return TWizardPage::wpProgress;
             case TWizardPage::wpProgress:
                 if (!settings.postInstallationMessage.fileName.empty()) return TWizardPage::wpPostInstallMessage;
@@ -81,6 +83,14 @@ TWizardPage TfrmInstallationWizard::PreviousPage() {
                 if (HandheldFilesPresent() && PalmUserCount() > 1) return TWizardPage::wpUsers;
                 from = TWizardPage::wpUsers;
                 break;
+            case TWizardPage::wpSummary:
+                // Back where Next came from: the feature page, else the user page when it showed.
+                if (!settings.FileGroups.empty() && !Installer->Users.InstallerUsers.empty())
+                    return TWizardPage::wpFeatures;
+                if ((HandheldFilesPresent() || PalmUserDirectoryInUse()) && PalmUserCount() > 1)
+                    return TWizardPage::wpUsers;
+                from = TWizardPage::wpUsers;
+                break;
             case TWizardPage::wpUsers:
                 if (settings.allowUserShortcutPathPrompt) return TWizardPage::wpShortcutFolder;
                 from = TWizardPage::wpShortcutFolder;
@@ -95,6 +105,10 @@ TWizardPage TfrmInstallationWizard::PreviousPage() {
                 return PageType;
         }
     }
+}
+
+TWizardPage TfrmInstallationWizard::PageBeforeInstalling() const {
+    return Installer->Settings.showSummaryPage ? TWizardPage::wpSummary : TWizardPage::wpProgress;
 }
 
 }  // namespace tarvo

@@ -23,7 +23,9 @@ void TfrmInstallationWizard::InitIntroPage() {
 
 void TfrmInstallationWizard::ShowWelcomeTexts() {
     const std::string product = ScreenText(Engine().Settings.productName);
-    lblIntroTitle.Caption = Tr(TTextId::WelcomeTitle, {product});
+    const std::string& vendorTitle = Engine().Settings.wizardAppearance.windowTitle;
+    lblIntroTitle.Caption = vendorTitle.empty() ? Tr(TTextId::WelcomeTitle, {product})
+                                                : Tr(TTextId::WelcomeTitleNamed, {product, vendorTitle});
     lblIntroDetails.Caption = Tr(TTextId::WelcomeDetails, {product});
 }
 
@@ -42,11 +44,14 @@ void TfrmInstallationWizard::InitPreInstallMessagePage() {
     btnBack.Enabled = true;
     pnlLicenseAgreement.Visible = message.showLicenseAgreementRadioButtons;
     if (pnlLicenseAgreement.Visible) {
-        if (!message.defaultAcceptanceIsAccept) btnNext.Enabled = false;
-        if (message.defaultAcceptancePresent) {
+        // The default stands until the person chooses; a choice made on an earlier
+        // visit stays, and Next follows whichever choice the page shows.
+        const bool chosen = rdoAccept.Checked || rdoDecline.Checked;
+        if (!chosen && message.defaultAcceptancePresent) {
             rdoAccept.Checked = message.defaultAcceptanceIsAccept;
             rdoDecline.Checked = !message.defaultAcceptanceIsAccept;
         }
+        btnNext.Enabled = rdoAccept.Checked;
     }
     LoadMessage(message);
     BringToFront(pnlWizard);
@@ -61,6 +66,7 @@ void TfrmInstallationWizard::InitDirectoryPage() {
     engine.Log.WriteLog("initially set to " + engine.InstallDirectory);
     lblInstallationDirectory.Caption = ScreenText(engine.InstallDirectory);
     lblDirectoryProblem.Visible = false;
+    ShowDirectorySpace();
     lblInstallTo.Caption = Tr(TTextId::InstallProductTo, {product});
     ShowHeader(pnlDirectorySelection, Tr(TTextId::FolderPageTitle), Tr(TTextId::FolderPageDetails, {product}));
 }
@@ -89,8 +95,13 @@ void TfrmInstallationWizard::InitShortcutFolderPage() {
     btnBack.Enabled = true;
     const std::string programs = ExcludeTrailingPathDelimiter(GetProgramsFolder());
     const std::string parent = ExcludeTrailingPathDelimiter(ExtractFilePath(programs));
-    lblShortcuts.Caption =
-        Tr(TTextId::CreateShortcutsIn, {ScreenText(ExtractFileName(parent) + "\\" + ExtractFileName(programs) + "\\")});
+    // The folders' names on the disk are mostly English whatever the page's
+    // language: a translated page names them in its own words.
+    const std::string folderNames =
+        Language() == TLanguage::English
+            ? WithoutAccessKeys(ScreenText(ExtractFileName(parent) + "\\" + ExtractFileName(programs) + "\\"))
+            : Tr(TTextId::StartMenuProgramsFolder);
+    lblShortcuts.Caption = Tr(TTextId::CreateShortcutsIn, {folderNames});
     for (const auto& name : SubdirectoryNames(programs)) lbxDirectoryNames.Items.push_back(ScreenText(name));
     edtShortcutDirectory.Caption = ScreenText(engine.ShortcutFolder);
     ShowHeader(pnlShortcutDirectorySelection, Tr(TTextId::ShortcutPageTitle),
@@ -124,6 +135,7 @@ void TfrmInstallationWizard::InitFinalPage() {
     pnlIntroContainer.Visible = true;
     lblIntroTitle.Caption = Tr(TTextId::FinalTitle);
     lblIntroDetails.Caption = Tr(TTextId::FinalDetails, {ScreenText(engine.Settings.productName)});
+    ShowLaunchOffer();
     engine.Log.WriteLog("final form initialized");
 }
 

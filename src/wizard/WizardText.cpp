@@ -17,4 +17,10 @@ std::string ScreenText(const std::string& systemText) { return WideToUtf8(ToWide
 
 std::string SystemText(const std::string& screenText) { return FromWide(Utf8ToWide(screenText)); }
 
+std::string WithoutAccessKeys(const std::string& name) {
+    std::string shown;
+    for (char c : name) shown += c == '&' ? std::string("&&") : std::string(1, c);
+    return shown;
+}
+
 }  // namespace tarvo

@@ -15,5 +15,7 @@ std::string WizardText(TLanguage language, TTextId id, std::initializer_list<std
 // name) as the model holds it, and back for what a person typed.
 std::string ScreenText(const std::string& systemText);
 std::string SystemText(const std::string& screenText);
+// A name on a control that marks access keys, shown as it is: its "&" doubled.
+std::string WithoutAccessKeys(const std::string& name);
 
 }  // namespace tarvo

@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include "base/TextUtils.h"
+#include "base/DiskSpace.h"
 #include "base/FilePaths.h"
+#include "base/FileSizeText.h"
 #include "engine/TarvoTypes.h"
 #include "wizard/FolderCheck.h"
 #include "wizard/WizardText.h"
@@ -22,6 +24,7 @@ bool TfrmInstallationWizard::ValidatePage() {
     switch (PageType) {
         case TWizardPage::wpIntro:
         case TWizardPage::wpPostInstallMessage:
+        case TWizardPage::wpSummary:
             return true;
         case TWizardPage::wpPreInstallMessage:
             engine.Log.WriteLog("Validating preInstall Message");
@@ -50,9 +53,13 @@ bool TfrmInstallationWizard::ValidateDirectory(const std::string& folder) {
     std::string problem;
     if (const auto form = FolderFormProblem(folder)) {
         problem = Tr(*form);
-    } else {
-        const std::string drive = ExtractFileDrive(folder);
-        if (!DirectoryExists(drive + "\\")) problem = Tr(TTextId::DriveNotReachable, {ScreenText(drive)});
+    } else if (const std::string drive = ExtractFileDrive(folder); !DirectoryExists(drive + "\\")) {
+        problem = Tr(TTextId::DriveNotReachable, {ScreenText(drive)});
+    } else if (const std::string file = FileInTheWayOf(folder); !file.empty()) {
+        problem = Tr(TTextId::FolderBlockedByFile, {ScreenText(file)});
+    } else if (const auto free = FreeBytesForFolder(folder); !HasRoomFor(DirectoryPageBytes(), free)) {
+        problem = Tr(TTextId::DriveTooSmall, {ScreenText(drive), FormatByteCount(static_cast<int64_t>(*free)),
+                                              FormatByteCount(DirectoryPageBytes())});
     }
     lblDirectoryProblem.Caption = problem;
     lblDirectoryProblem.Visible = !problem.empty();

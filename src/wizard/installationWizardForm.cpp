@@ -52,6 +52,8 @@ TControl* TfrmInstallationWizard::FindControl(int id) {
             return &lblIntroTitle;
         case idLblIntroDetails:
             return &lblIntroDetails;
+        case idCbxLaunchProgram:
+            return &cbxLaunchProgram;
         case idPnlWizard:
             return &pnlWizard;
         case idPnlHeader:
@@ -112,8 +114,16 @@ TControl* TfrmInstallationWizard::FindControl(int id) {
             return &lblFolder;
         case idLblDirectoryProblem:
             return &lblDirectoryProblem;
+        case idLblDirectorySpace:
+            return &lblDirectorySpace;
         case idPnlFileGroups:
             return &pnlFileGroups;
+        case idLblFeatureSpace:
+            return &lblFeatureSpace;
+        case idPnlSummary:
+            return &pnlSummary;
+        case idMemSummary:
+            return &memSummary;
         case idLblCurrentUser:
             return &lblCurrentUser;
         case idCbxCurrentUser:
@@ -140,11 +150,13 @@ void TfrmInstallationWizard::Close() { Closed = true; }
 
 void TfrmInstallationWizard::ResetPages() {
     for (TControl* panel : {&pnlIntroContainer, &pnlUsers, &pnlLicenseAgreement, &pnlMessage, &pnlFileGroups,
-                            &pnlShortcutDirectorySelection, &pnlDirectorySelection, &pnlProgress})
+                            &pnlShortcutDirectorySelection, &pnlDirectorySelection, &pnlProgress, &pnlSummary})
         panel->Visible = false;
 }
 
 void TfrmInstallationWizard::ShowPage(TWizardPage page) {
+    // Next reads "Install" on the summary page only.
+    if (PageType == TWizardPage::wpSummary && page != TWizardPage::wpSummary) btnNext.Caption = Tr(TTextId::NextButton);
     PageType = page;
     switch (page) {
         case TWizardPage::wpIntro:
@@ -167,6 +179,8 @@ void TfrmInstallationWizard::ShowPage(TWizardPage page) {
             return InitFinalPage();
         case TWizardPage::wpClose:
             return Close();
+        case TWizardPage::wpSummary:
+            return InitSummaryPage();
     }
 }
 

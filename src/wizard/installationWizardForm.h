@@ -28,6 +28,7 @@ enum class TWizardPage : uint8_t {
     wpPostInstallMessage = 7,
     wpFinal = 8,
     wpClose = 9,
+    wpSummary = 10,  // what will be installed where, before the progress page
 };
 
 // Where the installation of this run stands.
@@ -47,6 +48,7 @@ public:
     // Controls, named as the window names them.
     TControl btnBack, btnNext, btnCancel;
     TControl pnlIntroContainer, lblIntroTitle, lblIntroDetails;
+    TCheckControl cbxLaunchProgram;  // the final page's "Start <program>"
     TControl pnlWizard, pnlHeader, lblTitle, lblQuestion;
     TControl pnlUsers, lblInstallFor;
     TListControl clbUserName;
@@ -59,7 +61,9 @@ public:
     TListControl lbxDirectoryNames;
     TControl pnlDirectorySelection, lblInstallTo, lblInstallationDirectory, btnChangeDirectory;
     TControl pnlDirectoryDetails, lblFolder, edtInstallationDirectory, btnLookup, lblDirectoryProblem;
+    TControl lblDirectorySpace;
     TControl pnlFileGroups;
+    TControl pnlSummary, memSummary;
 
     // The window, when there is one; none in a silent run and in logic tests.
     TWizardHost* Host = nullptr;
@@ -75,6 +79,12 @@ public:
     // The captions no page sets, in the person's language; a caption the
     // logic has set already stays.
     void ApplyLanguage();
+
+    // The vendor's look (WizardAppearance.cpp): the window's title, and the full
+    // paths of the welcome and header pictures, empty for the engine's own.
+    std::string WindowTitle() const;
+    std::string WelcomePictureFile() const;
+    std::string HeaderPictureFile() const;
 
     void ShowPage(TWizardPage page);
     void ResetPages();
@@ -102,6 +112,7 @@ public:
     void InitFeaturesPage();
     void InitPostInstallMessagePage();
     void InitFinalPage();
+    void InitSummaryPage();
     // The final page of an installation that was stopped or failed, after the rollback.
     void InitCancelledPage();
     void InitFailedPage(const std::string& reason);
@@ -126,11 +137,12 @@ public:
     void btnLookupClick();
     void lbxDirectoryNamesClick();
     void clbUserNameClickCheck();
+    void cbxUseForAllClick();
 
     // The feature page: its controls, menus and handlers (WizardFeatures.cpp,
     // WizardFeatureChoices.cpp). The window stores the pressed node, the mouse
     // and the chosen menu position in the models before it calls a handler.
-    TControl lblCurrentUser, Label1;
+    TControl lblCurrentUser, Label1, lblFeatureSpace;
     TListControl cbxCurrentUser;
     TCheckControl cbxUseForAll;
     TTreeControl tvwFileGroups;
@@ -176,14 +188,28 @@ private:
     void MakeSingleInstallerUser(int32_t userIndex, const std::string& userName);
     void LoadMessage(const TMessageSettings& message);
     bool ValidateDirectory(const std::string& folder);
+    // The space texts (WizardSpace.cpp): the folder page's for the folder shown,
+    // the feature page's for the choices the tree shows.
+    void ShowDirectorySpace();
+    void ShowFeatureSpace();
+    std::vector<int64_t> ProductFileBytes();
+    int64_t DirectoryPageBytes();
+    // The page that follows the last choice page: the summary when the vendor asks for it.
+    TWizardPage PageBeforeInstalling() const;
     bool ValidateUsers();
     bool ValidateShortcutFolder();
+    // The final page's offer to start the installed program (WizardLaunch.cpp):
+    // shown after a complete installation to a person at the screen; Finish
+    // starts the program while it is checked.
+    void ShowLaunchOffer();
+    void StartChosenProgram();
     // The feature page's step back to its previous user; false at the first user.
     bool StepBackToPreviousUser();
     // The HotSync restart's notice as a line of the progress page, when the page is on screen.
     bool ShowsHotSyncNotice() const;
     void ShowHotSyncNotice(bool shown);
     int frontCounter_ = 0;
+    std::vector<int64_t> fileBytes_;  // the product's files' sizes, read once
     bool cancelRequested_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
 
+#include "pictures/VendorPictures.h"
 #include "pictures/WizardPictures.h"
 
 namespace tarvo {
@@ -100,6 +101,7 @@ TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
         case K::DefaultButton:
             return {WC_BUTTONW, tab | BS_DEFPUSHBUTTON, 0};
         case K::KeyLabel:
+        case K::BoldKeyLabel:
             return {WC_STATICW, SS_LEFT, 0};
         case K::Label:
         case K::BoldLabel:
@@ -121,6 +123,8 @@ TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
             return {WC_BUTTONW, BS_AUTORADIOBUTTON, 0};
         case K::Edit:
             return {WC_EDITW, tab | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case K::Memo:
+            return {WC_EDITW, tab | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, WS_EX_CLIENTEDGE};
         case K::ListBox:
             return {WC_LISTBOXW, tab | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL, WS_EX_CLIENTEDGE};
         case K::DropDownList:
@@ -137,7 +141,8 @@ TKindStyle StyleOf(TControlKind kind, const wchar_t* richEditClass) {
 }
 
 HFONT FontOf(TControlKind kind, const TWizardFonts& fonts) {
-    const TGdiObject& font = kind == K::TitleLabel ? fonts.title : kind == K::BoldLabel ? fonts.bold : fonts.normal;
+    const bool bold = kind == K::BoldLabel || kind == K::BoldKeyLabel;
+    const TGdiObject& font = kind == K::TitleLabel ? fonts.title : bold ? fonts.bold : fonts.normal;
     return static_cast<HFONT>(font.get());
 }
 
@@ -156,6 +161,7 @@ void PrepareKind(const TControlLayout& entry, HWND control, int dpi) {
             SendMessageA(control, TVM_SETINDENT, static_cast<WPARAM>(MulDiv(kTreeIndent, dpi, 96)), 0);
             break;
         case K::RichText:
+        case K::Memo:
             SendMessageA(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                          MAKELPARAM(MulDiv(4, dpi, 96), MulDiv(4, dpi, 96)));
             break;
@@ -221,12 +227,17 @@ RECT ScaledRect(const TLayoutRect& rect, int dpi) {
 }
 
 TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& caption, int dpi) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    RegisterClasses(instance, procedure);
+    RegisterClasses(GetModuleHandleW(nullptr), procedure);
+    return CreateCentredFrame(ToWide(kWizardWindowClass), caption, {kClientWidth, kClientHeight}, WS_EX_CONTROLPARENT,
+                              dpi, param);
+}
+
+TWindow CreateCentredFrame(const std::wstring& windowClass, const std::wstring& caption, SIZE client,
+                           DWORD extraExStyle, int dpi, void* param) {
     // A fixed dialog frame: no sizing border, no maximise or minimise box.
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    constexpr DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
-    RECT frame{0, 0, MulDiv(kClientWidth, dpi, 96), MulDiv(kClientHeight, dpi, 96)};
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_APPWINDOW | extraExStyle;
+    RECT frame{0, 0, MulDiv(client.cx, dpi, 96), MulDiv(client.cy, dpi, 96)};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
@@ -234,8 +245,8 @@ TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& ca
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
     const int left = desktop.left + (desktop.right - desktop.left - width) / 2;
     const int top = desktop.top + (desktop.bottom - desktop.top - height) / 2;
-    return TWindow(CreateWindowExW(exStyle, ToWide(kWizardWindowClass).c_str(), caption.c_str(), style, left, top,
-                                   width, height, nullptr, nullptr, instance, param));
+    return TWindow(CreateWindowExW(exStyle, windowClass.c_str(), caption.c_str(), style, left, top, width, height,
+                                   nullptr, nullptr, GetModuleHandleW(nullptr), param));
 }
 
 std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& form, const TWizardFonts& fonts,
@@ -257,7 +268,8 @@ LRESULT ControlBackground(HDC dc, int colorIndex) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(colorIndex));
 }
 
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi) {
+std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi,
+                                     const TVendorPictureFiles& vendor) {
     std::vector<TGdiObject> pictures;
     for (const auto& c : controls) {
         TWizardPicture picture;
@@ -281,7 +293,11 @@ std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls
         const RECT place = ScaledRect(c.layout->rect, dpi);
         const int width = place.right - place.left;
         const int height = place.bottom - place.top;
-        TGdiObject bitmap = DrawWizardPicture(picture, width, height);
+        std::wstring file;
+        if (picture == TWizardPicture::Welcome) file = vendor.welcome;
+        if (picture == TWizardPicture::Header) file = vendor.header;
+        TGdiObject bitmap = LoadVendorPicture(file, width, height, GetSysColor(COLOR_WINDOW));
+        if (!bitmap) bitmap = DrawWizardPicture(picture, width, height);
         SendMessageW(c.hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
         SetWindowPos(c.hwnd, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         pictures.push_back(std::move(bitmap));

@@ -33,6 +33,10 @@ RECT ScaledRect(const TLayoutRect& rect, int dpi);
 // The top-level window, hidden and centred on the desktop, with the form's client
 // area at the given DPI. param reaches the procedure's WM_NCCREATE.
 TWindow CreateWizardFrame(WNDPROC procedure, void* param, const std::wstring& caption, int dpi);
+// A top-level window of the wizard's frame, of a registered class, with a
+// client area of client 96-DPI pixels at dpi.
+TWindow CreateCentredFrame(const std::wstring& windowClass, const std::wstring& caption, SIZE client,
+                           DWORD extraExStyle, int dpi, void* param);
 
 // Every control of the layout, each with its model from the form, in table order.
 std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& form, const TWizardFonts& fonts,
@@ -41,7 +45,14 @@ std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& f
 // Paints a static or button's background in a system colour (WM_CTLCOLOR*).
 LRESULT ControlBackground(HDC dc, int colorIndex);
 
-// Draws the pictures into the picture controls; the bitmaps must outlive them.
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi);
+// The vendor's pictures in place of the welcome and header pictures; empty: the drawn ones.
+struct TVendorPictureFiles {
+    std::wstring welcome, header;
+};
+
+// Draws the pictures into the picture controls, the vendor's where it has one
+// that can be read; the bitmaps must outlive them.
+std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi,
+                                     const TVendorPictureFiles& vendor);
 
 }  // namespace tarvo

@@ -75,7 +75,7 @@ void ShowFocusOn(HWND control) {
 
 void AttachKeyHandling(std::vector<TControlWindow>& controls) {
     for (const auto& c : controls) {
-        if (c.layout->kind == TControlKind::RichText)
+        if (c.layout->kind == TControlKind::RichText || c.layout->kind == TControlKind::Memo)
             CommonControls().SetWindowSubclass(c.hwnd, MessageTextProc, kKeysSubclass, 0);
         if (c.layout->id == idLbxDirectoryNames)
             CommonControls().SetWindowSubclass(c.hwnd, ChoiceListProc, kKeysSubclass, 0);

@@ -24,10 +24,12 @@ bool ShowsCaption(TControlKind kind) {
         case K::Label:
         case K::KeyLabel:
         case K::BoldLabel:
+        case K::BoldKeyLabel:
         case K::TitleLabel:
         case K::RadioButton:
         case K::CheckBox:
         case K::Edit:
+        case K::Memo:
             return true;
         default:
             return false;

@@ -54,5 +54,7 @@ private:
 int TrackModelPopup(HWND owner, const TPopupMenu& menu, HIMAGELIST images, int dpi, BYTE charSet, POINT at);
 // The popup's items are drawn by the owner: true when the message was one of theirs.
 bool DrawsPopupItem(UINT message, LPARAM lParam);
+// A key pressed in an open popup (WM_MENUCHAR): the item of that access key.
+LRESULT PopupMenuChar(WPARAM wParam, LPARAM lParam);
 
 }  // namespace tarvo

@@ -11,6 +11,7 @@
 #include "wizardwindow/WizardAccessibility.h"
 #include "wizard/WizardControlIds.h"
 #include "wizardwindow/WizardKeys.h"
+#include "wizardwindow/WizardTextFlow.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -25,6 +26,8 @@ void TWizardWindow::ShowModal(TfrmInstallationWizard& form) {
     if (!InitializeCommonControls())
         throw ETarvoError("The wizard window cannot be created: the common controls library is missing.");
     form_ = &form;
+    // The window's own boxes carry the product's captions too.
+    if (form.Installer) ui_.SetVendorCaptions(form.Installer->UI.VendorCaptions());
     TWizardHost* const previousHost = std::exchange(form.Host, this);
     const auto finish = [&] {
         form.Visible = false;
@@ -50,12 +53,13 @@ void TWizardWindow::ShowModal(TfrmInstallationWizard& form) {
 void TWizardWindow::CreateWindowAndControls() {
     dpi_ = ScreenDpi();
     fonts_ = CreateWizardFonts(form_->Language(), dpi_);
-    window_ = CreateWizardFrame(WindowProc, this, Text(form_->Language(), TTextId::CaptionWizard), dpi_);
+    window_ = CreateWizardFrame(WindowProc, this, Utf8ToWide(form_->WindowTitle()), dpi_);
     if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
     // Loaded with the first window: a silent run needs no rich edit library.
     if (!richEdit_) richEdit_.emplace();
     controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_->ClassName(), dpi_);
-    pictures_ = ShowPictures(controls_, dpi_);
+    pictures_ =
+        ShowPictures(controls_, dpi_, {ToWide(form_->WelcomePictureFile()), ToWide(form_->HeaderPictureFile())});
     const TControlWindow* tree = FindControlWindow(controls_, idTvwFileGroups);
     featureTree_.Attach(tree ? tree->hwnd : nullptr, dpi_);
     AttachKeyHandling(controls_);
@@ -141,6 +145,7 @@ void TWizardWindow::ShowError(const std::string& message) {
 void TWizardWindow::Sync() {
     syncing_ = true;
     SyncControls(controls_, dpi_);
+    FlowLongTexts(controls_, form_->Language(), dpi_);
     featureTree_.Sync(*form_);
     SyncFrame();
     syncing_ = false;
@@ -170,11 +175,16 @@ int TWizardWindow::MainControlId() const {
 }
 
 // On arrival at a page the focus goes to its main control, and shows.
+TWizardWindow::TArrival TWizardWindow::Arrival() const {
+    const bool features = form_->PageType == TWizardPage::wpFeatures;
+    return {form_->PageType, features ? form_->cbxCurrentUser.ItemIndex : 0};
+}
+
 void TWizardWindow::FocusPageOnArrival() {
-    if (!form_->Visible || (focusedPage_ && *focusedPage_ == form_->PageType)) return;
+    if (!form_->Visible || (focusedPage_ && *focusedPage_ == Arrival())) return;
     const TControlWindow* main = FindControlWindow(controls_, MainControlId());
     if (!main || !IsWindowVisible(main->hwnd) || !IsWindowEnabled(main->hwnd)) return;
-    focusedPage_ = form_->PageType;
+    focusedPage_ = Arrival();
     ShowFocusOn(main->hwnd);
     SendMessageW(window_.get(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
 }
@@ -254,6 +264,10 @@ LRESULT TWizardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_MEASUREITEM:
         case WM_DRAWITEM:
             if (DrawsPopupItem(message, lParam)) return TRUE;
+            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_MENUCHAR:
+            // The popup's items draw themselves, so the system does not know their keys.
+            if (HIWORD(wParam) & MF_POPUP) return PopupMenuChar(wParam, lParam);
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_NEXTDLGCTL: {
             // What a dialog does for controls that keep the Tab key themselves.

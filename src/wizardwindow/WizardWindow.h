@@ -86,7 +86,15 @@ private:
     std::vector<TControlWindow> controls_;
     TFeatureTreeWindow featureTree_;
     HWND lastFocus_ = nullptr;
-    std::optional<TWizardPage> focusedPage_;  // the page whose arrival has set the focus
+    // The page whose arrival has set the focus, and on the feature page its user:
+    // each user's page is a page of its own to arrive at.
+    struct TArrival {
+        TWizardPage page;
+        int user;
+        bool operator==(const TArrival&) const = default;
+    };
+    std::optional<TArrival> focusedPage_;
+    TArrival Arrival() const;
 
     struct TFrameState {
         bool known = false;

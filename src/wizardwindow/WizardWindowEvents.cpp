@@ -40,7 +40,8 @@ const TWizardEvent kEvents[] = {
     {idLbxDirectoryNames, LBN_SELCHANGE, TStore::Selection, nullptr},
     {idLbxDirectoryNames, kListEntryChosen, TStore::Selection, &F::lbxDirectoryNamesClick},
     {idClbUserName, LVN_ITEMCHANGED, TStore::Ticks, &F::clbUserNameClickCheck},
-    {idCbxUseForAll, BN_CLICKED, TStore::CheckStates, nullptr},
+    {idCbxUseForAll, BN_CLICKED, TStore::CheckStates, &F::cbxUseForAllClick},
+    {idCbxLaunchProgram, BN_CLICKED, TStore::CheckStates, nullptr},
 };
 
 const TWizardEvent* FindEvent(int id, UINT notification) {

@@ -76,7 +76,7 @@ bool Prepare(F& form, const std::string& page, const std::map<std::string, std::
         ShowHeaderPage(
             form, form.pnlShortcutDirectorySelection, "Select a Shortcut Location",
             "Please select the folder on the Start Menu where you would like to create shortcuts for" + kProduct + ".");
-        form.lblShortcuts.Caption = "Create Shortcuts in Start Menu\\Programs\\:";
+        form.lblShortcuts.Caption = "Create &Shortcuts in Start Menu\\Programs\\:";
         form.edtShortcutDirectory.Caption = "Vorlane\\" + kProduct;
         form.lbxDirectoryNames.Items = {"Accessories", "Administrative Tools", "Games", "Startup", "Vorlane"};
         return true;

@@ -247,8 +247,12 @@ TEST_F(PackedSetup, TheDemoProductInstallsQuietlyAndItsListEntryRemovesIt) {
     EXPECT_TRUE(copy == ReadFile(BinaryDirectory() + "Tarvo.exe") ||
                 copy == ReadFile(BinaryDirectory() + "launcher-packages\\signed-engine-copy.exe"));
 
-    // A removed conduit closes with the advice to restart HotSync.
+    // Asked, a removed conduit closes with the advice to restart HotSync.
     TProgramUnderTest uninstall(removal);
+    const auto question = uninstall.WaitForBox(30000);
+    ASSERT_TRUE(question.has_value());
+    ASSERT_TRUE(IsRemovalQuestion(*question)) << question->text;
+    uninstall.Press(question->buttons.front());
     const auto box = uninstall.WaitForBox(30000);
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->text, "Please restart HotSync to complete the removal of this product");

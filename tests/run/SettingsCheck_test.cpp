@@ -278,5 +278,64 @@ TEST_F(SettingsCheck, AValueWhereTheRemovalCannotTakeItBackIsAnError) {
     EXPECT_TRUE(clean) << report;
 }
 
+// The vendor's translations and the program the final page starts: every
+// language's file and tag is checked, whatever the language of the check.
+TEST_F(SettingsCheck, TranslationsAndTheProgramToStartAreChecked) {
+    product.Write("licence.rtf", "{\\rtf1 terms}");
+    product.Write("lizenz.rtf", "{\\rtf1 Bedingungen}");
+    const auto licence = [](const std::string& translations) {
+        return "<preInstallationMessage><fileName>licence.rtf</fileName><translations>" + translations +
+               "</translations></preInstallationMessage>\n";
+    };
+    const std::string german = "<translation><language>de</language><fileName>lizenz.rtf</fileName></translation>";
+    const std::string launchViewer =
+        "<launchAfterInstallation><fileName>viewer.exe</fileName><parameters>--open "
+        "\"$USERINSTALLDIR\"</parameters></launchAfterInstallation>\n";
+    const struct {
+        const char* name;
+        std::string body;
+        bool error;
+        std::string finding;  // empty: no finding at all
+    } cases[] = {
+        {"German licence and a desktop program",
+         kName + kFolder + licence(german) + FileWith("", "viewer.exe") + launchViewer, false, ""},
+        {"a translated file the product lacks",
+         kName + kFolder + licence("<translation><language>ja</language><fileName>ja.rtf</fileName></translation>") +
+             FileWith(""),
+         true,
+         "preInstallationMessage/translations/translation/fileName: Unable to locate the translated pre-installation "
+         "message file \"ja.rtf\""},
+        {"a translation without its language",
+         kName + kFolder + licence("<translation><title>Lizenz</title></translation>") + FileWith(""), true,
+         "preInstallationMessage/translations/translation: A translation needs its language"},
+        {"a tag no language has",
+         kName + kFolder +
+             FileWith("<translations><translation><language>ger</language>"
+                      "<fileDescription>Gezeiten</fileDescription>"
+                      "</translation></translations>"),
+         true, "installationFile/translations/translation/language: \"ger\" is not one of en, de, fr"},
+        {"a second translation into one language", kName + kFolder + licence(german + german) + FileWith(""), false,
+         "Another translation into \"de\" comes before this one, which is not read"},
+        {"a program that goes to the handheld",
+         kName + FileWith("<destination>$PALM_DEVICE</destination>") +
+             "<launchAfterInstallation><fileName>tide.prc</fileName></launchAfterInstallation>\n",
+         true,
+         "launchAfterInstallation/fileName: launchAfterInstallation names \"tide.prc\", which goes to the handheld"},
+        {"a program the product does not install", kName + kFolder + FileWith("") + launchViewer, true,
+         "launchAfterInstallation names \"viewer.exe\", which no installationFile installs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool clean = true;
+        const auto report = Check(c.body, clean);
+        const std::string text = Joined(report);
+        if (c.finding.empty())
+            EXPECT_TRUE(EndsWith(report.back(), "settings.xml: 0 errors, 0 warnings")) << text;
+        else
+            EXPECT_NE(text.find(c.finding), std::string::npos) << text;
+        EXPECT_EQ(clean, !c.error) << text;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::test

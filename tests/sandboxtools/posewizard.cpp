@@ -1,7 +1,8 @@
 // Shows the wizard of a product on the pages a walk cannot stop at and saves a
 // picture of each: the progress page while HotSync restarts (a few
-// milliseconds in a real run), and the final pages of a stopped and of a failed
-// installation (their rollbacks run in the scenario tests).
+// milliseconds in a real run), the final pages of a stopped and of a failed
+// installation (their rollbacks run in the scenario tests), and the removal's
+// progress window halfway.
 //   posewizard <picture folder> <product folder>
 #include <windows.h>
 
@@ -9,10 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "base/Programs.h"
 #include "engine/TarvoTypes.h"
 #include "support/ScriptedWizardWindow.h"
 #include "support/TestSupport.h"
 #include "support/WindowPicture.h"
+#include "wizardwindow/RemovalWindow.h"
 #include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"
 
@@ -20,6 +23,19 @@ namespace {
 
 using namespace tarvo;
 using F = TfrmInstallationWizard;
+
+// The removal's window as it removes the files, a pass from the end.
+void PoseRemoval(TUserInterface& ui, const std::string& productName, const std::string& folder) {
+    TRemovalWindow window(ui);
+    window.Begin(productName);
+    window.Status(TTextId::StatusRemovingFiles);
+    window.Progress(3, 5);
+    for (int i = 0; i < 10; ++i) {
+        ProcessPendingMessages();
+        Sleep(30);
+    }
+    if (test::SaveWindowPicture(window.Handle(), folder + "\\removal.bmp")) std::printf("Page picture removal.bmp\n");
+}
 
 struct TPose {
     const char* name;
@@ -94,5 +110,6 @@ int main(int argc, char** argv) {
         });
         window.ShowModal(form);
     }
+    PoseRemoval(ui, engine->Settings.productName, folder);
     return 0;
 }

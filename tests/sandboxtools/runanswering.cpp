@@ -1,5 +1,6 @@
-// Runs a program, prints every message box it shows and answers it: "No" when
-// the box offers it (never a restart), else its first button.
+// Runs a program, prints every message box it shows and answers it: "Yes" to
+// the removal's question, "No" when the box offers it (never a restart), else
+// its first button.
 //   runanswering [--what-it-starts] PROGRAM [ARGUMENTS...]
 // With --what-it-starts the boxes answered are those of the program PROGRAM
 // starts (a removal started by Programs and Features, say).
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         std::printf("Message box \"%s\" (%s icon): %s\n", box->caption.c_str(), box->icon.c_str(), box->text.c_str());
         std::string answer = box->buttons.empty() ? "OK" : box->buttons.front();
         for (const auto& button : box->buttons)
-            if (button == "&No") answer = button;
+            if (button == "&No" && !tarvo::test::IsRemovalQuestion(*box)) answer = button;
         std::printf("    answered %s\n", answer.c_str());
         started.Press(answer);
     }

@@ -83,8 +83,9 @@ TEST_F(CommandLines, InstalledFromOneFolderAndRemovedFromAnother) {
     ASSERT_NE(u, std::string::npos) << command;
     command.replace(u, 4, " -U ");
     const TRun removal = RunAnswering(command, second.path());
-    ASSERT_EQ(removal.boxes.size(), 1u) << removal.Texts();
-    EXPECT_EQ(removal.boxes[0].text, "Uninstall Successful.");
+    ASSERT_EQ(removal.boxes.size(), 2u) << removal.Texts();
+    EXPECT_TRUE(IsRemovalQuestion(removal.boxes[0])) << removal.Texts();
+    EXPECT_EQ(removal.boxes[1].text, "Uninstall Successful.");
     EXPECT_EQ(removal.exitCode, 0);
 
     EXPECT_FALSE(DirectoryExists(kTarget));

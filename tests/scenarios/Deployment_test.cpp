@@ -24,56 +24,6 @@ namespace {
 constexpr char kProduct[] = "Deployed Tides";
 const std::string kTarget = "C:\\Tarvo Deployed";
 
-// A program run with no one at the screen: the titles of the visible top-level
-// windows it showed while it ran, polled from here, and its exit code.
-struct TUnattendedRun {
-    std::set<std::string> windows;
-    DWORD exitCode = static_cast<DWORD>(-1);
-    DWORD startError = 0;  // why the program did not start
-};
-
-struct TWindowSearch {
-    DWORD processId;
-    std::set<std::string>* titles;
-};
-
-BOOL CALLBACK NoteVisibleWindow(HWND window, LPARAM parameter) {
-    auto& search = *reinterpret_cast<TWindowSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search.processId && IsWindowVisible(window)) {
-        char title[256] = {};
-        GetWindowTextA(window, title, sizeof title);
-        search.titles->insert(std::string("[") + title + "]");
-    }
-    return TRUE;
-}
-
-TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& workingDirectory) {
-    TUnattendedRun run;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    std::string line = commandLine;
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &process)) {
-        run.startError = GetLastError();
-        return run;
-    }
-    const TKernelHandle child(process.hProcess);
-    const TKernelHandle thread(process.hThread);
-    TWindowSearch search{process.dwProcessId, &run.windows};
-    for (int waited = 0; waited < 600; ++waited) {
-        EnumWindows(NoteVisibleWindow, reinterpret_cast<LPARAM>(&search));
-        if (WaitForSingleObject(child.get(), 100) == WAIT_OBJECT_0) break;
-    }
-    if (!GetExitCodeProcess(child.get(), &run.exitCode) || run.exitCode == STILL_ACTIVE) {
-        TerminateProcess(child.get(), 1);
-        run.exitCode = static_cast<DWORD>(-1);
-    }
-    return run;
-}
-
 std::string Joined(const std::set<std::string>& texts) {
     std::string joined;
     for (const auto& text : texts) joined += text;

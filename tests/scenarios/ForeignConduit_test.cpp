@@ -80,8 +80,8 @@ TEST_F(ForeignConduit, AnotherProgramsCreatorIsRefusedAndItsOwnIsWrittenOver) {
         const std::string removal = StoredUninstallCommand(kProduct);
         if (!removal.empty()) {
             TProgramUnderTest run(removal);
-            // The removal of a conduit asks for HotSync's restart.
-            while (run.WaitForBox(15000)) run.Press("OK");
+            // The removal asks, and for a conduit advises HotSync's restart.
+            while (const auto box = run.WaitForBox(15000)) run.Press(AnswerOf(*box));
             EXPECT_EQ(run.WaitForExit(), 0);
         }
 

@@ -25,9 +25,16 @@ const std::string kTarget = "C:\\Tarvo Killed";
 
 // Starts the command and kills it as soon as moment() holds; false when the
 // run ended first.
-bool KillWhen(const std::string& commandLine, const std::string& directory, const std::function<bool()>& moment) {
+// A removal's question is answered Yes first.
+bool KillWhen(const std::string& commandLine, const std::string& directory, const std::function<bool()>& moment,
+              bool removal = false) {
     TProgramUnderTest run(commandLine, directory);
     if (!run.started()) return false;
+    if (removal) {
+        const auto question = run.WaitForBox();
+        if (!question || !IsRemovalQuestion(*question)) return false;
+        run.Press(question->buttons.front());
+    }
     const TKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, run.processId()));
     if (!process) return false;
     while (!moment()) {
@@ -91,8 +98,9 @@ TEST_F(KilledPalmRuns, AnInstallationKilledAfterItsConduitIsRemovedWithIt) {
     ASSERT_FALSE(FileExists(kTarget + "\\After\\after1499.txt")) << "killed after the files";
 
     const TRun removal = RunAnswering(StoredUninstallCommand("Killed Conduit"));
-    ASSERT_EQ(removal.boxes.size(), 1u) << removal.Texts();
-    EXPECT_EQ(removal.boxes[0].text, "Please restart HotSync to complete the removal of this product");
+    ASSERT_EQ(removal.boxes.size(), 2u) << removal.Texts();
+    EXPECT_TRUE(IsRemovalQuestion(removal.boxes[0])) << removal.Texts();
+    EXPECT_EQ(removal.boxes[1].text, "Please restart HotSync to complete the removal of this product");
     EXPECT_TRUE(standin::ConduitEntryKey("Kild").empty());
     ExpectMachineAsBefore(before, places);
 }
@@ -212,7 +220,8 @@ TEST_F(KilledRuns, ARemovalKilledAndStartedAgainGivesUpAUseOnce) {
     ASSERT_EQ(SharedDllCount(shared), 2u);
 
     const std::string command = StoredUninstallCommand("Killed Removal");
-    ASSERT_TRUE(KillWhen(command, "", [&] { return SharedDllCount(shared) != 2u; }))
+    ASSERT_TRUE(KillWhen(
+        command, "", [&] { return SharedDllCount(shared) != 2u; }, true))
         << "the removal ended before it was killed";
     ASSERT_TRUE(FileExists(kTarget + "\\Own\\own1499.txt")) << "killed after the files were gone";
     RemoveSuccessfully(command);

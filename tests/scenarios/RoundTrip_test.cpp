@@ -99,6 +99,10 @@ TEST_F(RoundTrip, TheStoredUninstallCommandRemovesWhatTheInstallationRecorded) {
     // Remove, through the command the list of installed programs would run.
     standin::ClearJournal();
     TProgramUnderTest removal(command);
+    const auto question = removal.WaitForBox();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(IsRemovalQuestion(*question)) << question->text;
+    removal.Press(question->buttons.front());
     auto box = removal.WaitForBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->caption, "Tarvo removal");

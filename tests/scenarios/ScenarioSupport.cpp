@@ -27,18 +27,69 @@ std::string TRun::Texts() const {
     return texts;
 }
 
+std::string AnswerOf(const TSeenBox& box) {
+    const auto& buttons = box.buttons;
+    const bool hasOk = std::find(buttons.begin(), buttons.end(), "OK") != buttons.end();
+    if (hasOk || buttons.empty()) return "OK";
+    return IsRemovalQuestion(box) ? buttons.front() : buttons.back();
+}
+
 TRun RunAnswering(const std::string& commandLine, const std::string& workingDirectory) {
     TRun run;
     TProgramUnderTest program(commandLine, workingDirectory);
     if (!program.started()) return run;
     while (auto box = program.WaitForBox(15000)) {
         run.boxes.push_back(*box);
-        // OK, or the last button: No to a restart question.
-        const auto& buttons = box->buttons;
-        const bool hasOk = std::find(buttons.begin(), buttons.end(), "OK") != buttons.end();
-        program.Press(hasOk || buttons.empty() ? "OK" : buttons.back());
+        program.Press(AnswerOf(*box));
     }
     run.exitCode = program.WaitForExit();
+    return run;
+}
+
+namespace {
+
+struct TWindowSearch {
+    DWORD processId;
+    std::set<std::string>* titles;
+};
+
+BOOL CALLBACK NoteVisibleWindow(HWND window, LPARAM parameter) {
+    auto& search = *reinterpret_cast<TWindowSearch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId && IsWindowVisible(window)) {
+        char title[256] = {};
+        GetWindowTextA(window, title, sizeof title);
+        search.titles->insert(std::string("[") + title + "]");
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& workingDirectory) {
+    TUnattendedRun run;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &process)) {
+        run.startError = GetLastError();
+        return run;
+    }
+    const TKernelHandle child(process.hProcess);
+    const TKernelHandle thread(process.hThread);
+    TWindowSearch search{process.dwProcessId, &run.windows};
+    // Often enough that a window shown for a moment is seen; a minute at most.
+    for (int waited = 0; waited < 6000; ++waited) {
+        EnumWindows(NoteVisibleWindow, reinterpret_cast<LPARAM>(&search));
+        if (WaitForSingleObject(child.get(), 10) == WAIT_OBJECT_0) break;
+    }
+    if (!GetExitCodeProcess(child.get(), &run.exitCode) || run.exitCode == STILL_ACTIVE) {
+        TerminateProcess(child.get(), 1);
+        run.exitCode = static_cast<DWORD>(-1);
+    }
     return run;
 }
 
@@ -46,9 +97,10 @@ TRun Install(const TProductFolder& product) { return RunAnswering("\"" + product
 
 void RemoveSuccessfully(const std::string& command) {
     const TRun run = RunAnswering(command);
-    ASSERT_EQ(run.boxes.size(), 1u) << command << "\n" << run.Texts();
-    EXPECT_EQ(run.boxes[0].text, "Uninstall Successful.");
-    EXPECT_EQ(run.boxes[0].caption, "Complete");
+    ASSERT_EQ(run.boxes.size(), 2u) << command << "\n" << run.Texts();
+    EXPECT_TRUE(IsRemovalQuestion(run.boxes[0])) << run.Texts();
+    EXPECT_EQ(run.boxes[1].text, "Uninstall Successful.");
+    EXPECT_EQ(run.boxes[1].caption, "Complete");
     EXPECT_EQ(run.exitCode, 0);
 }
 

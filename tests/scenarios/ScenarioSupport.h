@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,29 @@ private:
     std::string engine_;
 };
 
-// What a person saw of one run: every box, each answered with OK, or else with
-// its last button (No to a restart question).
+// The answer a person gives a box: OK, Yes to the removal's question (the
+// person started it), or else its last button (No to a restart question).
+std::string AnswerOf(const TSeenBox& box);
+
+// What a person saw of one run: every box, each answered as AnswerOf says.
 struct TRun {
     std::vector<TSeenBox> boxes;
     long exitCode = -1;
     std::string Texts() const;  // the boxes' texts, one a line, for messages
 };
 TRun RunAnswering(const std::string& commandLine, const std::string& workingDirectory = "");
+
+// A program run with no one at the screen: the titles of the visible top-level
+// windows it showed while it ran, polled from here every few milliseconds, and
+// its exit code.
+struct TUnattendedRun {
+    std::set<std::string> windows;
+    DWORD exitCode = static_cast<DWORD>(-1);
+    DWORD startError = 0;  // why the program did not start
+};
+TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& workingDirectory);
 TRun Install(const TProductFolder& product);
-// Runs a stored uninstall command and expects the plain success box.
+// Runs a stored uninstall command and expects its question, then the plain success box.
 void RemoveSuccessfully(const std::string& command);
 
 std::string ListEntryKey(const std::string& productName);

@@ -181,8 +181,9 @@ TEST_F(Upgrades, AnEarlierVersionStopsBeforeItChangesAnythingUnlessDowngradesAre
 
     // 3.1's conduit goes with it: the removal advises a HotSync restart.
     const TRun removal = RunAnswering(StoredUninstallCommand(kProduct));
-    ASSERT_EQ(removal.boxes.size(), 1u) << removal.Texts();
-    EXPECT_EQ(removal.boxes[0].text, "Please restart HotSync to complete the removal of this product");
+    ASSERT_EQ(removal.boxes.size(), 2u) << removal.Texts();
+    EXPECT_TRUE(IsRemovalQuestion(removal.boxes[0])) << removal.Texts();
+    EXPECT_EQ(removal.boxes[1].text, "Please restart HotSync to complete the removal of this product");
     EXPECT_EQ(removal.exitCode, 0);
     ForgetHotSyncStatus();
     ExpectMachineAsBefore(clean, places);

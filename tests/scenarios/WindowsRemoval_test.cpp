@@ -50,13 +50,17 @@ protected:
         ASSERT_TRUE(RunProgram(JoinPath(GetSystemFolder(), "wineboot.exe") + " -r").started);
     }
 
-    // Starts the removal from the 64-bit Programs and Features and answers its box.
+    // Starts the removal from the 64-bit Programs and Features and answers its boxes.
     static void RemoveAsWindowsDoes() {
         TProgramUnderTest starter("\"" + BinaryDirectory() + "programs_and_features.exe\" \"" + kProduct + "\"");
         ASSERT_TRUE(starter.started());
         TProgramUnderTest removal = TProgramUnderTest::StartedBy(starter.processId());
         ASSERT_TRUE(removal.started()) << "Programs and Features could not start " << StoredUninstallCommand(kProduct)
                                        << " (exit code " << starter.WaitForExit() << ")";
+        const auto question = removal.WaitForBox();
+        ASSERT_TRUE(question.has_value());
+        ASSERT_TRUE(IsRemovalQuestion(*question)) << question->text;
+        removal.Press(question->buttons.front());
         const auto box = removal.WaitForBox();
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->text, "Uninstall Successful.");

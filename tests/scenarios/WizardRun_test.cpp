@@ -162,6 +162,10 @@ TEST_F(WizardRun, APersonChoosesEverythingAndTheRemovalTakesItAway) {
     const std::string command = ReadRegistryString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString");
     ASSERT_FALSE(command.empty());
     TProgramUnderTest removal(command);
+    const auto question = removal.WaitForBox();
+    ASSERT_TRUE(question);
+    ASSERT_TRUE(IsRemovalQuestion(*question)) << question->text;
+    removal.Press(question->buttons.front());
     auto box = removal.WaitForBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->text, "Uninstall Successful.");
@@ -485,9 +489,16 @@ TEST_F(WizardRun, TheKeyboardAloneInstallsTheExampleProduct) {
     ExpectPage(wizard, "Installation Options for Reef Guide");
     EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idTvwFileGroups; }));
     press(VK_RETURN);
+    ExpectPage(wizard, "Ready to Install");  // Enter is Install there
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.FocusedId() == idBtnNext; }));
+    press(VK_RETURN);
     ExpectPage(wizard, "Reef Guide is ready");
     press(VK_RETURN);
     EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete."));
+    // The viewer is offered; its access key takes the tick away, and Finish starts nothing.
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return wizard.Checked(idCbxLaunchProgram); }));
+    press('S', VK_MENU);
+    EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return !wizard.Checked(idCbxLaunchProgram); }));
     press(VK_RETURN);
     ASSERT_EQ(program.WaitForExit(), 0);
 
@@ -499,7 +510,7 @@ TEST_F(WizardRun, TheKeyboardAloneInstallsTheExampleProduct) {
         HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Reef Guide", "UninstallString");
     ASSERT_FALSE(command.empty());
     TProgramUnderTest removal(command);
-    if (auto box = removal.WaitForBox()) removal.Press("OK");
+    while (const auto box = removal.WaitForBox()) removal.Press(IsRemovalQuestion(*box) ? box->buttons.front() : "OK");
     EXPECT_EQ(removal.WaitForExit(), 0);
     EXPECT_FALSE(FileExists(installed));
     DeleteFileA("c:\\vlinstall.log");

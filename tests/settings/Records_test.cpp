@@ -171,12 +171,12 @@ TEST(TRecordDirect, MissingFileHasNoSizeText) {
     auto document = TXmlDocument::LoadFromText(
         L"<installationFile><fileName>no such file.prc</fileName><fileDescription>Tides</fileDescription>"
         L"</installationFile>");
-    TPalmInstallerFile missing(document.Root());
+    TPalmInstallerFile missing(document.Root(), TLanguage::English);
     missing.AppendSizeText("C:\\no such folder\\no such file.prc");
     EXPECT_EQ(missing.fileDescription, "Tides");
     auto present = TXmlDocument::LoadFromText(
         ToWide("<installationFile><fileName>" + BinaryDirectory() + "Tarvo.exe</fileName></installationFile>"));
-    const TPalmInstallerFile withoutSize(present.Root());
+    const TPalmInstallerFile withoutSize(present.Root(), TLanguage::English);
     EXPECT_EQ(withoutSize.fileDescription, BinaryDirectory() + "Tarvo.exe");
 }
 
@@ -185,11 +185,11 @@ TEST(TRecordDirect, MissingFileHasNoSizeText) {
 TEST(TRecordDirect, ShownTextsKeepEveryCharacter) {
     auto group =
         TXmlDocument::LoadFromText(L"<fileGroup><id>1</id><description>\x6D77\x56F3 Karten</description></fileGroup>");
-    EXPECT_EQ(TFileGroup(group.Root()).description, "\xE6\xB5\xB7\xE5\x9B\xB3 Karten");
+    EXPECT_EQ(TFileGroup(group.Root(), TLanguage::English).description, "\xE6\xB5\xB7\xE5\x9B\xB3 Karten");
     auto file = TXmlDocument::LoadFromText(
         L"<installationFile><fileName>maps.pdb</fileName><fileDescription>Cartes \x00E9t\x00E9</fileDescription>"
         L"</installationFile>");
-    EXPECT_EQ(TPalmInstallerFile(file.Root()).fileDescription, "Cartes \xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(TPalmInstallerFile(file.Root(), TLanguage::English).fileDescription, "Cartes \xC3\xA9t\xC3\xA9");
 }
 
 TEST_F(TRecordTest, MessageCaptionsKeepEveryCharacterAndTheTitleDefaultsToTheProduct) {

@@ -309,6 +309,49 @@ TEST_F(TLoaderTest, ShortcutDefaults) {
     }
 }
 
+// The vendor's look: its texts reach the boxes, its pictures must be bitmaps in the product's folder.
+TEST_F(TLoaderTest, WizardAppearance) {
+    const std::string oneWhitePixel(
+        "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0"
+        "\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\xff\xff\0",
+        58);
+    scratch.Write("art\\welcome.bmp", oneWhitePixel);
+    scratch.Write("art\\short.bmp", oneWhitePixel.substr(0, 56));
+    Load(kProduct + kFile +
+         "<wizardAppearance><windowTitle>Tide Setup</windowTitle><messageBoxCaption>Tides</messageBoxCaption>"
+         "<welcomePicture>art\\welcome.bmp</welcomePicture></wizardAppearance>");
+    const auto& appearance = Settings().wizardAppearance;
+    EXPECT_EQ(appearance.windowTitle, "Tide Setup");
+    EXPECT_EQ(appearance.welcomePicture, "art\\welcome.bmp");
+    EXPECT_EQ(appearance.headerPicture, "");
+    installer->UI.Show(TTextId::RunError, {L"x"});
+    installer->UI.Show(TTextId::StopInstallationQuestion);
+    installer->UI.Show(TTextId::SettingsNotLoaded);
+    ASSERT_EQ(ui.boxes.size(), 3u);
+    EXPECT_EQ(ui.boxes[0].caption, "Tides");
+    EXPECT_EQ(ui.boxes[1].caption, "Tide Setup");
+    EXPECT_EQ(ui.boxes[2].caption, "Installation Aborted");
+
+    const struct {
+        const char* picture;
+        const char* error;
+    } refused[] = {
+        {"art\\absent.bmp", "Unable to locate the headerPicture file \"art\\absent.bmp\""},
+        {"tide.prc", "The headerPicture file \"tide.prc\" cannot be shown: it is not a Windows bitmap (.bmp)"},
+        {"art\\short.bmp",
+         "The headerPicture file \"art\\short.bmp\" cannot be shown: the file ends before its pixels"},
+        {"..\\outside.bmp", "The headerPicture file \"..\\outside.bmp\" lies outside the product's folder"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.picture);
+        NewEngine();
+        const std::string error = LoadError(kProduct + kFile + "<wizardAppearance><headerPicture>" + c.picture +
+                                            "</headerPicture></wizardAppearance>");
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_NE(error.find("wizardAppearance/headerPicture"), std::string::npos) << error;
+    }
+}
+
 TEST_F(TLoaderTest, InstallationPathIsExpandedWithTheLoadSet) {
     Load(kProduct + "<defaultPCInstallationPath>$ProgFilesDir\\Vendor\\$USERINSTALLDIR$SYSDIR" +
          "</defaultPCInstallationPath>" + kFile);

@@ -5,6 +5,8 @@
 
 #include <tlhelp32.h>
 
+#include "base/TextCatalogue.h"
+#include "base/TextUtils.h"
 #include "support/WindowQueries.h"
 #include "wizard/WizardControlIds.h"
 
@@ -95,6 +97,21 @@ BOOL CALLBACK CollectButtons(HWND window, LPARAM context) {
 }
 
 }  // namespace
+
+bool IsRemovalQuestion(const TSeenBox& box) {
+    // Not by its icon, which is read only at 100 %.
+    if (box.buttons.size() != 2) return false;
+    for (const TLanguage language : kLanguages) {
+        // The text around the product's name.
+        const std::string pattern = FromWide(Text(language, TTextId::RemovalQuestion, {L"\x01"}));
+        const size_t name = pattern.find('\x01');
+        if (box.caption == FromWide(Text(language, TTextId::CaptionTarvoRemoval)) &&
+            box.text.size() >= pattern.size() && box.text.starts_with(pattern.substr(0, name)) &&
+            box.text.ends_with(pattern.substr(name + 1)))
+            return true;
+    }
+    return false;
+}
 
 TProgramUnderTest::TProgramUnderTest(const std::string& commandLine, const std::string& workingDirectory) {
     STARTUPINFOA startup{};

@@ -18,6 +18,10 @@ struct TSeenBox {
     HWND owner = nullptr;              // the window the box belongs to, if any
 };
 
+// Whether the box is the removal's question, in any language of the catalogue:
+// a person who started the removal answers it Yes.
+bool IsRemovalQuestion(const TSeenBox& box);
+
 // A running program whose boxes the test reads and answers.
 class TProgramUnderTest {
 public:

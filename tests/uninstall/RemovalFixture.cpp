@@ -104,11 +104,11 @@ std::string Removal::WriteSystemFile(const std::string& name, const std::string&
     return path;
 }
 
-void Removal::Run(const std::string& documentPath) {
+void Removal::Run(const std::string& documentPath, TRemovalSink* sink) {
     TPalmInstaller installer(ui_);
     installer.Run.RemovalDocument = documentPath;
     installer.Run.ProgramPath = startedAs_;
-    installer.Uninstall();
+    installer.Uninstall(sink);
 }
 
 void Removal::SetEngineCount(std::optional<uint32_t> count) {

@@ -45,8 +45,8 @@ protected:
     std::string WriteDocument(const std::string& entries, TDocumentEncoding encoding = TDocumentEncoding::Utf16);
     // A file of the system directory, removed after the test.
     std::string WriteSystemFile(const std::string& name, const std::string& bytes);
-    // Runs the removal as "/u <document>" would.
-    void Run(const std::string& documentPath);
+    // Runs the removal as "/u <document>" would, telling sink if there is one.
+    void Run(const std::string& documentPath, TRemovalSink* sink = nullptr);
 
     void SetEngineCount(std::optional<uint32_t> count);
     std::optional<uint32_t> EngineCount() const;

@@ -99,9 +99,9 @@ struct TShownMenu {
     Lines captions, enabled;
 };
 
-// An item's caption; the items draw themselves, which hides the caption from
-// GetMenuString under Wine.
-std::string ItemCaption(HMENU menu, int position) {
+// An item's caption with its access key marked; the items draw themselves,
+// which hides the caption from GetMenuString under Wine.
+std::string MarkedCaption(HMENU menu, int position) {
     char caption[128] = {};
     MENUITEMINFOA info{};
     info.cbSize = sizeof info;
@@ -110,6 +110,26 @@ std::string ItemCaption(HMENU menu, int position) {
     info.cch = sizeof caption;
     if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) return "";
     return caption;
+}
+
+// The caption as it shows.
+std::string ItemCaption(HMENU menu, int position) {
+    const std::string marked = MarkedCaption(menu, position);
+    std::string shown;
+    for (size_t i = 0; i < marked.size(); ++i) {
+        if (marked[i] == '&' && i + 1 < marked.size()) ++i;
+        shown += marked[i];
+    }
+    return shown;
+}
+
+// The captions of the items marked as the node's choice.
+Lines MarkedItems(HMENU menu) {
+    Lines marked;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+        if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED)
+            marked.push_back(ItemCaption(menu, i));
+    return marked;
 }
 
 // The popup menu on the screen, once one shows.
@@ -278,6 +298,46 @@ TEST_F(FeatureTreeWindow, ShowsEachNodesPictureAndOpensThePopupOfTheClickedPictu
     const TTreeNode& maps = *form_.tvwFileGroups.Root->Children[0];
     EXPECT_EQ(maps.Children[0]->Data->CardChoice, 1);
     EXPECT_EQ(engine_.Palm.SlotDisplayName(0, engine_.Palm.CardSlotAt(0, 1)), "Backup");
+}
+
+// The popup marks the node's choice as a radio item and its items answer to their keys.
+TEST_F(FeatureTreeWindow, ThePopupMarksTheChoiceAndTakesAccessKeys) {
+    Show([&](TWizardDriver&, HWND tree) {
+        ASSERT_TRUE(TWizardDriver::WaitUntil([&] { return IsWindowVisible(tree); }));
+        const HTREEITEM handbook = FindItem(tree, "Handbook");
+        const HTREEITEM maps = FindItem(tree, "Maps");
+        ClickAt(ItemPoint(tree, handbook, true));
+        TShownMenu menu = WaitForPopup();
+        ASSERT_NE(menu.window, nullptr);
+        EXPECT_EQ(MarkedItems(menu.menu), (Lines{"Install"}));
+        EXPECT_EQ(MarkedCaption(menu.menu, 0), "&Install");
+        PressKey('D');
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return ShownItems(tree)[4].image == 3; }));
+        Sleep(GetDoubleClickTime() + 100);  // a second click, not a double click
+        ClickAt(ItemPoint(tree, handbook, true));
+        menu = WaitForPopup();
+        ASSERT_NE(menu.window, nullptr);
+        EXPECT_EQ(MarkedItems(menu.menu), (Lines{"Do Not Install"}));
+        PressKey('I');
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return ShownItems(tree)[4].image == 0; }));
+
+        Sleep(GetDoubleClickTime() + 100);
+        ClickAt(ItemPoint(tree, maps, true));
+        menu = WaitForPopup();
+        ASSERT_NE(menu.window, nullptr);
+        EXPECT_EQ(MarkedItems(menu.menu), (Lines{"Install all files To Palm"}));
+        ChooseFromPopup(menu, "Install all to Backup");
+        ASSERT_TRUE(TWizardDriver::WaitUntil([&] { return ShownItems(tree)[1].image == 10; }));
+        Sleep(GetDoubleClickTime() + 100);
+        ClickAt(ItemPoint(tree, maps, true));
+        menu = WaitForPopup();
+        ASSERT_NE(menu.window, nullptr);
+        EXPECT_EQ(MarkedItems(menu.menu), (Lines{"Install all to Backup"}));
+        PauseForAPicture();
+        PressKey('P');
+        EXPECT_TRUE(TWizardDriver::WaitUntil([&] { return ShownItems(tree)[1].image == 9; }));
+        EXPECT_EQ(ShownItems(tree)[2].image, 1);
+    });
 }
 
 TEST_F(FeatureTreeWindow, TellsEachNodesChoiceInWordsToAScreenReader) {

@@ -4,6 +4,7 @@
 
 #include "base/TextCatalogue.h"
 #include "base/TextUtils.h"
+#include "support/TestSupport.h"
 #include "wizard/FolderCheck.h"
 
 namespace tarvo::test {
@@ -40,6 +41,42 @@ TEST(FolderCheck, RefusesWhatWindowsCannotMakeAndNamesWhy) {
         const std::string problem = id ? WideToUtf8(Text(TLanguage::English, *id)) : "";
         EXPECT_EQ(problem.substr(0, std::string(c.problemStart).size()), c.problemStart) << problem;
         EXPECT_EQ(problem.empty(), std::string(c.problemStart).empty()) << problem;
+    }
+}
+
+TEST(FolderCheck, FindsTheFileThatStandsInTheFoldersWay) {
+    TScratchDirectory scratch;
+    const std::string file = scratch.Write("Maps\\Tides", "a file, not a folder");
+    struct {
+        std::string path;
+        std::string inTheWay;
+    } cases[] = {
+        {file + "\\Reef", file},
+        {file + "\\Reef\\Deeper\\", file},
+        {file, file},
+        {scratch.path() + "Maps\\New\\Tides", ""},  // below a missing level all is made afresh
+        {scratch.path() + "Maps", ""},
+        {scratch.path(), ""},
+        {"C:\\", ""},
+        {"Reef\\Maps", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(FileInTheWayOf(c.path), c.inTheWay);
+    }
+}
+
+TEST(FolderCheck, ADriveWithoutRoomIsRefusedOneWithoutAFigureIsNot) {
+    struct {
+        int64_t needed;
+        std::optional<uint64_t> free;
+        bool room;
+    } cases[] = {
+        {100, 100, true}, {101, 100, false}, {0, 0, true}, {5, std::nullopt, true}, {int64_t{5} << 32, 1u << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.needed);
+        EXPECT_EQ(HasRoomFor(c.needed, c.free), c.room);
     }
 }
 

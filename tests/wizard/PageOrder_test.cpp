@@ -58,6 +58,23 @@ TEST_F(PageOrder, EachSettingBringsItsPage) {
     EXPECT_EQ(NextFrom(P::wpFeatures), P::wpProgress);
 }
 
+TEST_F(PageOrder, TheSummaryComesBeforeTheProgressPageWhenAskedForAndNeverSilently) {
+    auto& s = engine_.Settings;
+    AddFile("C:\\Vendor", 1);
+    s.FileGroups.push_back(std::make_unique<TFileGroup>());
+    s.FileGroups.back()->id = 1;
+    EXPECT_EQ(NextFrom(P::wpFeatures), P::wpProgress);  // the documents of today
+    s.showSummaryPage = true;
+    EXPECT_EQ(NextFrom(P::wpFeatures), P::wpSummary);
+    EXPECT_EQ(NextFrom(P::wpSummary), P::wpProgress);
+    s.FileGroups.clear();  // no feature page: from the last choice page before it
+    EXPECT_EQ(NextFrom(P::wpIntro), P::wpSummary);
+    s.silentMode = true;
+    EXPECT_EQ(NextFrom(P::wpPreInstallMessage), P::wpProgress);
+    s.showUserSelection = true;
+    EXPECT_EQ(NextFrom(P::wpUsers), P::wpProgress);
+}
+
 TEST_F(PageOrder, AfterTheProgressPageComeTheMessageAndTheEnd) {
     EXPECT_EQ(NextFrom(P::wpProgress), P::wpFinal);
     engine_.Settings.postInstallationMessage.fileName = "post.rtf";

@@ -43,7 +43,7 @@ TEST_F(WizardDriverTest, ReadsControlsAtAnyDepthAndTicksAUser) {
     TWizardDriver wizard(program->processId());
     ASSERT_TRUE(wizard.WaitForWizard());
     EXPECT_EQ(wizard.Text(idLblTitle), "Select Users for Installation");
-    EXPECT_EQ(wizard.Text(idLblInstallFor), "Install for:");
+    EXPECT_EQ(wizard.Text(idLblInstallFor), "Install &for:");
     EXPECT_EQ(wizard.Items(idClbUserName), (std::vector<std::string>{"Alice", "Bob Smith", "Carol"}));
     EXPECT_EQ(wizard.Ticks(idClbUserName), (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(wizard.Visible(idClbUserName));

@@ -176,6 +176,30 @@ TEST_F(WizardFeatures, TheTreeShowsGroupsFilesSizesAndTheirStates) {
     EXPECT_EQ(form_.tvwFileGroups.Root->Children.size(), 5u);
 }
 
+TEST_F(WizardFeatures, TheTotalFollowsTheChoicesOfEveryUser) {
+    product_.Write("viewer.prc", std::string(2048, 'v'));
+    product_.Write("maps.pdb", std::string(1024, 'm'));
+    product_.Write("manual.pdf", std::string(512, 'p'));
+    AddGroup(1, "Viewer");
+    AddGroup(2, "Manual");
+    AddFile({"viewer.prc", "$PALM_DEVICE", 1});
+    AddFile({"maps.pdb", "$PALM_DEVICE", 0});
+    AddFile({"manual.pdf", "C:\\Docs", 2});
+    MakeInstallerUsers({"Alice", "Bob"});
+    ShowFeatures();
+    // Both users take both handheld files, the manual goes to the desktop once.
+    EXPECT_EQ(form_.lblFeatureSpace.Caption, "Space required: 6.5 KB");
+    ChooseFile(Node(0), "Do Not Install");  // for Alice and, with the box checked, for Bob
+    EXPECT_EQ(form_.lblFeatureSpace.Caption, "Space required: 2.5 KB");
+    form_.cbxUseForAll.Checked = false;  // Bob starts with the defaults
+    form_.cbxUseForAllClick();
+    EXPECT_EQ(form_.lblFeatureSpace.Caption, "Space required: 4.5 KB");
+    form_.btnNextClick();  // Alice's choices stored, Bob shown with the defaults
+    ASSERT_EQ(form_.cbxCurrentUser.ItemIndex, 1);
+    ChooseFile(Node(0), "Do Not Install");
+    EXPECT_EQ(form_.lblFeatureSpace.Caption, "Space required: 2.5 KB");
+}
+
 TEST_F(WizardFeatures, ExpansionFollowsTheDetailsSettingAndTheNodesShape) {
     AddGroup(1, "Single");
     AddGroup(2, "Pair");

@@ -2,12 +2,16 @@
 // the catalogue, and the run's decisions made by state, never by a caption.
 #include <gtest/gtest.h>
 
+#include <cwctype>
+#include <map>
+
 #include "base/TextCatalogue.h"
 #include "base/TextUtils.h"
 #include "base/Folders.h"
 #include "engine/TarvoTypes.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
+#include "wizard/WizardControlIds.h"
 #include "wizard/WizardLayout.h"
 #include "wizard/WizardText.h"
 #include "wizard/installationWizardForm.h"
@@ -76,6 +80,14 @@ TEST_P(WizardLanguages, PagesSayTheirTextsInTheLanguageAndFinishClosesWhateverIt
     EXPECT_EQ(form_.lblDirectoryProblem.Caption, T(TTextId::FolderBadCharacters));
     form_.lblInstallationDirectory.Caption = ScreenText(engine_.InstallDirectory);
 
+    // The Start menu is named as Windows names it in the language, not as its folders are called on disk.
+    form_.ShowPage(P::wpShortcutFolder);
+    const std::string startMenu = T(TTextId::StartMenuProgramsFolder);
+    EXPECT_EQ(form_.lblShortcuts.Caption, T(TTextId::CreateShortcutsIn, {Utf8ToWide(startMenu)}));
+    if (GetParam() != TLanguage::English) {
+        EXPECT_EQ(form_.lblShortcuts.Caption.find("Start Menu"), std::string::npos);
+    }
+
     form_.ShowPage(P::wpFinal);
     EXPECT_EQ(form_.lblIntroTitle.Caption, T(TTextId::FinalTitle));
     EXPECT_EQ(form_.lblIntroDetails.Caption, T(TTextId::FinalDetails, {L"Tides"}));
@@ -142,6 +154,72 @@ TEST(WizardLanguage, TheFeatureTreeIsSpokenInTheLanguage) {
     TTreeNode& maps = root.AddChild("Karten");
     maps.ImageIndex = imgNotInstalled;
     EXPECT_EQ(form.SpokenNode(maps), "Karten: " + Utf8(TLanguage::German, TTextId::SpokenDoNotInstall));
+}
+
+}  // namespace
+}  // namespace tarvo::test
+
+namespace tarvo::test {
+namespace {
+
+// The access key of a caption, upper case; 0 for none.
+wchar_t AccessKey(const std::wstring& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != L'&') continue;
+        if (caption[i + 1] != L'&') return static_cast<wchar_t>(towupper(caption[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+bool Within(const TControlLayout& entry, int panel) {
+    for (const TControlLayout* at = &entry; at; at = FindLayout(at->parent))
+        if (at->id == panel) return true;
+    return false;
+}
+
+// No two controls a page shows at once, nor two items of a popup, share an
+// access key, in any language; the controls a person reaches by one have it.
+TEST(WizardAccessKeys, AreUniqueOnEveryPageAndPopupInEveryLanguage) {
+    const int pages[] = {
+        idPnlUsers,     idPnlMessage, idPnlProgress, idPnlShortcutDirectorySelection, idPnlDirectorySelection,
+        idPnlFileGroups};
+    const TTextId popups[][3] = {
+        {TTextId::MenuInstall, TTextId::MenuInstallToPalm, TTextId::MenuDoNotInstall},
+        {TTextId::MenuInstallAllFiles, TTextId::MenuInstallAllFilesToPalm, TTextId::MenuDoNotInstall}};
+    const int keyed[] = {idRdoAccept,
+                         idRdoDecline,
+                         idBtnChangeDirectory,
+                         idLblFolder,
+                         idLblShortcutFolders,
+                         idLblShortcuts,
+                         idLblInstallFor,
+                         idLabel1,
+                         idCbxUseForAll,
+                         idBtnBack,
+                         idBtnNext};
+    for (const TLanguage language : kLanguages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        for (const int page : pages) {
+            std::map<wchar_t, int> owners;
+            for (const auto& entry : WizardLayout()) {
+                if (entry.parent != idNone && !Within(entry, page)) continue;
+                const wchar_t key = AccessKey(Text(language, entry.text));
+                if (!key || entry.text == TTextId::CaptionEmpty) continue;
+                const auto [known, fresh] = owners.emplace(key, entry.id);
+                EXPECT_TRUE(fresh) << "page " << page << ": " << entry.id << " and " << known->second;
+            }
+        }
+        for (const auto& popup : popups) {
+            std::map<wchar_t, TTextId> owners;
+            for (const TTextId item : popup) {
+                const wchar_t key = AccessKey(Text(language, item));
+                EXPECT_NE(key, 0) << static_cast<int>(item);
+                EXPECT_TRUE(owners.emplace(key, item).second) << static_cast<int>(item);
+            }
+        }
+        for (const int id : keyed) EXPECT_NE(AccessKey(Text(language, FindLayout(id)->text)), 0) << id;
+    }
 }
 
 }  // namespace

@@ -208,6 +208,37 @@ TEST_F(WizardPages, TheRadioButtonsDecideNextAndTheCheck) {
     EXPECT_TRUE(form_.btnNext.Enabled);
 }
 
+// Entered again after Back, the page shows the person's last choice and Next follows it.
+TEST_F(WizardPages, TheLicenceChoiceStaysWhenThePageIsEnteredAgain) {
+    auto& message = engine_.Settings.preInstallationMessage;
+    message.fileName = "licence.rtf";
+    message.showLicenseAgreementRadioButtons = true;
+    struct {
+        const char* name;
+        bool present, presetAccept, personAccepts;
+    } cases[] = {
+        {"no preset, accepted", false, false, true},
+        {"no preset, declined", false, false, false},
+        {"preset decline, accepted", true, false, true},
+        {"preset accept, declined", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmInstallationWizard form;
+        form.Installer = &engine_;
+        message.defaultAcceptancePresent = c.present;
+        message.defaultAcceptanceIsAccept = c.presetAccept;
+        form.ShowPage(P::wpPreInstallMessage);
+        c.personAccepts ? form.rdoAcceptClick() : form.rdoDeclineClick();
+        form.ShowPage(P::wpIntro);
+        form.ShowPage(P::wpPreInstallMessage);
+        EXPECT_EQ(form.rdoAccept.Checked, c.personAccepts);
+        EXPECT_EQ(form.rdoDecline.Checked, !c.personAccepts);
+        EXPECT_EQ(form.btnNext.Enabled, c.personAccepts);
+        EXPECT_EQ(form.ValidatePage(), c.personAccepts);
+    }
+}
+
 TEST_F(WizardPages, TheDirectoryIsStoredAndItsDriveChecked) {
     const std::string system = GetSystemFolder();
     struct {
@@ -260,7 +291,7 @@ TEST_F(WizardPages, TheShortcutPageListsTheStartMenusFoldersAndChecksTheName) {
     engine_.ShortcutFolder = "A\\X";
     form_.ShowPage(P::wpShortcutFolder);
     RemoveDirectoryA((programs + "\\Tarvo Test Folder").c_str());
-    EXPECT_EQ(form_.lblShortcuts.Caption, "Create Shortcuts in " +
+    EXPECT_EQ(form_.lblShortcuts.Caption, "Create &Shortcuts in " +
                                               ExtractFileName(ExcludeTrailingPathDelimiter(ExtractFilePath(programs))) +
                                               "\\" + ExtractFileName(programs) + "\\:");
     const auto& items = form_.lbxDirectoryNames.Items;
@@ -404,6 +435,66 @@ TEST_F(WizardPages, CancelCountsAsCancelledExceptForTheSilentClosingMessage) {
     closing.btnCancelClick();  // its caption is "OK": the installation is complete
     EXPECT_FALSE(closing.Cancelled);
     EXPECT_TRUE(closing.Closed);
+}
+
+TEST_F(WizardPages, TheSummaryTellsTheChoicesNextReadsInstallAndBackGoesWhereNextCameFrom) {
+    TScratchDirectory product;
+    engine_.Run.ProgramPath = product.path() + "Tarvo.exe";
+    product.Write("viewer.exe", std::string(3072, 'v'));
+    auto& s = engine_.Settings;
+    s.showSummaryPage = true;
+    s.allowUserShortcutPathPrompt = true;
+    AddFile("$USERINSTALLDIR");
+    engine_.Settings.InstallerFiles.back()->fileName = "viewer.exe";
+    engine_.InstallDirectory = "C:\\Apps\\Tides";
+    form_.PageType = P::wpShortcutFolder;
+    form_.btnNextClick();
+    ASSERT_EQ(form_.PageType, P::wpSummary);
+    EXPECT_EQ(VisiblePage(), "");  // none of the others
+    EXPECT_TRUE(form_.pnlSummary.Visible);
+    EXPECT_EQ(form_.lblTitle.Caption, "Ready to Install");
+    EXPECT_EQ(form_.lblQuestion.Caption, "Click Install to install Tides, or Back to change any of these settings.");
+    EXPECT_EQ(form_.memSummary.Caption, "Installation folder:\r\n    C:\\Apps\\Tides\r\n\r\nSpace required: 3 KB");
+    EXPECT_EQ(form_.btnNext.Caption, "&Install");
+    EXPECT_TRUE(form_.btnBack.Enabled);
+    form_.btnBackClick();
+    EXPECT_EQ(form_.PageType, P::wpShortcutFolder);
+    EXPECT_EQ(form_.btnNext.Caption, "&Next >");
+
+    engine_.Palm.Functions.PltGetUserCount = TwoUsers;
+    AddFile("$PALM_DEVICE");
+    engine_.Users.InstallerUsers.clear();
+    EXPECT_EQ(BackFrom(P::wpSummary), P::wpUsers);
+    s.FileGroups.push_back(std::make_unique<TFileGroup>());
+    EXPECT_EQ(BackFrom(P::wpSummary), P::wpUsers);  // the feature page had nobody to choose for
+    engine_.Users.InstallerUsers.emplace_back(0, "A");
+    EXPECT_EQ(BackFrom(P::wpSummary), P::wpFeatures);
+}
+
+TEST_F(WizardPages, TheFolderPageShowsTheSpaceAndRefusesAFileInTheWay) {
+    TScratchDirectory product;
+    engine_.Run.ProgramPath = product.path() + "Tarvo.exe";
+    product.Write("viewer.exe", std::string(2048, 'v'));
+    AddFile("$USERINSTALLDIR");
+    engine_.Settings.InstallerFiles.back()->fileName = "viewer.exe";
+    const std::string drive = ExtractFileDrive(product.path());
+    engine_.InstallDirectory = product.path() + "Tides";
+    form_.ShowPage(P::wpDirectory);
+    const std::string shown = form_.lblDirectorySpace.Caption;
+    EXPECT_EQ(shown.substr(0, shown.find('\n')), "Space required: 2 KB");
+    EXPECT_EQ(shown.substr(shown.find('\n') + 1, 15 + drive.size()), "Space free on " + drive + " ") << shown;
+
+    form_.btnChangeDirectoryClick();
+    form_.edtInstallationDirectory.Caption = product.path() + "viewer.exe\\Tides";
+    form_.edtInstallationDirectoryChange();
+    EXPECT_FALSE(Validate(P::wpDirectory));
+    EXPECT_TRUE(form_.lblDirectoryProblem.Visible);
+    EXPECT_EQ(form_.lblDirectoryProblem.Caption,
+              "The folder cannot be created because the file " + product.path() + "viewer.exe is in the way.");
+    EXPECT_TRUE(ui_.boxes.empty());
+    form_.edtInstallationDirectory.Caption = "Q:\\Tides";  // no such drive: no free space to tell
+    form_.edtInstallationDirectoryChange();
+    EXPECT_EQ(form_.lblDirectorySpace.Caption, "Space required: 2 KB");
 }
 
 TEST_F(WizardPages, NextAndBackWalkThePagesAndFinishCloses) {

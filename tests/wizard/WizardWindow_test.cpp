@@ -54,7 +54,7 @@ TEST(WizardLayout, TheFormStartsAsTheTableSays) {
     EXPECT_EQ(form.lblIntroTitle.Caption, "Welcome to the Vorlane Tarvo Wizard for ");
     EXPECT_EQ(form.lblIntroDetails.Caption, "This wizard will walk you through the steps necessary to install ");
     EXPECT_EQ(form.btnChangeDirectory.Caption, "&Change...");
-    EXPECT_EQ(form.rdoDecline.Caption, "I do &not accept the terms of this license agreement");
+    EXPECT_EQ(form.rdoDecline.Caption, "I &do not accept the terms of this license agreement");
     EXPECT_TRUE(form.pnlIntroContainer.Visible);
     for (TControl* hidden : {&form.pnlWizard, &form.pnlUsers, &form.pnlMessage, &form.pnlLicenseAgreement,
                              &form.pnlProgress, &form.pnlShortcutDirectorySelection, &form.pnlDirectorySelection,
@@ -511,7 +511,7 @@ TEST_F(WizardWindow, ArrowKeysInTheStartMenuListOnlySelectAClickSpaceOrEnterChoo
 
 TEST_F(WizardWindow, EditsListsAndTheBrowseButtonHaveAccessibleNames) {
     form_.lblTitle.Caption = "Licence Agreement";
-    form_.lblShortcuts.Caption = "Create Shortcuts in Start Menu\\Programs\\:";
+    form_.lblShortcuts.Caption = "Create &Shortcuts in Start Menu\\Programs\\:";
     std::vector<std::pair<int, std::string>> names;
     Show([&](TWizardDriver& d) {
         for (int id : {idEdtInstallationDirectory, idBtnLookup, idBtnChangeDirectory, idEdtShortcutDirectory,
