@@ -3,6 +3,10 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "base/TextIds.h"
 
 namespace tarvo {
 
@@ -42,11 +46,20 @@ public:
     using ETarvoError::ETarvoError;
 };
 
-// The run has ended after telling the user why (the binding's closing boxes).
-// Not an error of its own: the entry point ends the program quietly.
+// The run cannot go on, for a reason the program tells the person in its last
+// box (Palm Desktop missing or broken). Raised before anything has changed, or
+// undone like any failure; no window of the run handles it on the way.
 class ERunEnded : public std::exception {
 public:
+    explicit ERunEnded(TTextId reason, std::vector<std::wstring> arguments = {})
+        : reason_(reason), arguments_(std::move(arguments)) {}
     const char* what() const noexcept override { return "the run has ended"; }
+    TTextId Reason() const { return reason_; }
+    const std::vector<std::wstring>& Arguments() const { return arguments_; }
+
+private:
+    TTextId reason_;
+    std::vector<std::wstring> arguments_;
 };
 
 // The system's text for an error code (GetLastError and the like).

@@ -94,6 +94,10 @@ enum class TTextId : uint16_t {
     CheckWithOtherRoads,
     LangNeedsTag,
     UnknownLanguage,
+    DirNeedsFolder,
+    GroupNeedsFolder,
+    DirFolderRefused,  // {1}: why the folder cannot be used
+    GroupFolderRefused,
 
     // The wizard's controls, page headers and status lines.
     WelcomeTitle,

@@ -40,7 +40,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Die Protokolldatei kann nicht geschrieben werden: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log Datei] [/lang Sprache] [/u Dokument] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir Ordner] [/group Ordner] [/log Datei] [/lang Sprache] [/u Dokument] [forceadmin] "
+     "[/allowdowngrade]\n"
      "{1} /check [Ordner] [/strict] [/log Datei]\n\n"
      "/quiet, /S: kein Fenster und keine Meldung; die Meldungen gehen ins Protokoll\n"
      "/norestart: nie neu starten; der Exit-Code 3010 meldet einen nötigen Neustart\n"
@@ -50,6 +51,8 @@ constexpr TTextEntry kTexts[] = {
      "/u Dokument: das Produkt dieses Deinstallationsdokuments entfernen\n"
      "forceadmin: die Prüfung der Administratorrechte überspringen\n"
      "/allowdowngrade: auch über eine neuere Version des Produkts installieren\n"
+     "/dir Ordner: in diesen Ordner installieren (die Ordnerseite beginnt damit)\n"
+     "/group Ordner: die Verknüpfungen in diesem Startmenüordner anlegen\n"
      "/check Ordner: jeden Fehler und jede Warnung der settings.xml des Produkts melden (Vorgabe: neben "
      "{1}) und nichts ändern; Exit-Code 0 ohne Fehler, 1 mit Fehlern\n"
      "/strict: mit /check zählen auch Warnungen als Fehler (Exit-Code 1)\n"
@@ -129,6 +132,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check ist zusammen mit /u, forceadmin oder /? angegeben."},
     {LangNeedsTag, "/lang benötigt eine Sprachkennung."},
     {UnknownLanguage, "Unbekannte Sprache für /lang: {1}"},
+    {DirNeedsFolder, "/dir braucht einen Ordner."},
+    {GroupNeedsFolder, "/group braucht einen Startmenüordner."},
+    {DirFolderRefused, "Der mit /dir angegebene Ordner kann nicht verwendet werden: {1}"},
+    {GroupFolderRefused, "Der mit /group angegebene Startmenüordner kann nicht verwendet werden: {1}"},
 
     {WelcomeTitle, "Willkommen beim Vorlane Tarvo Wizard für {1}"},
     {WelcomeDetails, "Dieser Assistent führt Sie durch die Schritte, die zur Installation von {1} nötig sind."},

@@ -41,7 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "The log file cannot be written: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log file] [/lang tag] [/u document] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir folder] [/group folder] [/log file] [/lang tag] [/u document] [forceadmin] "
+     "[/allowdowngrade]\n"
      "{1} /check [folder] [/strict] [/log file]\n\n"
      "/quiet, /S: no window and no box; the messages go to the log\n"
      "/norestart: never restart; exit code 3010 tells that a restart is needed\n"
@@ -51,6 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "/u document: remove the product of this uninstall document\n"
      "forceadmin: skip the check for administrator rights\n"
      "/allowdowngrade: install over a later version of the product too\n"
+     "/dir folder: install into this folder (the folder page starts with it)\n"
+     "/group folder: make the shortcuts in this Start menu folder\n"
      "/check folder: report every error and warning of the product's settings.xml (default: beside {1}) and "
      "change nothing; exit code 0 without errors, 1 with\n"
      "/strict: with /check, warnings count as errors too (exit code 1)\n"
@@ -119,6 +122,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check is given with /u, forceadmin or /?."},
     {LangNeedsTag, "/lang needs a language tag."},
     {UnknownLanguage, "Unknown language for /lang: {1}"},
+    {DirNeedsFolder, "/dir needs a folder."},
+    {GroupNeedsFolder, "/group needs a Start menu folder."},
+    {DirFolderRefused, "The folder given with /dir cannot be used: {1}"},
+    {GroupFolderRefused, "The Start menu folder given with /group cannot be used: {1}"},
 
     {WelcomeTitle, "Welcome to the Vorlane Tarvo Wizard for {1}"},
     {WelcomeDetails, "This wizard will walk you through the steps necessary to install {1}"},

@@ -41,7 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "No se puede escribir el archivo de registro: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log archivo] [/lang idioma] [/u documento] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir carpeta] [/group carpeta] [/log archivo] [/lang idioma] [/u documento] "
+     "[forceadmin] [/allowdowngrade]\n"
      "{1} /check [carpeta] [/strict] [/log archivo]\n\n"
      "/quiet, /S: sin ventana ni mensajes; los mensajes van al registro\n"
      "/norestart: no reiniciar nunca; el código de salida 3010 indica que hace falta reiniciar\n"
@@ -51,6 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "/u documento: quitar el producto de este documento de desinstalación\n"
      "forceadmin: omitir la comprobación de derechos de administrador\n"
      "/allowdowngrade: instalar también sobre una versión más reciente del producto\n"
+     "/dir carpeta: instalar en esta carpeta (la página de carpeta empieza con ella)\n"
+     "/group carpeta: crear los accesos directos en esta carpeta del menú Inicio\n"
      "/check carpeta: informar de cada error y advertencia del settings.xml del producto (predeterminado: junto "
      "a {1}) sin cambiar nada; código de salida 0 sin errores, 1 con errores\n"
      "/strict: con /check, las advertencias también cuentan como errores (código de salida 1)\n"
@@ -126,6 +129,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check se indica junto con /u, forceadmin o /?."},
     {LangNeedsTag, "/lang necesita un código de idioma."},
     {UnknownLanguage, "Idioma desconocido para /lang: {1}"},
+    {DirNeedsFolder, "/dir necesita una carpeta."},
+    {GroupNeedsFolder, "/group necesita una carpeta del menú Inicio."},
+    {DirFolderRefused, "La carpeta indicada con /dir no se puede usar: {1}"},
+    {GroupFolderRefused, "La carpeta del menú Inicio indicada con /group no se puede usar: {1}"},
 
     {WelcomeTitle, "Bienvenido a Vorlane Tarvo Wizard para {1}"},
     {WelcomeDetails, "Este asistente le guiará por los pasos necesarios para instalar {1}."},

@@ -42,7 +42,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Impossible d'écrire le fichier journal : {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log fichier] [/lang langue] [/u document] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir dossier] [/group dossier] [/log fichier] [/lang langue] [/u document] "
+     "[forceadmin] [/allowdowngrade]\n"
      "{1} /check [dossier] [/strict] [/log fichier]\n\n"
      "/quiet, /S : ni fenêtre ni message ; les messages vont dans le journal\n"
      "/norestart : ne jamais redémarrer ; le code de sortie 3010 signale qu'un redémarrage est nécessaire\n"
@@ -52,6 +53,8 @@ constexpr TTextEntry kTexts[] = {
      "/u document : supprimer le produit de ce document de désinstallation\n"
      "forceadmin : ne pas vérifier les droits d'administrateur\n"
      "/allowdowngrade : installer même par-dessus une version plus récente du produit\n"
+     "/dir dossier : installer dans ce dossier (la page du dossier le propose)\n"
+     "/group dossier : créer les raccourcis dans ce dossier du menu Démarrer\n"
      "/check dossier : signaler chaque erreur et chaque avertissement du settings.xml du produit (par défaut : "
      "à côté de {1}) sans rien modifier ; code de sortie 0 sans erreur, 1 avec des erreurs\n"
      "/strict : avec /check, les avertissements comptent aussi comme des erreurs (code de sortie 1)\n"
@@ -131,6 +134,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check est donné avec /u, forceadmin ou /?."},
     {LangNeedsTag, "/lang exige un code de langue."},
     {UnknownLanguage, "Langue inconnue pour /lang : {1}"},
+    {DirNeedsFolder, "/dir nécessite un dossier."},
+    {GroupNeedsFolder, "/group nécessite un dossier du menu Démarrer."},
+    {DirFolderRefused, "Le dossier indiqué avec /dir ne peut pas être utilisé : {1}"},
+    {GroupFolderRefused, "Le dossier du menu Démarrer indiqué avec /group ne peut pas être utilisé : {1}"},
 
     {WelcomeTitle, "Bienvenue dans Vorlane Tarvo Wizard pour {1}"},
     {WelcomeDetails, "Cet assistant vous guide à travers les étapes nécessaires pour installer {1}."},

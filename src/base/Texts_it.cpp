@@ -41,7 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Impossibile scrivere il file di log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log file] [/lang lingua] [/u documento] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir cartella] [/group cartella] [/log file] [/lang lingua] [/u documento] "
+     "[forceadmin] [/allowdowngrade]\n"
      "{1} /check [cartella] [/strict] [/log file]\n\n"
      "/quiet, /S: nessuna finestra e nessun messaggio; i messaggi vanno nel log\n"
      "/norestart: non riavviare mai; il codice di uscita 3010 indica che serve un riavvio\n"
@@ -51,6 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "/u documento: rimuovere il prodotto di questo documento di disinstallazione\n"
      "forceadmin: saltare il controllo dei diritti di amministratore\n"
      "/allowdowngrade: installare anche sopra una versione più recente del prodotto\n"
+     "/dir cartella: installare in questa cartella (la pagina della cartella parte da essa)\n"
+     "/group cartella: creare i collegamenti in questa cartella del menu Start\n"
      "/check cartella: segnalare ogni errore e avviso del settings.xml del prodotto (predefinita: accanto a "
      "{1}) senza modificare nulla; codice di uscita 0 senza errori, 1 con errori\n"
      "/strict: con /check anche gli avvisi contano come errori (codice di uscita 1)\n"
@@ -130,6 +133,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check è indicato insieme a /u, forceadmin o /?."},
     {LangNeedsTag, "/lang richiede un codice di lingua."},
     {UnknownLanguage, "Lingua sconosciuta per /lang: {1}"},
+    {DirNeedsFolder, "/dir richiede una cartella."},
+    {GroupNeedsFolder, "/group richiede una cartella del menu Start."},
+    {DirFolderRefused, "La cartella indicata con /dir non può essere usata: {1}"},
+    {GroupFolderRefused, "La cartella del menu Start indicata con /group non può essere usata: {1}"},
 
     {WelcomeTitle, "Benvenuti in Vorlane Tarvo Wizard per {1}"},
     {WelcomeDetails, "Questa procedura guidata illustra i passaggi necessari per installare {1}."},

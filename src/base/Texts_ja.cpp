@@ -40,7 +40,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "ログ ファイルに書き込めません: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log ファイル] [/lang 言語] [/u ドキュメント] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir フォルダー] [/group フォルダー] [/log ファイル] [/lang 言語] [/u ドキュメント] "
+     "[forceadmin] [/allowdowngrade]\n"
      "{1} /check [フォルダー] [/strict] [/log ファイル]\n\n"
      "/quiet, /S: ウィンドウもメッセージも表示せず、メッセージはログに書き込みます\n"
      "/norestart: 再起動しません。終了コード 3010 は再起動が必要なことを示します\n"
@@ -50,6 +51,8 @@ constexpr TTextEntry kTexts[] = {
      "/u ドキュメント: このアンインストール ドキュメントの製品を削除します\n"
      "forceadmin: 管理者権限の確認を省略します\n"
      "/allowdowngrade: 製品の新しいバージョンの上にもインストールします\n"
+     "/dir フォルダー: このフォルダーにインストールします (フォルダーのページの初期値になります)\n"
+     "/group フォルダー: このスタート メニューのフォルダーにショートカットを作成します\n"
      "/check フォルダー: 製品の settings.xml のすべてのエラーと警告を報告し、何も変更しません "
      "(既定: {1} と同じフォルダー)。終了コードはエラーがなければ 0、あれば 1\n"
      "/strict: /check と共に使うと、警告もエラーとして数えます (終了コード 1)\n"
@@ -126,6 +129,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check が /u、forceadmin または /? と一緒に指定されています。"},
     {LangNeedsTag, "/lang には言語タグが必要です。"},
     {UnknownLanguage, "/lang の言語が不明です: {1}"},
+    {DirNeedsFolder, "/dir にはフォルダーが必要です。"},
+    {GroupNeedsFolder, "/group にはスタート メニューのフォルダーが必要です。"},
+    {DirFolderRefused, "/dir で指定されたフォルダーは使用できません: {1}"},
+    {GroupFolderRefused, "/group で指定されたスタート メニューのフォルダーは使用できません: {1}"},
 
     {WelcomeTitle, "{1} の Vorlane Tarvo Wizard へようこそ"},
     {WelcomeDetails, "このウィザードでは、{1} のインストールに必要な手順をご案内します。"},

@@ -41,7 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Het logbestand kan niet worden geschreven: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log bestand] [/lang taal] [/u document] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir map] [/group map] [/log bestand] [/lang taal] [/u document] [forceadmin] "
+     "[/allowdowngrade]\n"
      "{1} /check [map] [/strict] [/log bestand]\n\n"
      "/quiet, /S: geen venster en geen melding; de meldingen gaan naar het logbestand\n"
      "/norestart: nooit opnieuw opstarten; afsluitcode 3010 meldt dat opnieuw opstarten nodig is\n"
@@ -51,6 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "/u document: het product van dit verwijderingsdocument verwijderen\n"
      "forceadmin: de controle op beheerdersrechten overslaan\n"
      "/allowdowngrade: ook over een nieuwere versie van het product installeren\n"
+     "/dir map: in deze map installeren (de mappagina begint ermee)\n"
+     "/group map: de snelkoppelingen in deze map van het menu Start maken\n"
      "/check map: elke fout en waarschuwing in de settings.xml van het product melden (standaard: naast "
      "{1}) en niets wijzigen; afsluitcode 0 zonder fouten, 1 met fouten\n"
      "/strict: met /check tellen ook waarschuwingen als fouten (afsluitcode 1)\n"
@@ -128,6 +131,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check is opgegeven samen met /u, forceadmin of /?."},
     {LangNeedsTag, "/lang heeft een taalcode nodig."},
     {UnknownLanguage, "Onbekende taal voor /lang: {1}"},
+    {DirNeedsFolder, "/dir heeft een map nodig."},
+    {GroupNeedsFolder, "/group heeft een map van het menu Start nodig."},
+    {DirFolderRefused, "De met /dir opgegeven map kan niet worden gebruikt: {1}"},
+    {GroupFolderRefused, "De met /group opgegeven map van het menu Start kan niet worden gebruikt: {1}"},
 
     {WelcomeTitle, "Welkom bij de Vorlane Tarvo Wizard voor {1}"},
     {WelcomeDetails, "Deze wizard leidt u door de stappen die nodig zijn om {1} te installeren."},

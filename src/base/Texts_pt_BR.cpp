@@ -41,7 +41,8 @@ constexpr TTextEntry kTexts[] = {
     {LogNotWritable, "Não é possível gravar o arquivo de log: {1}"},
     {CommandLineRefused, "{1}\n\n{2}"},
     {SwitchesHelp,
-     "{1} [/quiet] [/norestart] [/log arquivo] [/lang idioma] [/u documento] [forceadmin] [/allowdowngrade]\n"
+     "{1} [/quiet] [/norestart] [/dir pasta] [/group pasta] [/log arquivo] [/lang idioma] [/u documento] [forceadmin] "
+     "[/allowdowngrade]\n"
      "{1} /check [pasta] [/strict] [/log arquivo]\n\n"
      "/quiet, /S: sem janela e sem mensagens; as mensagens vão para o log\n"
      "/norestart: nunca reiniciar; o código de saída 3010 indica que é preciso reiniciar\n"
@@ -51,6 +52,8 @@ constexpr TTextEntry kTexts[] = {
      "/u documento: remover o produto deste documento de desinstalação\n"
      "forceadmin: pular a verificação dos direitos de administrador\n"
      "/allowdowngrade: instalar também sobre uma versão mais recente do produto\n"
+     "/dir pasta: instalar nesta pasta (a página da pasta começa com ela)\n"
+     "/group pasta: criar os atalhos nesta pasta do menu Iniciar\n"
      "/check pasta: relatar cada erro e aviso do settings.xml do produto (padrão: ao lado do {1}) sem "
      "alterar nada; código de saída 0 sem erros, 1 com erros\n"
      "/strict: com /check, os avisos também contam como erros (código de saída 1)\n"
@@ -127,6 +130,10 @@ constexpr TTextEntry kTexts[] = {
     {CheckWithOtherRoads, "/check foi informado junto com /u, forceadmin ou /?."},
     {LangNeedsTag, "/lang precisa de um código de idioma."},
     {UnknownLanguage, "Idioma desconhecido para /lang: {1}"},
+    {DirNeedsFolder, "/dir precisa de uma pasta."},
+    {GroupNeedsFolder, "/group precisa de uma pasta do menu Iniciar."},
+    {DirFolderRefused, "A pasta indicada com /dir não pode ser usada: {1}"},
+    {GroupFolderRefused, "A pasta do menu Iniciar indicada com /group não pode ser usada: {1}"},
 
     {WelcomeTitle, "Bem-vindo ao Vorlane Tarvo Wizard para {1}"},
     {WelcomeDetails, "Este assistente vai guiá-lo pelas etapas necessárias para instalar {1}."},

@@ -1,4 +1,4 @@
-// InitializeLibraries: Palm Desktop bound for the run, or the run ends with its message.
+// InitializeLibraries: Palm Desktop bound for the run, or the run ends with the reason.
 #include <windows.h>
 
 #include "base/TextError.h"
@@ -13,22 +13,15 @@ void TPalmInstaller::InitializeLibraries() {
     try {
         Log.WriteLog("Initializing Libraries");
         // Told as what it is: nothing in the setup is damaged.
-        if (!PalmDesktopInstalled()) {
-            UI.Show(TTextId::PalmDesktopMissing);
-            throw ERunEnded();
-        }
+        if (!PalmDesktopInstalled()) throw ERunEnded(TTextId::PalmDesktopMissing);
         Palm.HotSyncDirectory = LookUpHotSyncDirectory(Palm);
-        if (!DirectoryExists(Palm.HotSyncDirectory)) {
-            UI.Show(TTextId::HotSyncDirectoryMissing);
-            throw ERunEnded();
-        }
+        if (!DirectoryExists(Palm.HotSyncDirectory)) throw ERunEnded(TTextId::HotSyncDirectoryMissing);
         BindPalmDesktop(Palm, {HasNotifiers(), UsesPalmUserDirectory()}, Log);
         Users.HotSyncUsers = Palm.LoadHotSyncUsers();
     } catch (const ERunEnded&) {
         throw;
     } catch (const std::exception& e) {
-        UI.Show(TTextId::PalmLibraryMissing, {MessageIn(UI.Language(), e)});
-        throw ERunEnded();
+        throw ERunEnded(TTextId::PalmLibraryMissing, {MessageIn(UI.Language(), e)});
     }
 }
 

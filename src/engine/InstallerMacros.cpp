@@ -14,6 +14,6 @@ std::string TInstallerMacroEnvironment::SystemFolder() { return GetSystemFolder(
 std::string TInstallerMacroEnvironment::WindowsFolder() { return GetWindowsFolder(); }
 std::string TInstallerMacroEnvironment::ProgramFilesFolder() { return GetProgramFilesFolder(); }
 std::string TInstallerMacroEnvironment::HotSyncDirectory() { return installer_.Palm.HotSyncDirectory; }
-std::string TInstallerMacroEnvironment::InstallDirectory() { return installer_.InstallDirectory; }
+std::string TInstallerMacroEnvironment::InstallDirectory() { return installer_.Plan.InstallDirectory; }
 
 }  // namespace tarvo

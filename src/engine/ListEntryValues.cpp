@@ -28,7 +28,7 @@ TListEntryValues TPalmInstaller::ListEntryValues(const std::string& documentPath
     values.documentPath = documentPath;
     values.displayIcon = FirstShortcutTarget(*this);
     if (values.displayIcon.empty()) values.displayIcon = EngineCopyPath();
-    values.installLocation = InstallDirectory;
+    values.installLocation = Plan.InstallDirectory;
     // The entry is first written while the record is still growing, then at its end.
     values.estimatedSizeKiB = RecordedFilesKiB(record);
     values.installDate = InstallDateText();

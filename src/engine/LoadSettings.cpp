@@ -24,10 +24,7 @@ public:
 private:
     std::string HotSyncDirectory() override {
         if (lookedUp_) return installer_.Palm.HotSyncDirectory;
-        if (!PalmDesktopInstalled()) {
-            installer_.UI.Show(TTextId::PalmDesktopMissing);
-            throw ERunEnded();
-        }
+        if (!PalmDesktopInstalled()) throw ERunEnded(TTextId::PalmDesktopMissing);
         installer_.Palm.HotSyncDirectory = LookUpHotSyncDirectory(installer_.Palm);
         if (!DirectoryExists(installer_.Palm.HotSyncDirectory))
             throw ESettingsError(
@@ -49,8 +46,8 @@ void TPalmInstaller::LoadSettings(const std::string& path) {
     for (const auto& finding : Settings.findings) Log.WriteLog("Settings " + finding);
     const auto& appearance = Settings.wizardAppearance;
     UI.SetVendorCaptions({Utf8ToWide(appearance.messageBoxCaption), Utf8ToWide(appearance.windowTitle)});
-    InstallDirectory = Settings.installationPathAtLoad;
-    ShortcutFolder = Settings.defaultShortCutPath;
+    Plan.InstallDirectory = Settings.installationPathAtLoad;
+    Plan.ShortcutFolder = Settings.defaultShortCutPath;
 }
 
 }  // namespace tarvo

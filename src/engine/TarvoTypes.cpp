@@ -59,7 +59,7 @@ bool TPalmInstaller::UsesPalmDevice() const {
 }
 
 static bool UsesMacro(const TPalmInstaller& installer, const char* macro) {
-    if (ContainsText(installer.InstallDirectory, macro)) return true;
+    if (ContainsText(installer.Plan.InstallDirectory, macro)) return true;
     for (const auto& file : installer.Settings.InstallerFiles) {
         if (ContainsText(file->destination, macro)) return true;
     }
@@ -81,7 +81,7 @@ bool TPalmInstaller::HasConduits() const {
 }
 
 bool TPalmInstaller::IsFileWanted(size_t fileIndex) const {
-    return Users.IsFileWanted(fileIndex, Settings.InstallerFiles);
+    return Plan.IsFileWanted(fileIndex, Settings.InstallerFiles);
 }
 
 bool TPalmInstaller::HasNotifiers() const {

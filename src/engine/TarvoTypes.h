@@ -19,6 +19,7 @@
 #include "base/TarvoErrors.h"
 #include "base/UserInterface.h"
 #include "engine/InstallationJournal.h"
+#include "engine/InstallationPlan.h"
 #include "engine/OtherProductsLevels.h"
 #include "engine/RecordMerge.h"
 #include "engine/UninstallListEntry.h"
@@ -55,8 +56,14 @@ struct TRunEnvironment {
 // The path of the running program.
 std::string RunningProgramPath();
 
-// What a person sees while HotSync restarts.
-inline constexpr char kHotSyncWaitText[] = "Please wait while Tarvo restarts HotSync.\n\rThis may take a while...";
+// What a removal came to.
+enum class TRemovalEnd : uint8_t {
+    Removed,
+    RestartNeeded,          // a file goes only at the next start
+    HotSyncRestartAdvised,  // a conduit left the Conduit Manager
+    DocumentMissing,        // nothing was removed
+    Declined,               // the person answered No: nothing has changed
+};
 
 class TPalmInstaller {
 public:
@@ -71,9 +78,9 @@ public:
     TRunEnvironment Run;
     TDebugLog Log;
     TSettingsModel Settings;
-    // The installation's choices.
-    std::string InstallDirectory;
-    std::string ShortcutFolder;
+    // The installation's choices: the settings' folders once they are loaded,
+    // then the plan the sequence was handed.
+    TInstallationPlan Plan;
     TPalmBinding Palm;
     TUserLists Users;
     TUninstallRecord FUninstallXml;
@@ -92,6 +99,9 @@ public:
     // Run once the installation has succeeded and is committed. The program
     // sets it for an installation over another version of the product.
     std::function<void()> AfterSuccess;
+    // What went wrong without stopping the installation, for the program to
+    // tell once the sequence has ended.
+    std::vector<TTextId> Problems;
     bool RebootRequired = false;
     // Set when a file was registered as a HotSync notifier: its removal needs
     // the HotSync directory even when no conduit was installed.
@@ -104,6 +114,8 @@ public:
     std::set<std::string> PlacedFiles;
     // The creator IDs this run has entered in the Conduit Manager.
     std::set<std::string> EnteredCreators;
+    // By installation file: where this run placed a conduit it entered.
+    std::map<size_t, std::string> ConduitPaths;
     // By installation file: whether its source may be moved into place rather
     // than copied. The file stage fills it on first use.
     std::optional<std::vector<bool>> MovableSources;
@@ -119,20 +131,22 @@ public:
     bool HasNotifiers() const;
 
     // --- Palm Desktop ---
-    // Binds Palm Desktop and lists the HotSync users; a failure shows its box
-    // and ends the run.
+    // Binds Palm Desktop and lists the HotSync users; a failure ends the run
+    // (ERunEnded) with the reason the program tells.
     void InitializeLibraries();
     bool IsFileWanted(size_t fileIndex) const;
 
     // --- installation stages ---
     void InstallFiles(size_t fileIndex, size_t userPosition);
-    // newCreatorIn: set to the Conduit Manager when the creator is new there.
-    void RegisterConduit(TConduitSettings& conduit, HMODULE* newCreatorIn = nullptr);
+    // Enters the conduit as the library at path (by default its settings' file
+    // name); newCreatorIn is set to the Conduit Manager when the creator is new there.
+    void RegisterConduit(const TConduitSettings& conduit, const std::string& path, HMODULE* newCreatorIn = nullptr);
+    void RegisterConduit(const TConduitSettings& conduit) { RegisterConduit(conduit, conduit.fileName); }
     void CreateShortcut(const TShortcutSettings& shortcut);
     void ApplyRegistryChanges();
     void ExecutePostInstall();
-    // The wizard shows kHotSyncWaitText on its own page and asks for no window of its own.
-    void RestartHotSync(bool showWaitWindow = true);
+    // Shows nothing: the progress sink tells the person to wait.
+    void RestartHotSync();
     bool HasDesktopFiles() const;
     // Before the first change: the uninstall document, the engine copy and the
     // list entry, so that a run that is killed can still be removed.
@@ -151,8 +165,9 @@ public:
     TListEntryValues ListEntryValues(const std::string& documentPath, const TXmlDocument& record) const;
 
     // --- removal ---
-    // With a sink: asked before anything changes, and told the progress.
-    void Uninstall(TRemovalSink* sink = nullptr);
+    // With a sink: asked before anything changes, and told the progress. Shows
+    // no box: the program tells what the removal came to.
+    TRemovalEnd Uninstall(TRemovalSink* sink = nullptr);
     void UnregisterNotifier(HMODULE conduitManager, const std::string& notifierPath);
 };
 

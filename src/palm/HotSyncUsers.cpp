@@ -126,21 +126,4 @@ bool TPalmBinding::AllUsersHaveCardNamed(const std::vector<TInstallerUser>& user
     return true;
 }
 
-bool TUserLists::IsInstallerUser(int32_t userIndex) const {
-    for (const auto& user : InstallerUsers) {
-        if (user.UserIndex == userIndex) return true;
-    }
-    return false;
-}
-
-bool TUserLists::IsFileWanted(size_t fileIndex, const std::vector<std::unique_ptr<TPalmInstallerFile>>& files) const {
-    if (fileIndex >= files.size()) return false;
-    if (files[fileIndex]->fileGroup == 0) return true;
-    for (const auto& user : InstallerUsers) {
-        // Choices that do not reach the file count as not chosen.
-        if (fileIndex < user.FileTargets.size() && user.FileTargets[fileIndex] >= 1) return true;
-    }
-    return false;
-}
-
 }  // namespace tarvo

@@ -41,14 +41,9 @@ public:
     std::vector<int16_t> CardChoices;  // -1 the handheld's install queue, else a card
 };
 
-// The users Palm Desktop knows and the users this run installs for.
+// The users Palm Desktop knows; those this run installs for are the plan's.
 struct TUserLists {
     std::vector<THotSyncUser> HotSyncUsers;
-    std::vector<TInstallerUser> InstallerUsers;
-
-    bool IsInstallerUser(int32_t userIndex) const;
-    // Files without a group always; others when some installer user chose them.
-    bool IsFileWanted(size_t fileIndex, const std::vector<std::unique_ptr<TPalmInstallerFile>>& files) const;
 };
 
 }  // namespace tarvo

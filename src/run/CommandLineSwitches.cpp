@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/TextUtils.h"
+#include "wizard/FolderCheck.h"
 
 namespace tarvo {
 namespace {
@@ -16,8 +17,8 @@ bool IsSwitch(const std::string& argument) {
 
 // The switch's name in lower case; empty for any other argument.
 std::string KnownSwitch(const std::string& argument) {
-    static const char* const kNames[] = {"quiet", "s",    "norestart", "log",    "lang", "allowdowngrade",
-                                         "?",     "help", "check",     "strict", "u"};
+    static const char* const kNames[] = {"quiet", "s",     "norestart", "log", "lang", "allowdowngrade", "?",
+                                         "help",  "check", "strict",    "u",   "dir",  "group"};
     if (!IsSwitch(argument)) return {};
     const std::string name = LowerCase(StripSwitch(argument));
     const bool known = std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return name == n; });
@@ -64,6 +65,12 @@ void ReadStrictly(const std::vector<std::string>& arguments, TCommandLine& line)
                 line.language = LanguageOfTag(value);
                 if (!line.language) refuse(TTextId::UnknownLanguage, value);
             }
+        } else if (name == "dir") {
+            if (!TakeValue(arguments, i, value) || value.empty()) refuse(TTextId::DirNeedsFolder);
+            line.installDirectory = value;
+        } else if (name == "group") {
+            if (!TakeValue(arguments, i, value) || value.empty()) refuse(TTextId::GroupNeedsFolder);
+            line.shortcutFolder = value;
         } else if (name == "check") {
             line.check = true;
             if (TakeValue(arguments, i, value)) line.checkFolder = value;
@@ -120,6 +127,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::wstring RefusalReason(const TCommandLine& line, TLanguage language) {
     return line.refusal ? Text(language, *line.refusal, {ToWide(line.refusedArgument)}) : std::wstring();
+}
+
+std::wstring FolderSwitchProblem(const TCommandLine& line, TLanguage language) {
+    if (!line.installDirectory.empty()) {
+        if (const auto problem = InstallFolderProblem(line.installDirectory)) {
+            const std::wstring why = Text(language, problem->Id, {ToWide(problem->Argument)});
+            return Text(language, TTextId::DirFolderRefused, {why});
+        }
+    }
+    if (!line.shortcutFolder.empty() && ShortcutFolderRefused(line.shortcutFolder))
+        return Text(language, TTextId::GroupFolderRefused, {Text(language, TTextId::ShortcutPathInvalid)});
+    return {};
 }
 
 }  // namespace tarvo

@@ -1,6 +1,6 @@
 // The command line, read once for the whole run: the run mode ("u <document>",
 // "forceadmin") and the deployment switches (/quiet, /norestart, /log, /lang,
-// /allowdowngrade, /check, /?). Every road reads the one TCommandLine.
+// /allowdowngrade, /dir, /group, /check, /?). Every road reads the one TCommandLine.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,8 @@ struct TCommandLine {
     std::string checkFolder;            // empty: the folder the program lies in
     bool strict = false;                // /strict, with /check: warnings fail the check too
     std::optional<TLanguage> language;  // /lang <tag>; none: the user's interface language
+    std::string installDirectory;       // /dir <folder>; empty: the settings' folder
+    std::string shortcutFolder;         // /group <Start menu folder>; empty: the settings' folder
     bool removal = false;               // "u": the removal road
     std::string removalDocument;        // the uninstall document after "u"; empty when none was given
     bool forceAdmin = false;            // "forceadmin": the rights check is skipped after a warning
@@ -44,5 +46,9 @@ std::string StripSwitch(const std::string& text);
 
 // Why the command line was refused, in a language; empty when it was not.
 std::wstring RefusalReason(const TCommandLine& line, TLanguage language);
+
+// Why a folder the command line gives cannot be used, checked as the wizard's
+// pages check it, in a language; empty when both can be (or none is given).
+std::wstring FolderSwitchProblem(const TCommandLine& line, TLanguage language);
 
 }  // namespace tarvo

@@ -15,7 +15,6 @@
 #include "run/SingleInstance.h"
 #include "run/VersionChange.h"
 #include "base/PrivateTempFolder.h"
-#include "wizard/UnattendedWizard.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "base/QuietUserInterface.h"
@@ -83,8 +82,36 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
 
 }  // namespace
 
-// Every road after the command line. The boxes go through ui, which notes what
-// they tell of the outcome; so does the installation's end.
+// The removal of the product that the command line's document names
+// (TPalmInstaller::Uninstall, uninstall/Uninstaller.cpp), asked and shown
+// unless quiet (run/RemovalRun.cpp), then its last box.
+static void RemovalRoad(TOutcomeRecorder& ui, TPalmInstaller& installer, bool quiet) {
+    ui.Outcome.cancelled = RunRemoval(installer, quiet) == TRemovalEnd::Declined;
+}
+
+// settings.xml beside the program loaded and accepted, the plan made and carried out.
+static void InstallationRoad(TOutcomeRecorder& ui, TPalmInstaller& installer, TWizardHost& wizardHost,
+                             const TCommandLine& line) {
+    const std::string settingsPath = installer.Run.ProgramDirectory() + "settings.xml";
+    if (!FileExists(settingsPath)) {
+        ui.Show(TTextId::SettingsFileMissing);
+        return;
+    }
+    if (!LoadSettingsReporting(installer, settingsPath)) return;
+    if (ListEntryTaken(installer)) return;
+    if (!AcceptVersionChange(ui, installer, line.allowDowngrade)) return;
+    if (RunsProgramsFromProductFolder(installer.Settings)) installer.Run.PlaceSpreadFilesBack();
+
+    if (NeedsPalmDesktop(installer)) installer.InitializeLibraries();
+    const TInstallationOptions options{line.quiet, line.noRestart, line.installDirectory, line.shortcutFolder};
+    const TInstallationEnd end = ExecuteInstallation(installer, wizardHost, options);
+    ui.Outcome.cancelled = end.cancelled;
+    ui.Outcome.restartNeeded = ui.Outcome.restartNeeded || end.restartNeeded;
+}
+
+// Every road after the command line: the rights, then the removal or the
+// installation. The boxes go through ui, which notes what they tell of the
+// outcome; so does the installation's end.
 static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,
                      const std::string& programPath, TUnpackedProduct* unpacked, const TDebugLog& runLog) {
     if (!CheckInstallRights(ui, line)) {
@@ -95,25 +122,10 @@ static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TComma
     if (!installer) return;
     if (runLog.Enabled()) installer->Log = runLog;
 
-    if (line.removal) {
-        ui.Outcome.cancelled = RunRemoval(*installer, line.quiet).cancelled;
-        return;
-    }
-
-    const std::string settingsPath = installer->Run.ProgramDirectory() + "settings.xml";
-    if (!FileExists(settingsPath)) {
-        ui.Show(TTextId::SettingsFileMissing);
-        return;
-    }
-    if (!LoadSettingsReporting(*installer, settingsPath)) return;
-    if (ListEntryTaken(*installer)) return;
-    if (!AcceptVersionChange(ui, *installer, line.allowDowngrade)) return;
-    if (RunsProgramsFromProductFolder(installer->Settings)) installer->Run.PlaceSpreadFilesBack();
-
-    if (NeedsPalmDesktop(*installer)) installer->InitializeLibraries();
-    const TInstallationEnd end = ExecuteInstallation(*installer, wizardHost, {line.quiet, line.noRestart});
-    ui.Outcome.cancelled = end.cancelled;
-    ui.Outcome.restartNeeded = ui.Outcome.restartNeeded || end.restartNeeded;
+    if (line.removal)
+        RemovalRoad(ui, *installer, line.quiet);
+    else
+        InstallationRoad(ui, *installer, wizardHost, line);
 }
 
 // The log the command line asks for: /log's file, continued, or with /quiet the
@@ -158,6 +170,11 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& li
         shown.Show(TTextId::SwitchesHelp, {programName});
         return kExitSuccess;
     }
+    if (const std::wstring problem = FolderSwitchProblem(line, language);
+        !problem.empty() && !line.check && !line.removal) {
+        shown.Show(TTextId::CommandLineRefused, {problem, Text(language, TTextId::SwitchesHelp, {programName})});
+        return kExitBadCommandLine;
+    }
     if (line.check) {
         // Changes nothing, so it runs beside an installation too.
         if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath)) return kExitBadCommandLine;
@@ -179,12 +196,11 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& li
         return line.logPath.empty() ? kExitFailed : kExitBadCommandLine;
 
     TOutcomeRecorder recorder(shown, line.noRestart, log);
-    TUnattendedWizardHost unattended;
-    TWizardHost& host = line.quiet ? static_cast<TWizardHost&>(unattended) : wizardHost;
     try {
-        RunRoads(recorder, host, line, programPath, unpacked, log);
-    } catch (const ERunEnded&) {
-        recorder.Outcome.failed = true;  // its box has been shown
+        RunRoads(recorder, wizardHost, line, programPath, unpacked, log);
+    } catch (const ERunEnded& e) {
+        recorder.Show(e.Reason(), e.Arguments());
+        recorder.Outcome.failed = true;
     } catch (const ETextError& e) {
         recorder.Show(e.Id(), e.Arguments());
     } catch (const std::exception& e) {

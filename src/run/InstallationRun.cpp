@@ -1,8 +1,15 @@
-// ExecuteInstallation: the wizard (or the silent run) and the restart decision.
+// ExecuteInstallation: the plan made (by the wizard's pages, the silent or the
+// unattended defaults), carried out by the one sequence, then the restart decision.
+#include "run/InstallationRun.h"
+
+#include <exception>
+
+#include "base/TextUtils.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
-#include "run/InstallationRun.h"
+#include "run/RunProgress.h"
 #include "stages/InstallationSequence.h"
+#include "wizard/UnattendedPlan.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
@@ -18,20 +25,6 @@ bool IsInteractive(const TSettingsModel& settings, const TInstallationOptions& o
 // before it has changed anything (the wizard would otherwise install for nobody).
 bool HasNoOneToInstallFor(const TPalmInstaller& engine) {
     return engine.UsesPalmDevice() && engine.Users.HotSyncUsers.empty();
-}
-
-// The silent road shows no progress and has no one to ask for a stop.
-class TSilentProgress : public TProgressSink {
-public:
-    void Heading(const std::string&) override {}
-    void Status(const std::string&) override {}
-    void ProgressRange(int) override {}
-    void ProgressStep() override {}
-};
-
-void ShowModal(TfrmInstallationWizard& form, TWizardHost& host) {
-    form.Host = &host;
-    host.ShowModal(form);
 }
 
 // True when a restart is needed but /norestart forbids it.
@@ -50,42 +43,114 @@ bool DecideRestart(TPalmInstaller& engine, const TInstallationOptions& options) 
     return false;
 }
 
-}  // namespace
+// The folders the run starts from: the settings', the installation folder's
+// macros expanded, or those of the command line.
+TInstallationPlan StartingPlan(TPalmInstaller& engine, const TInstallationOptions& options) {
+    TInstallationPlan plan = engine.Plan;
+    plan.InstallDirectory = ExpandPathMacros(plan.InstallDirectory, TMacroSet::RunStart, engine);
+    if (!options.installDirectory.empty()) plan.InstallDirectory = options.installDirectory;
+    if (!options.shortcutFolder.empty()) plan.ShortcutFolder = options.shortcutFolder;
+    // The wizard's pages and the run's macros read them from here on.
+    engine.Plan.InstallDirectory = plan.InstallDirectory;
+    engine.Plan.ShortcutFolder = plan.ShortcutFolder;
+    return plan;
+}
 
-TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, const TInstallationOptions& options) {
-    const auto& settings = engine.Settings;
-    engine.Log.WriteLog("executing installation");
-    engine.InstallDirectory = ExpandPathMacros(engine.InstallDirectory, TMacroSet::RunStart, engine);
+// The sequence, then what went wrong on its way without stopping it.
+void CarryOut(TPalmInstaller& engine, const TInstallationPlan& plan, TProgressSink& sink) {
+    RunInstallationSequence(engine, plan, sink);
+    for (const TTextId problem : engine.Problems) engine.UI.Show(problem);
+}
+
+void PrepareForm(TfrmInstallationWizard& form, TPalmInstaller& engine, const TInstallationPlan& plan) {
     engine.Log.WriteLog("Creating form");
-    TfrmInstallationWizard form;
     form.Installer = &engine;
-    form.lblIntroTitle.Caption += settings.productName;
-    form.lblIntroDetails.Caption += settings.productName;
+    form.Plan = plan;
+    form.lblIntroTitle.Caption += engine.Settings.productName;
+    form.lblIntroDetails.Caption += engine.Settings.productName;
     form.BringToFront(form.pnlIntroContainer);
+}
 
-    if (IsInteractive(settings, options)) {
-        if (HasNoOneToInstallFor(engine)) {
-            engine.UI.Show(TTextId::NoHotSyncUser);
-            return {};
-        }
-        ShowModal(form, host);
-    } else {
-        engine.Log.WriteLog("Silent mode with overrides");
-        MakeEveryHotSyncUserAnInstallerUser(engine);
-        TSilentProgress progress;
-        RunInstallationSequence(engine, progress);
-        if (settings.showPostInstallationMessage && !options.quiet) {
-            // The form opens on the page after the progress page.
-            form.PageType = TWizardPage::wpProgress;
-            form.ShowProgressPage();
-            form.LeaveProgressPage();
-            ShowModal(form, host);
-        }
+void ShowModal(TfrmInstallationWizard& form, TWizardHost& host) {
+    form.Host = &host;
+    host.ShowModal(form);
+}
+
+// The pages make the plan; their progress page is the sequence's sink.
+TInstallationEnd WizardRoad(TPalmInstaller& engine, TWizardHost& host, const TInstallationPlan& start,
+                            const TInstallationOptions& options) {
+    if (HasNoOneToInstallFor(engine)) {
+        engine.UI.Show(TTextId::NoHotSyncUser);
+        return {};
     }
+    TfrmInstallationWizard form;
+    PrepareForm(form, engine, start);
+    form.Plan.InstallerUsers.clear();  // the pages choose them
+    form.CarryOutPlan = [&engine](const TInstallationPlan& plan, TProgressSink& sink) { CarryOut(engine, plan, sink); };
+    ShowModal(form, host);
     if (form.Cancelled) return {true, false};
     // A failed installation has been undone: nothing is left to restart for.
     if (form.Installation == TInstallationState::Failed) return {false, false};
     return {false, DecideRestart(engine, options)};
+}
+
+// No one at the screen: the pages' defaults make the plan, and nothing is shown.
+TInstallationEnd UnattendedRoad(TPalmInstaller& engine, const TInstallationPlan& start,
+                                const TInstallationOptions& options) {
+    if (HasNoOneToInstallFor(engine)) {
+        engine.UI.Show(TTextId::NoHotSyncUser);
+        return {};
+    }
+    const TUnattendedPlan unattended = MakeUnattendedPlan(engine, start);
+    if (!unattended.Plan) {
+        engine.UI.Show(unattended.Reason, {unattended.Argument});
+        return {true, false};
+    }
+    TQuietProgress progress(engine.Log, engine.UI.Language());
+    try {
+        CarryOut(engine, *unattended.Plan, progress);
+    } catch (const ERunEnded&) {
+        throw;
+    } catch (const std::exception& e) {
+        engine.UI.Show(TTextId::RunError, {ToWide(e.what())});
+        return {true, false};
+    }
+    return {false, DecideRestart(engine, options)};
+}
+
+// Every HotSync user with each file's defaults; the form opens only for the
+// closing message, after the installation.
+TInstallationEnd SilentRoad(TPalmInstaller& engine, TWizardHost& host, const TInstallationPlan& start,
+                            const TInstallationOptions& options) {
+    engine.Log.WriteLog("Silent mode with overrides");
+    TInstallationPlan plan = DefaultPlan(engine.Settings, engine.Users.HotSyncUsers);
+    plan.InstallDirectory = start.InstallDirectory;
+    plan.ShortcutFolder = start.ShortcutFolder;
+    if (options.quiet) {
+        TQuietProgress progress(engine.Log, engine.UI.Language());
+        CarryOut(engine, plan, progress);
+    } else {
+        TSilentProgress progress(engine.UI);
+        CarryOut(engine, plan, progress);
+    }
+    if (engine.Settings.showPostInstallationMessage && !options.quiet) {
+        TfrmInstallationWizard form;
+        PrepareForm(form, engine, plan);
+        form.ShowPagesAfterInstallation();
+        ShowModal(form, host);
+        if (form.Cancelled) return {true, false};
+    }
+    return {false, DecideRestart(engine, options)};
+}
+
+}  // namespace
+
+TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, const TInstallationOptions& options) {
+    engine.Log.WriteLog("executing installation");
+    const TInstallationPlan start = StartingPlan(engine, options);
+    if (!IsInteractive(engine.Settings, options)) return SilentRoad(engine, host, start, options);
+    if (options.quiet) return UnattendedRoad(engine, start, options);
+    return WizardRoad(engine, host, start, options);
 }
 
 }  // namespace tarvo

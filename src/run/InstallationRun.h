@@ -1,5 +1,8 @@
-// The installation run: the wizard, or the silent road, then the restart decision.
+// The installation run: the plan made by the wizard, the silent or the
+// unattended defaults, carried out by the one sequence; then the restart decision.
 #pragma once
+
+#include <string>
 
 namespace tarvo {
 
@@ -9,6 +12,10 @@ class TWizardHost;
 struct TInstallationOptions {
     bool quiet = false;      // no one at the screen: a silent product shows no page at all
     bool noRestart = false;  // the restart is neither offered nor carried out
+    // The folders the command line gives (/dir, /group), checked already;
+    // empty: the settings' own.
+    std::string installDirectory;
+    std::string shortcutFolder;
 };
 
 struct TInstallationEnd {
@@ -16,8 +23,9 @@ struct TInstallationEnd {
     bool restartNeeded = false;  // needed and, by /norestart, not done
 };
 
-// Shows the wizard through host (or installs silently, showing it only for the
-// silent road's message pages) and then forces or offers the restart.
+// Shows the wizard through host, or plans without it (the silent road, which
+// shows it only for its closing message; /quiet, which shows nothing), and
+// then forces or offers the restart.
 TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host,
                                      const TInstallationOptions& options = {});
 

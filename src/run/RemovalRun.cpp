@@ -3,6 +3,7 @@
 #include "base/TextUtils.h"
 #include "base/UserInterface.h"
 #include "engine/TarvoTypes.h"
+#include "run/RemovalEnd.h"
 #include "wizardwindow/RemovalWindow.h"
 
 namespace tarvo {
@@ -14,11 +15,8 @@ public:
     explicit TAskingRemovalWindow(TUserInterface& ui) : TRemovalWindow(ui), ui_(ui) {}
 
     bool Begin(const std::string& productName) override {
-        declined = ui_.Show(TTextId::RemovalQuestion, {ToWide(productName)}) != IDYES;
-        return !declined && TRemovalWindow::Begin(productName);
+        return ui_.Show(TTextId::RemovalQuestion, {ToWide(productName)}) == IDYES && TRemovalWindow::Begin(productName);
     }
-
-    bool declined = false;
 
 private:
     TUserInterface& ui_;
@@ -28,12 +26,14 @@ private:
 
 TRemovalEnd RunRemoval(TPalmInstaller& engine, bool quiet) {
     if (quiet) {
-        engine.Uninstall();
-        return {};
+        const TRemovalEnd end = engine.Uninstall();
+        TellRemovalEnd(engine.UI, end);
+        return end;
     }
     TAskingRemovalWindow window(engine.UI);
-    engine.Uninstall(&window);
-    return {window.declined};
+    const TRemovalEnd end = engine.Uninstall(&window);
+    TellRemovalEnd(engine.UI, end);
+    return end;
 }
 
 }  // namespace tarvo

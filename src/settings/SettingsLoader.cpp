@@ -240,7 +240,7 @@ void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSe
         ReadRegistryChanges(root, settings);
         ReadLaunchAfterInstallation(root, settings);
     } catch (const ERunEnded&) {
-        throw;  // a hook has told the person why already
+        throw;  // the reason is told as it is, not as a settings error
     } catch (const std::exception& e) {
         throw ESettingsError(std::string("Error in Installation Settings: ") + e.what());
     }

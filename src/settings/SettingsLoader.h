@@ -28,7 +28,7 @@ public:
 // Raises ESettingsError: where a document that is not well-formed breaks, or
 // "Error in Installation Settings: " before the reason, which names the line,
 // the column and the path of the element it concerns. A hook that has ended the
-// run (ERunEnded, after its box) ends the load as it is.
+// run (ERunEnded, with the reason to tell) ends the load as it is.
 void LoadSettingsDocument(const std::string& path, TSettingsModel& settings, TSettingsLoadHooks& hooks);
 
 }  // namespace tarvo

@@ -36,7 +36,7 @@ bool ProductEnteredCreator(const TPalmInstaller& installer, const std::string& c
 
 }  // namespace
 
-void TPalmInstaller::RegisterConduit(TConduitSettings& conduit, HMODULE* newCreatorIn) {
+void TPalmInstaller::RegisterConduit(const TConduitSettings& conduit, const std::string& path, HMODULE* newCreatorIn) {
     Log.WriteLog("Beginning conduit setup API calls");
     if (!Palm.Functions.CmInstallCreator) InitializeLibraries();
     KeepHotSyncPathInDocument();
@@ -53,7 +53,7 @@ void TPalmInstaller::RegisterConduit(TConduitSettings& conduit, HMODULE* newCrea
                                     " is another program's conduit, which is left as it is");
     if (installed == 0 && newCreatorIn) *newCreatorIn = Palm.ConduitManager.get();
     EnteredCreators.insert(conduit.creatorID);
-    Check(f.CmSetCreatorName(id, conduit.fileName.c_str()), "Problem Setting Conduit Path");
+    Check(f.CmSetCreatorName(id, path.c_str()), "Problem Setting Conduit Path");
 
     if (conduit.JavaSettings) {
         const auto& java = *conduit.JavaSettings;

@@ -212,7 +212,7 @@ std::string PlaceFileForEveryUser(TPalmInstaller& installer, const std::string& 
     const auto& functions = installer.Palm.Functions;
     const std::string root = UserDataRootDirectory(functions);
     std::string directory;
-    for (const auto& user : installer.Users.InstallerUsers) {
+    for (const auto& user : installer.Plan.InstallerUsers) {
         const uint32_t userId = installer.Palm.PalmUserId(user.UserIndex);
         installer.Log.WriteLog("User ID for user index " + std::to_string(user.UserIndex) + " is \"" +
                                std::to_string(userId) + "\".");
@@ -235,10 +235,12 @@ void RegisterLibrary(TPalmInstaller& installer, const std::string& fileName, con
                }));
 }
 
-void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, TShortcutSettings& shortcut,
+void InstallShortcut(TPalmInstaller& installer, const std::string& fileName, const TShortcutSettings& settings,
                      const std::string& target) {
     installer.Log.WriteLog("Creating shortcut for " + fileName);
-    shortcut.linkFolder = JoinPath(GetProgramsFolder(), installer.ShortcutFolder);
+    // The link as this run makes it; the settings stay as they were read.
+    TShortcutSettings shortcut = settings;
+    shortcut.linkFolder = JoinPath(GetProgramsFolder(), installer.Plan.ShortcutFolder);
     // Someone else may have made any of the link folders, the desktop too.
     for (const std::string& link : ShortcutLinkFiles(shortcut)) RefuseLinkAbove(installer, link);
     // Levels above the product's own that another product made go with the last of them.
@@ -299,14 +301,13 @@ bool MayMoveSource(TPalmInstaller& installer, size_t fileIndex) {
 }  // namespace
 
 void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
-    TPalmInstallerFile& file = *Settings.InstallerFiles.at(fileIndex);
+    const TPalmInstallerFile& file = *Settings.InstallerFiles.at(fileIndex);
     const std::string source = Run.ProductFile(file.fileName);
     Log.WriteLog("Installing " + file.fileName);
 
     if (UpperCase(file.destination) == kPalmDevice) {
-        const TInstallerUser& user = Users.InstallerUsers.at(userPosition);
-        // Choices that do not reach the file leave it on the handheld itself.
-        const int16_t card = fileIndex < user.CardChoices.size() ? user.CardChoices[fileIndex] : kHandheldChoice;
+        const TInstallerUser& user = Plan.InstallerUsers.at(userPosition);
+        const int16_t card = PlannedCard(user, fileIndex);
         // The queue takes the file by its own name, without the product's folders.
         InstallOnHandheld(*this, ExtractFileName(file.fileName), card, user, source);
         return;
@@ -332,10 +333,10 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
 
     const std::string target = JoinPath(directory, name);
     if (file.conduit) {
-        file.conduit->fileName = target;
+        ConduitPaths[fileIndex] = target;
         Log.WriteLog("Registering " + file.fileName + " as conduit");
         MakeChange(*this, changes::ConduitEntered(target, file.conduit->creatorID, [&](HMODULE& madeNewIn) {
-            RegisterConduit(*file.conduit, &madeNewIn);
+            RegisterConduit(*file.conduit, target, &madeNewIn);
         }));
     }
     if (file.registerDll) RegisterLibrary(*this, file.fileName, target);

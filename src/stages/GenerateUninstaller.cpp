@@ -23,19 +23,23 @@
 namespace tarvo {
 namespace {
 
-// The Conduit Manager key of every conduit of the settings, chosen or not, in file order.
-std::vector<std::string> FindConduitKeys(const TSettingsModel& settings, const std::string& baseKey) {
+// The Conduit Manager key of every conduit of the settings, chosen or not, in
+// file order; a conduit this run placed is looked up by where it placed it.
+std::vector<std::string> FindConduitKeys(const TPalmInstaller& installer, const std::string& baseKey) {
     std::vector<std::string> keys;
-    for (const auto& file : settings.InstallerFiles) {
-        if (!file->conduit) continue;
-        const TConduitSettings& conduit = *file->conduit;
+    const auto& files = installer.Settings.InstallerFiles;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!files[i]->conduit) continue;
+        const TConduitSettings& conduit = *files[i]->conduit;
+        const auto placed = installer.ConduitPaths.find(i);
         std::string key;
         if (conduit.JavaSettings)
             key = FindConduitKey(baseKey, conduit.JavaSettings->ClassName, kJavaConduit);
         else if (conduit.COMSettings)
             key = FindConduitKey(baseKey, conduit.COMSettings->COMClient, kComConduit);
         else
-            key = FindConduitKey(baseKey, conduit.fileName, kNativeConduit);
+            key = FindConduitKey(baseKey, placed != installer.ConduitPaths.end() ? placed->second : conduit.fileName,
+                                 kNativeConduit);
         if (!key.empty()) keys.push_back(key);
     }
     return keys;
@@ -134,7 +138,7 @@ void TPalmInstaller::GenerateUninstaller() {
     Log.WriteLog("loading registry for uninstall init.");
     // Without Palm Desktop bound the product has no conduits, so there are no keys to look for.
     std::vector<std::string> conduitKeys;
-    if (Palm.InstallAide) conduitKeys = FindConduitKeys(Settings, ConduitManagerBaseKey(Palm));
+    if (Palm.InstallAide) conduitKeys = FindConduitKeys(*this, ConduitManagerBaseKey(Palm));
     for (const auto& key : conduitKeys) MakeChange(*this, changes::ConduitKeyRecorded(key));
     // A notifier is removed through the Conduit Manager of this directory too.
     const bool needsHotSync = HasConduits() || NotifierRegistered;
@@ -155,7 +159,7 @@ void TPalmInstaller::GenerateUninstaller() {
         MakeChange(*this, changes::DocumentWritten(FUninstallXml.Text(), documentPath));
     } catch (const std::exception& e) {
         Log.WriteLog(std::string("Error saving uninstall info: ") + e.what());
-        UI.Show(TTextId::UninstallNotSaved);
+        Problems.push_back(TTextId::UninstallNotSaved);
     }
 
     Log.WriteLog("Applying uninstall string to registry");
@@ -166,7 +170,7 @@ void TPalmInstaller::GenerateUninstaller() {
         if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
             MakeChange(*this, changes::StrayDocumentsDeleted(productName, documentPath));
     } catch (const std::exception&) {
-        UI.Show(TTextId::UninstallNotRegistered);
+        Problems.push_back(TTextId::UninstallNotRegistered);
     }
 
     if (!startedDocument.empty()) return;

@@ -1,6 +1,5 @@
 #include "stages/InstallationSequence.h"
 
-#include <set>
 #include <vector>
 
 #include "base/TextCatalogue.h"
@@ -16,10 +15,6 @@ std::string EnglishLine(TTextId id, std::initializer_list<std::string> arguments
     for (const auto& argument : arguments) wide.push_back(ToWide(argument));
     return FromWide(Text(TLanguage::English, id, wide));
 }
-
-struct TLessIgnoringCase {
-    bool operator()(const std::string& a, const std::string& b) const { return UpperCase(a) < UpperCase(b); }
-};
 
 void RunConduitEngineInstaller(TPalmInstaller& engine, const TConduitEngineInstaller& installer) {
     ShellExecuteAndWait("", engine.Run.ProductFile(installer.fileName), installer.runHidden ? "/s -a /s" : "", "",
@@ -38,35 +33,31 @@ void RestartHotSync(TPalmInstaller& engine, TProgressSink& sink) {
         explicit TNoticeShown(TProgressSink& s) : sink(s) { sink.HotSyncNotice(true); }
         ~TNoticeShown() { sink.HotSyncNotice(false); }
     } notice(sink);
-    engine.RestartHotSync(!sink.ShowsHotSyncNotice());
+    engine.RestartHotSync();
 }
 
-// A file goes to every user who has it (a handheld file), or once to the desktop;
-// a second entry of the same desktop file name is not installed again.
+// Each file as the plan makes it, one progress step per file.
 void InstallFiles(TPalmInstaller& engine, TProgressSink& sink) {
     const auto& files = engine.Settings.InstallerFiles;
-    std::set<std::string, TLessIgnoringCase> installedNames;
-    for (size_t i = 0; i < files.size(); ++i) {
+    for (const TPlannedFile& planned : PlannedFiles(engine.Settings, engine.Plan)) {
+        const size_t i = planned.FileIndex;
         sink.KeepAlive();
         StopIfCancelled(sink);
         const auto& file = *files[i];
-        const bool runOnly = file.executeAfterInstallation && file.postInstall.doNotInstall;
-        const bool unwanted = file.fileGroup != 0 && !engine.IsFileWanted(i);
-        if (!runOnly && !unwanted) {
+        if (planned.Fate != TFileFate::NotInstalled) {
             sink.StatusOf(TTextId::StatusInstallingFile, {file.fileName});
             sink.KeepAlive();
-            if (file.IsHandheldFile()) {
-                for (size_t k = 0; k < engine.Users.InstallerUsers.size(); ++k) {
-                    const auto& user = engine.Users.InstallerUsers[k];
-                    if (file.fileGroup != 0 && !user.IsFileTargeted(i)) continue;
-                    sink.StatusOf(TTextId::StatusInstallingFileForUser, {file.fileName, user.UserName});
-                    sink.KeepAlive();
-                    StopIfCancelled(sink);
-                    engine.InstallFiles(i, k);
-                }
-            } else if (installedNames.insert(file.fileName).second) {
-                engine.InstallFiles(i, 0);
+        }
+        if (planned.Fate == TFileFate::Handheld) {
+            for (const size_t k : planned.Users) {
+                sink.StatusOf(TTextId::StatusInstallingFileForUser,
+                              {file.fileName, engine.Plan.InstallerUsers[k].UserName});
+                sink.KeepAlive();
+                StopIfCancelled(sink);
+                engine.InstallFiles(i, k);
             }
+        } else if (planned.Fate == TFileFate::Desktop) {
+            engine.InstallFiles(i, 0);
         }
         sink.ProgressStep();
     }
@@ -107,7 +98,8 @@ void TProgressSink::StatusOf(TTextId id, std::initializer_list<std::string> argu
     Status(EnglishLine(id, arguments));
 }
 
-void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink) {
+void RunInstallationSequence(TPalmInstaller& engine, const TInstallationPlan& plan, TProgressSink& sink) {
+    engine.Plan = plan;
     const auto& settings = engine.Settings;
     engine.Log.WriteLog("initializing progress form");
     sink.ProgressRange(static_cast<int>(settings.InstallerFiles.size()));
@@ -133,14 +125,6 @@ void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink) {
     engine.Journal.Commit();
     if (engine.AfterSuccess) engine.AfterSuccess();
     sink.StatusOf(TTextId::StatusComplete, {});
-}
-
-void MakeEveryHotSyncUserAnInstallerUser(TPalmInstaller& engine) {
-    engine.Users.InstallerUsers.clear();
-    for (const auto& user : engine.Users.HotSyncUsers) {
-        engine.Users.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
-        engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
-    }
 }
 
 }  // namespace tarvo

@@ -11,6 +11,7 @@
 namespace tarvo {
 
 class TPalmInstaller;
+struct TInstallationPlan;
 
 class TProgressSink {
 public:
@@ -31,10 +32,8 @@ public:
     virtual void KeepAlive() {}
     // Asked at the safe points between changes; true stops the installation.
     virtual bool CancelRequested() { return false; }
-    // A sink that shows the HotSync restart's notice itself answers true to
-    // ShowsHotSyncNotice and is told when the restart begins and ends; the
-    // restart shows a wait window of its own otherwise.
-    virtual bool ShowsHotSyncNotice() const { return false; }
+    // Told when the HotSync restart begins and ends: the sink shows the
+    // person that the run waits (or writes it down), the restart shows nothing.
     virtual void HotSyncNotice(bool /*shown*/) {}
 };
 
@@ -48,11 +47,8 @@ public:
 // changes, the HotSync restart when conduits were installed, the post-install
 // programs and the uninstaller. A failure (a cancellation too) has the journal
 // undo the run, the last change first, before it leaves; success commits it
-// and then runs the engine's AfterSuccess.
-void RunInstallationSequence(TPalmInstaller& engine, TProgressSink& sink);
-
-// Every HotSync user an installer user with each file's default choices, as
-// the silent road installs.
-void MakeEveryHotSyncUserAnInstallerUser(TPalmInstaller& engine);
+// and then runs the engine's AfterSuccess. The plan becomes the engine's for
+// the stages to read.
+void RunInstallationSequence(TPalmInstaller& engine, const TInstallationPlan& plan, TProgressSink& sink);
 
 }  // namespace tarvo

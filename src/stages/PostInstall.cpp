@@ -26,7 +26,7 @@ std::string InstallerUserNames(const std::vector<TInstallerUser>& users) {
 std::string PostInstallParameters(const TPalmInstaller& installer, const std::string& parameters) {
     TInstallerMacroEnvironment environment(installer);
     TPlaceholderValues values = DesktopMacroValues(environment);
-    values.emplace_back("{?username?}", InstallerUserNames(installer.Users.InstallerUsers));
+    values.emplace_back("{?username?}", InstallerUserNames(installer.Plan.InstallerUsers));
     values.emplace_back("{?conduitPath?}", installer.Palm.HotSyncDirectory);
     return InsertCommandLineValues(parameters, values);
 }

@@ -1,5 +1,5 @@
 // Uninstall: removes an installed product by its uninstall document, one kind of
-// entry after the other, then releases the engine copy and tells the outcome.
+// entry after the other, then releases the engine copy and answers the outcome.
 #include <windows.h>
 
 #include "base/FileCopying.h"
@@ -18,27 +18,22 @@
 namespace tarvo {
 namespace {
 
-void TellOutcome(TUserInterface& ui, const TRemovalOutcome& outcome) {
-    if (outcome.restartNeeded) {
-        if (ui.Show(TTextId::RestartQuestionAfterRemoval) == IDYES) ui.RestartSystem();
-    } else if (outcome.hotSyncRestartAdvised) {
-        ui.Show(TTextId::RestartHotSyncForRemoval);
-    } else {
-        ui.Show(TTextId::RemovalComplete);
-    }
+TRemovalEnd EndOf(const TRemovalOutcome& outcome) {
+    if (outcome.restartNeeded) return TRemovalEnd::RestartNeeded;
+    if (outcome.hotSyncRestartAdvised) return TRemovalEnd::HotSyncRestartAdvised;
+    return TRemovalEnd::Removed;
 }
 
 }  // namespace
 
-void TPalmInstaller::Uninstall(TRemovalSink* sink) {
+TRemovalEnd TPalmInstaller::Uninstall(TRemovalSink* sink) {
     const std::string& documentPath = Run.RemovalDocument;
-    if (!FileExists(documentPath)) {
-        UI.Show(TTextId::RemovalDataMissing);
-        return;
-    }
+    if (!FileExists(documentPath)) return TRemovalEnd::DocumentMissing;
     const TRemovalDocument document(documentPath);
     const std::string& productName = document.ProductName();
-    if (sink && !sink->Begin(productName.empty() ? ExtractFileName(documentPath) : productName)) return;
+    if (sink && !sink->Begin(productName.empty() ? ExtractFileName(documentPath) : productName)) {
+        return TRemovalEnd::Declined;
+    }
     TRemovalProgress progress(documentPath);
     const TRemovalOutcome outcome = UndoRecordedEntries(*this, document.Entries(), productName, &progress, sink);
 
@@ -64,7 +59,7 @@ void TPalmInstaller::Uninstall(TRemovalSink* sink) {
     if (ownEntry) DeleteStrayDocuments(productName, documentPath);
     progress.Finish();
     if (sink) sink->Status(TTextId::StatusRemovalComplete);
-    TellOutcome(UI, outcome);
+    return EndOf(outcome);
 }
 
 }  // namespace tarvo

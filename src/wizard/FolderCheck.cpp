@@ -10,6 +10,7 @@ namespace tarvo {
 namespace {
 
 constexpr char kRefusedChars[] = "/:*?\"<>|";
+constexpr char kRefusedShortcutChars[] = "/:*?<>|\"";
 
 // Device names that Windows reserves in every folder, with any extension.
 bool IsReservedName(std::string_view name) {
@@ -79,6 +80,19 @@ std::string FileInTheWayOf(const std::string& path) {
 
 bool HasRoomFor(int64_t needed, std::optional<uint64_t> freeBytes) {
     return !freeBytes || needed <= 0 || static_cast<uint64_t>(needed) <= *freeBytes;
+}
+
+std::optional<TFolderProblem> InstallFolderProblem(const std::string& path) {
+    if (const auto form = FolderFormProblem(path)) return TFolderProblem{*form, {}};
+    const std::string drive = ExtractFileDrive(path);
+    if (!DirectoryExists(drive + "\\")) return TFolderProblem{TTextId::DriveNotReachable, drive};
+    if (std::string file = FileInTheWayOf(path); !file.empty())
+        return TFolderProblem{TTextId::FolderBlockedByFile, file};
+    return std::nullopt;
+}
+
+bool ShortcutFolderRefused(const std::string& folder) {
+    return folder.find_first_of(kRefusedShortcutChars) != std::string::npos;
 }
 
 }  // namespace tarvo

@@ -22,4 +22,15 @@ std::string FileInTheWayOf(const std::string& path);
 // whose free space the system cannot tell is not refused for it.
 bool HasRoomFor(int64_t needed, std::optional<uint64_t> freeBytes);
 
+// The folder page's whole check, which the command line's folder passes too:
+// the form, then the drive (the drive is the problem's argument then).
+struct TFolderProblem {
+    TTextId Id;
+    std::string Argument;  // empty when the text takes none
+};
+std::optional<TFolderProblem> InstallFolderProblem(const std::string& path);
+
+// A folder below the Start menu's: no drive, none of the characters a name refuses.
+bool ShortcutFolderRefused(const std::string& folder);
+
 }  // namespace tarvo

@@ -5,7 +5,7 @@
 
 namespace tarvo {
 
-// Without a window on screen the restart shows its own wait window.
+// Without the form on screen the progress page's sink shows the wait window.
 bool TfrmInstallationWizard::ShowsHotSyncNotice() const { return Host != nullptr && Visible; }
 
 void TfrmInstallationWizard::ShowHotSyncNotice(bool shown) {

@@ -1,9 +1,11 @@
-// The progress page: the installation's sequence shown on the page, which the
-// person may stop.
+// The progress page: the sink the installation's sequence reports to, which
+// the person may stop.
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "base/TextUtils.h"
+#include "base/WaitNotice.h"
 
 #include "engine/TarvoTypes.h"
 #include "stages/InstallationSequence.h"
@@ -38,8 +40,15 @@ public:
         form_.ProcessMessages();
         return form_.CancelRequested();
     }
-    bool ShowsHotSyncNotice() const override { return form_.ShowsHotSyncNotice(); }
-    void HotSyncNotice(bool shown) override { form_.ShowHotSyncNotice(shown); }
+    // A line of the page while the page is on screen; the small wait window
+    // of the silent road while the form is hidden.
+    void HotSyncNotice(bool shown) override {
+        if (form_.ShowsHotSyncNotice()) return form_.ShowHotSyncNotice(shown);
+        if (!shown) return window_.reset();
+        const TLanguage language = form_.Language();
+        window_.emplace(form_.Installer ? form_.Installer->UI.OwnerWindow() : nullptr,
+                        Text(language, TTextId::CaptionTarvo), Text(language, TTextId::HotSyncWaitText));
+    }
 
 private:
     std::string ScreenLine(TTextId id, std::initializer_list<std::string> arguments) const {
@@ -48,6 +57,7 @@ private:
         return WideToUtf8(Text(form_.Language(), id, wide));
     }
     TfrmInstallationWizard& form_;
+    std::optional<TWaitNotice> window_;
 };
 
 void TfrmInstallationWizard::RunInstallation() {
@@ -55,7 +65,8 @@ void TfrmInstallationWizard::RunInstallation() {
     ShowProgressPage();
     TProgressPage page(*this);
     try {
-        RunInstallationSequence(Engine(), page);
+        if (!CarryOutPlan) throw ETarvoError("No installation was given to the wizard");
+        CarryOutPlan(Plan, page);
     } catch (const EInstallationCancelled&) {
         InitCancelledPage();
         return;
@@ -81,6 +92,12 @@ void TfrmInstallationWizard::ShowProgressPage() {
     pnlProgress.Visible = true;
     ProcessMessages();
     lblTitle.Caption = Tr(TTextId::ProgressTitle);
+}
+
+void TfrmInstallationWizard::ShowPagesAfterInstallation() {
+    PageType = TWizardPage::wpProgress;
+    ShowProgressPage();
+    LeaveProgressPage();
 }
 
 void TfrmInstallationWizard::LeaveProgressPage() {

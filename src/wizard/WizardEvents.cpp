@@ -77,7 +77,7 @@ void TfrmInstallationWizard::rdoDeclineClick() {
 
 void TfrmInstallationWizard::btnChangeDirectoryClick() {
     pnlDirectoryDetails.Visible = true;
-    edtInstallationDirectory.Caption = ScreenText(Engine().InstallDirectory);
+    edtInstallationDirectory.Caption = ScreenText(Plan.InstallDirectory);
     edtInstallationDirectoryChange();
 }
 
@@ -89,7 +89,7 @@ void TfrmInstallationWizard::edtInstallationDirectoryChange() {
 
 void TfrmInstallationWizard::btnLookupClick() {
     auto& engine = Engine();
-    std::string start = NearestExistingDir(engine.InstallDirectory);
+    std::string start = NearestExistingDir(Plan.InstallDirectory);
     if (!DirectoryExists(start)) start.clear();
     if (!Host) return;
     const std::string folder = Host->BrowseForFolder(Tr(TTextId::FolderBrowserTitle), ScreenText(start));
@@ -102,7 +102,7 @@ void TfrmInstallationWizard::lbxDirectoryNamesClick() {
     const int index = lbxDirectoryNames.ItemIndex;
     if (index < 0 || static_cast<size_t>(index) >= lbxDirectoryNames.Items.size()) return;
     edtShortcutDirectory.Caption =
-        lbxDirectoryNames.Items[static_cast<size_t>(index)] + "\\" + ScreenText(Engine().ShortcutFolder);
+        lbxDirectoryNames.Items[static_cast<size_t>(index)] + "\\" + ScreenText(Plan.ShortcutFolder);
 }
 
 // The window keeps the ticks in the model; nothing else follows from them.

@@ -75,7 +75,7 @@ bool TfrmInstallationWizard::StoreFeatureChoices() {
 
 int TfrmInstallationWizard::AskCardQuestion() {
     auto& engine = Engine();
-    const bool allHaveCards = engine.Palm.AllUsersHaveCards(engine.Users.InstallerUsers);
+    const bool allHaveCards = engine.Palm.AllUsersHaveCards(Plan.InstallerUsers);
     const bool cardsMatch = SelectedCardsAvailableForAll();
     if (!allHaveCards && !cardsMatch) return engine.UI.Show(TTextId::CardsMissingAndMismatched);
     if (!allHaveCards) return engine.UI.Show(TTextId::CardsMissing);
@@ -85,7 +85,7 @@ int TfrmInstallationWizard::AskCardQuestion() {
 
 void TfrmInstallationWizard::CopySettingsToRemainingUsers() {
     auto& engine = Engine();
-    auto& users = engine.Users.InstallerUsers;
+    auto& users = Plan.InstallerUsers;
     const TInstallerUser* current = CurrentUser();
     if (!current) return;
     const size_t c = static_cast<size_t>(cbxCurrentUser.ItemIndex);
@@ -121,7 +121,7 @@ bool TfrmInstallationWizard::SelectedCardsAvailableForAll() {
         if (CardPositionNamed(names, name) < 0) names.push_back(name);
     }
     return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
-        return engine.Palm.AllUsersHaveCardNamed(engine.Users.InstallerUsers, name);
+        return engine.Palm.AllUsersHaveCardNamed(Plan.InstallerUsers, name);
     });
 }
 

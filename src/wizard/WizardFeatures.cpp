@@ -127,7 +127,7 @@ void TfrmInstallationWizard::InitFeaturesPage() {
     engine.Log.WriteLog("initializing file/group selection");
     ResetPages();
     btnBack.Enabled = true;
-    const auto& users = engine.Users.InstallerUsers;
+    const auto& users = Plan.InstallerUsers;
     cbxCurrentUser.Items.clear();
     for (const auto& user : users) cbxCurrentUser.Items.push_back(ScreenText(user.UserName));
     cbxCurrentUser.ItemIndex = users.empty() ? -1 : 0;
@@ -211,7 +211,7 @@ TTreeNode& TfrmInstallationWizard::AddFileGroupNode(TTreeNode& root, const TFile
 }
 
 TInstallerUser* TfrmInstallationWizard::CurrentUser() {
-    auto& users = Engine().Users.InstallerUsers;
+    auto& users = Plan.InstallerUsers;
     const int index = cbxCurrentUser.ItemIndex;
     if (index < 0 || static_cast<size_t>(index) >= users.size()) return nullptr;
     return &users[static_cast<size_t>(index)];

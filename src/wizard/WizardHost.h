@@ -17,8 +17,6 @@ public:
     virtual void ProcessMessages() = 0;
     // The folder browser; empty when the person cancels it. Texts are UTF-8, as the model holds them.
     virtual std::string BrowseForFolder(const std::string& title, const std::string& startFolder) = 0;
-    // Whether a person answers the pages; an unattended walk offers nothing to choose.
-    virtual bool PersonAtScreen() const { return true; }
 };
 
 }  // namespace tarvo

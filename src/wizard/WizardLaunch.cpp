@@ -36,8 +36,8 @@ void TfrmInstallationWizard::ShowLaunchOffer() {
     // A restart still to come may replace the program's files: nothing is
     // started before it. Nor is anything with no one to choose.
     const bool offered = settings.launchAfterInstallation.present && Installation == TInstallationState::Complete &&
-                         !settings.silentMode && Host && Host->PersonAtScreen() && !settings.forceRebootAfterInstall &&
-                         !engine.RebootRequired && !InstalledProgram(engine).empty();
+                         !settings.silentMode && Host && !settings.forceRebootAfterInstall && !engine.RebootRequired &&
+                         !InstalledProgram(engine).empty();
     cbxLaunchProgram.Visible = offered;
     if (!offered) return;
     cbxLaunchProgram.Caption = Tr(TTextId::LaunchProgram, {WithoutAccessKeys(ScreenText(settings.productName))});

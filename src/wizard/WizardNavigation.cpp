@@ -22,8 +22,7 @@ TWizardPage TfrmInstallationWizard::NextPage() {
                     Hide();
                     return TWizardPage::wpProgress;
                 }
-                if (!engine.InstallDirectory.empty() && settings.allowUserPathSelection)
-                    return TWizardPage::wpDirectory;
+                if (!Plan.InstallDirectory.empty() && settings.allowUserPathSelection) return TWizardPage::wpDirectory;
                 from = TWizardPage::wpDirectory;
                 break;
             case TWizardPage::wpDirectory:
@@ -50,7 +49,7 @@ TWizardPage TfrmInstallationWizard::NextPage() {
                     return TWizardPage::wpProgress;
                 }
                 // Without installer users the feature page has nobody to choose for.
-                if (settings.FileGroups.empty() || engine.Users.InstallerUsers.empty()) return PageBeforeInstalling();
+                if (settings.FileGroups.empty() || Plan.InstallerUsers.empty()) return PageBeforeInstalling();
                 return TWizardPage::wpFeatures;
             case TWizardPage::wpFeatures:
                 return PageBeforeInstalling();
@@ -85,8 +84,7 @@ TWizardPage TfrmInstallationWizard::PreviousPage() {
                 break;
             case TWizardPage::wpSummary:
                 // Back where Next came from: the feature page, else the user page when it showed.
-                if (!settings.FileGroups.empty() && !Installer->Users.InstallerUsers.empty())
-                    return TWizardPage::wpFeatures;
+                if (!settings.FileGroups.empty() && !Plan.InstallerUsers.empty()) return TWizardPage::wpFeatures;
                 if ((HandheldFilesPresent() || PalmUserDirectoryInUse()) && PalmUserCount() > 1)
                     return TWizardPage::wpUsers;
                 from = TWizardPage::wpUsers;
@@ -96,8 +94,7 @@ TWizardPage TfrmInstallationWizard::PreviousPage() {
                 from = TWizardPage::wpShortcutFolder;
                 break;
             case TWizardPage::wpShortcutFolder:
-                if (!Installer->InstallDirectory.empty() && settings.allowUserPathSelection)
-                    return TWizardPage::wpDirectory;
+                if (!Plan.InstallDirectory.empty() && settings.allowUserPathSelection) return TWizardPage::wpDirectory;
                 from = TWizardPage::wpDirectory;
                 break;
             default:

@@ -63,8 +63,8 @@ void TfrmInstallationWizard::InitDirectoryPage() {
     engine.Log.WriteLog("initializing directory selection");
     ResetPages();
     btnBack.Enabled = true;
-    engine.Log.WriteLog("initially set to " + engine.InstallDirectory);
-    lblInstallationDirectory.Caption = ScreenText(engine.InstallDirectory);
+    engine.Log.WriteLog("initially set to " + Plan.InstallDirectory);
+    lblInstallationDirectory.Caption = ScreenText(Plan.InstallDirectory);
     lblDirectoryProblem.Visible = false;
     ShowDirectorySpace();
     lblInstallTo.Caption = Tr(TTextId::InstallProductTo, {product});
@@ -79,10 +79,10 @@ void TfrmInstallationWizard::InitUsersPage() {
     ShowHeader(pnlUsers, Tr(TTextId::UsersPageTitle), Tr(TTextId::UsersPageDetails));
     if (!clbUserName.Items.empty()) return;  // later visits keep the person's ticks
     engine.Log.WriteLog("starting multiple installs");
-    const bool noneChosenYet = engine.Users.InstallerUsers.empty();
+    const bool noneChosenYet = Plan.InstallerUsers.empty();
     for (const auto& user : engine.Users.HotSyncUsers) {
         clbUserName.Items.push_back(ScreenText(user.UserName));
-        clbUserName.Checked.push_back(noneChosenYet || engine.Users.IsInstallerUser(user.UserIndex));
+        clbUserName.Checked.push_back(noneChosenYet || Plan.IsInstallerUser(user.UserIndex));
     }
 }
 
@@ -103,7 +103,7 @@ void TfrmInstallationWizard::InitShortcutFolderPage() {
             : Tr(TTextId::StartMenuProgramsFolder);
     lblShortcuts.Caption = Tr(TTextId::CreateShortcutsIn, {folderNames});
     for (const auto& name : SubdirectoryNames(programs)) lbxDirectoryNames.Items.push_back(ScreenText(name));
-    edtShortcutDirectory.Caption = ScreenText(engine.ShortcutFolder);
+    edtShortcutDirectory.Caption = ScreenText(Plan.ShortcutFolder);
     ShowHeader(pnlShortcutDirectorySelection, Tr(TTextId::ShortcutPageTitle),
                Tr(TTextId::ShortcutPageDetails, {ScreenText(engine.Settings.productName)}));
 }

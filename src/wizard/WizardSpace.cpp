@@ -39,8 +39,8 @@ std::vector<int64_t> TfrmInstallationWizard::ProductFileBytes() {
 // the users the user page starts with.
 int64_t TfrmInstallationWizard::DirectoryPageBytes() {
     auto& engine = Engine();
-    const size_t count = engine.Users.InstallerUsers.empty() ? std::max<size_t>(1, engine.Users.HotSyncUsers.size())
-                                                             : engine.Users.InstallerUsers.size();
+    const size_t count = Plan.InstallerUsers.empty() ? std::max<size_t>(1, engine.Users.HotSyncUsers.size())
+                                                     : Plan.InstallerUsers.size();
     std::vector<TInstallerUser> users(count, TInstallerUser(0, ""));
     for (auto& user : users) user.FileTargets = DefaultFileTargets(engine.Settings);
     return SpaceNeeded(engine.Settings.InstallerFiles, ProductFileBytes(), users);
@@ -61,7 +61,7 @@ void TfrmInstallationWizard::ShowDirectorySpace() {
 // with the vendor's defaults that they start with.
 void TfrmInstallationWizard::ShowFeatureSpace() {
     auto& engine = Engine();
-    std::vector<TInstallerUser> users = engine.Users.InstallerUsers;
+    std::vector<TInstallerUser> users = Plan.InstallerUsers;
     const int current = cbxCurrentUser.ItemIndex;
     if (current >= 0 && static_cast<size_t>(current) < users.size()) {
         const auto shown = TargetsShown(tvwFileGroups, users[static_cast<size_t>(current)].FileTargets);

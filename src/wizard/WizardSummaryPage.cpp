@@ -23,9 +23,9 @@ void TfrmInstallationWizard::InitSummaryPage() {
     ResetPages();
     btnBack.Enabled = true;
     btnNext.Caption = Tr(TTextId::InstallButton);
-    const auto& users = engine.Users.InstallerUsers;
-    TSummaryChoices choices{engine.InstallDirectory,
-                            engine.ShortcutFolder,
+    const auto& users = Plan.InstallerUsers;
+    TSummaryChoices choices{Plan.InstallDirectory,
+                            Plan.ShortcutFolder,
                             users,
                             engine.Settings.InstallerFiles,
                             {},

@@ -1,4 +1,4 @@
-// The checks before Next leaves a page, and what they store in the engine.
+// The checks before Next leaves a page, and what they store in the plan.
 #include <windows.h>
 
 #include "base/TextUtils.h"
@@ -11,12 +11,6 @@
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo {
-namespace {
-
-// A folder below the Start menu's: no drive, none of the characters a name refuses.
-constexpr char kRefusedShortcutChars[] = "/:*?<>|\"";
-
-}  // namespace
 
 bool TfrmInstallationWizard::ValidatePage() {
     auto& engine = Engine();
@@ -31,8 +25,8 @@ bool TfrmInstallationWizard::ValidatePage() {
             return !pnlLicenseAgreement.Visible || rdoAccept.Checked;
         case TWizardPage::wpDirectory: {
             engine.Log.WriteLog("Validating Directory Selection");
-            engine.InstallDirectory = SystemText(lblInstallationDirectory.Caption);
-            return ValidateDirectory(engine.InstallDirectory);
+            Plan.InstallDirectory = SystemText(lblInstallationDirectory.Caption);
+            return ValidateDirectory(Plan.InstallDirectory);
         }
         case TWizardPage::wpFeatures:
             engine.Log.WriteLog("Validating FileGroups");
@@ -51,15 +45,12 @@ bool TfrmInstallationWizard::ValidatePage() {
 // A folder Windows cannot make is refused here, on its page, with the reason.
 bool TfrmInstallationWizard::ValidateDirectory(const std::string& folder) {
     std::string problem;
-    if (const auto form = FolderFormProblem(folder)) {
-        problem = Tr(*form);
-    } else if (const std::string drive = ExtractFileDrive(folder); !DirectoryExists(drive + "\\")) {
-        problem = Tr(TTextId::DriveNotReachable, {ScreenText(drive)});
-    } else if (const std::string file = FileInTheWayOf(folder); !file.empty()) {
-        problem = Tr(TTextId::FolderBlockedByFile, {ScreenText(file)});
+    if (const auto found = InstallFolderProblem(folder)) {
+        problem = found->Argument.empty() ? Tr(found->Id) : Tr(found->Id, {ScreenText(found->Argument)});
     } else if (const auto free = FreeBytesForFolder(folder); !HasRoomFor(DirectoryPageBytes(), free)) {
-        problem = Tr(TTextId::DriveTooSmall, {ScreenText(drive), FormatByteCount(static_cast<int64_t>(*free)),
-                                              FormatByteCount(DirectoryPageBytes())});
+        problem = Tr(TTextId::DriveTooSmall,
+                     {ScreenText(ExtractFileDrive(folder)), FormatByteCount(static_cast<int64_t>(*free)),
+                      FormatByteCount(DirectoryPageBytes())});
     }
     lblDirectoryProblem.Caption = problem;
     lblDirectoryProblem.Visible = !problem.empty();
@@ -68,14 +59,14 @@ bool TfrmInstallationWizard::ValidateDirectory(const std::string& folder) {
 
 bool TfrmInstallationWizard::ValidateUsers() {
     auto& engine = Engine();
-    auto& users = engine.Users;
-    users.InstallerUsers.clear();
-    for (size_t i = 0; i < clbUserName.Items.size() && i < users.HotSyncUsers.size(); ++i) {
+    const auto& hotSyncUsers = engine.Users.HotSyncUsers;
+    Plan.InstallerUsers.clear();
+    for (size_t i = 0; i < clbUserName.Items.size() && i < hotSyncUsers.size(); ++i) {
         if (i >= clbUserName.Checked.size() || !clbUserName.Checked[i]) continue;
-        users.InstallerUsers.emplace_back(users.HotSyncUsers[i].UserIndex, users.HotSyncUsers[i].UserName);
-        users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
+        Plan.InstallerUsers.emplace_back(hotSyncUsers[i].UserIndex, hotSyncUsers[i].UserName);
+        Plan.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
     }
-    if (!users.InstallerUsers.empty()) return true;
+    if (!Plan.InstallerUsers.empty()) return true;
     if (PalmUserDirectoryInUse()) return false;
     return engine.UI.Show(TTextId::NoUsersSelected) == IDYES;
 }
@@ -84,11 +75,11 @@ bool TfrmInstallationWizard::ValidateShortcutFolder() {
     auto& engine = Engine();
     // A character the system's code page lacks arrives as '?', which is refused too.
     const std::string folder = SystemText(edtShortcutDirectory.Caption);
-    if (folder.find_first_of(kRefusedShortcutChars) != std::string::npos) {
+    if (ShortcutFolderRefused(folder)) {
         engine.UI.Show(TTextId::ShortcutPathInvalid);
         return false;
     }
-    engine.ShortcutFolder = folder;
+    Plan.ShortcutFolder = folder;
     return true;
 }
 

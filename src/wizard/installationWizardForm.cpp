@@ -1,5 +1,4 @@
 #include "wizard/installationWizardForm.h"
-#include "stages/InstallationSequence.h"
 
 #include "engine/TarvoTypes.h"
 #include "base/TextUtils.h"
@@ -202,12 +201,15 @@ int32_t TfrmInstallationWizard::PalmUserCount() const {
 }
 
 void TfrmInstallationWizard::MakeSingleInstallerUser(int32_t userIndex, const std::string& userName) {
-    auto& engine = Engine();
-    engine.Users.InstallerUsers.clear();
-    engine.Users.InstallerUsers.emplace_back(userIndex, userName);
-    engine.Users.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
+    const auto& engine = Engine();
+    Plan.InstallerUsers.clear();
+    Plan.InstallerUsers.emplace_back(userIndex, userName);
+    Plan.InstallerUsers.back().InitFileChoices(engine.Settings.InstallerFiles);
 }
 
-void TfrmInstallationWizard::BuildAllUsers() { MakeEveryHotSyncUserAnInstallerUser(Engine()); }
+void TfrmInstallationWizard::BuildAllUsers() {
+    const auto& engine = Engine();
+    Plan.InstallerUsers = DefaultPlan(engine.Settings, engine.Users.HotSyncUsers).InstallerUsers;
+}
 
 }  // namespace tarvo

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/TextCatalogue.h"
+#include "engine/InstallationPlan.h"
 #include "wizard/FeatureTree.h"
 #include "wizard/WizardControls.h"
 #include "wizard/WizardHost.h"
@@ -13,7 +15,7 @@
 namespace tarvo {
 
 class TPalmInstaller;
-class TInstallerUser;
+class TProgressSink;
 class TFileGroup;
 struct TMessageSettings;
 
@@ -44,6 +46,12 @@ public:
     bool Visible = false;  // shown on the screen
     bool Closed = false;   // the modal run is over
     TInstallationState Installation = TInstallationState::NotStarted;
+    // The run's choices as the pages make them; whoever makes the form starts
+    // it with the defaults.
+    TInstallationPlan Plan;
+    // Carries the plan out with the progress page as its sink: the wizard
+    // shows the installation, the program runs it.
+    std::function<void(const TInstallationPlan&, TProgressSink&)> CarryOutPlan;
 
     // Controls, named as the window names them.
     TControl btnBack, btnNext, btnCancel;
@@ -93,11 +101,13 @@ public:
     bool ValidatePage();
     bool ValidateFeatures();
     void BuildAllUsers();
-    // The progress page: shown, the installation run through it, then left
+    // The progress page: shown, the plan carried out through it, then left
     // for the page after it (or the form closed in a silent run).
     void RunInstallation();
     void ShowProgressPage();
     void LeaveProgressPage();
+    // After a silent installation: the pages that follow the progress page.
+    void ShowPagesAfterInstallation();
     void Close();
     void Hide() { Visible = false; }
     void BringToFront(TControl& control);

@@ -127,14 +127,14 @@ TEST(PathMacros, ValuesAreReadAfreshAtEachExpansion) {
 TEST(PathMacros, EngineEnvironmentUsesTheMachineAndTheEngine) {
     test::TScriptedUserInterface ui;
     TPalmInstaller installer(ui);
-    installer.InstallDirectory = "C:\\Target";
+    installer.Plan.InstallDirectory = "C:\\Target";
     installer.Palm.HotSyncDirectory = "C:\\HotSync";
     const std::string system = GetSystemFolder();
     const std::string windows = GetWindowsFolder();
     EXPECT_EQ(ExpandPathMacros("$USERINSTALLDIR\\a;$HOTSYNCDIR\\b;$SYSDIR\\c;$WINDIR\\d", kDesktop, installer),
               "C:\\Target\\a;C:\\HotSync\\b;" + system + "\\c;" + windows + "\\d");
     EXPECT_EQ(ExpandPathMacros("$PROGFILESDIR\\x", kRunStart, installer), GetProgramFilesFolder() + "\\x");
-    installer.InstallDirectory = "C:\\Changed\\";
+    installer.Plan.InstallDirectory = "C:\\Changed\\";
     EXPECT_EQ(ExpandPathMacros("$USERINSTALLDIR", kDesktop, installer), "C:\\Changed\\");
 }
 

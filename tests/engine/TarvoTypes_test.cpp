@@ -51,10 +51,10 @@ TEST_F(EngineObject, PalmDeviceIsTheWholeDestinationInAnyCase) {
 
 TEST_F(EngineObject, HotSyncPathsAreFoundInTheDirectoryAndTheDestinations) {
     EXPECT_FALSE(installer_.UsesHotSyncPaths());
-    installer_.InstallDirectory = "C:\\$hotsyncdir\\x";
+    installer_.Plan.InstallDirectory = "C:\\$hotsyncdir\\x";
     EXPECT_TRUE(installer_.UsesHotSyncDirectory());
     EXPECT_FALSE(installer_.UsesPalmUserDirectory());
-    installer_.InstallDirectory.clear();
+    installer_.Plan.InstallDirectory.clear();
     installer_.Settings.InstallerFiles.push_back(File("$PalmUserDir\\Vendor"));
     EXPECT_TRUE(installer_.UsesPalmUserDirectory());
     EXPECT_TRUE(installer_.UsesHotSyncPaths());
@@ -69,15 +69,15 @@ TEST_F(EngineObject, ConduitsCountWhenUngroupedOrChosenByAnInstallerUser) {
 
     TInstallerUser shortArrays(0, "A");  // choices that do not reach the file count as not chosen
     shortArrays.FileTargets = {1};
-    installer_.Users.InstallerUsers.push_back(shortArrays);
+    installer_.Plan.InstallerUsers.push_back(shortArrays);
     EXPECT_FALSE(installer_.HasConduits());
 
     TInstallerUser chooser(1, "B");
     chooser.FileTargets = {-1, 1};
-    installer_.Users.InstallerUsers.push_back(chooser);
+    installer_.Plan.InstallerUsers.push_back(chooser);
     EXPECT_TRUE(installer_.HasConduits());
 
-    installer_.Users.InstallerUsers.clear();
+    installer_.Plan.InstallerUsers.clear();
     installer_.Settings.InstallerFiles[1]->fileGroup = 0;
     EXPECT_TRUE(installer_.HasConduits());
 }

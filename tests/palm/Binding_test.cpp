@@ -57,7 +57,7 @@ protected:
     }
     // Binds and expects the run to end with exactly one box.
     void ExpectRunEnds(const std::string& text, const std::string& caption) {
-        EXPECT_THROW(installer_->InitializeLibraries(), ERunEnded);
+        EXPECT_TRUE(EndsTheRun(ui_, [&] { installer_->InitializeLibraries(); }));
         ASSERT_EQ(ui_.boxes.size(), 1u);
         EXPECT_EQ(ui_.boxes[0].text, text);
         EXPECT_EQ(ui_.boxes[0].caption, caption);

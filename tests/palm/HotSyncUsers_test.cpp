@@ -33,10 +33,10 @@ protected:
         standin::RemoveStandIn();
     }
     void MakeInstallerUsers(std::initializer_list<int32_t> indexes) {
-        installer_->Users.InstallerUsers.clear();
+        installer_->Plan.InstallerUsers.clear();
         for (int32_t index : indexes) {
-            installer_->Users.InstallerUsers.emplace_back(index, installer_->Users.HotSyncUsers[index].UserName);
-            installer_->Users.InstallerUsers.back().InitFileChoices(installer_->Settings.InstallerFiles);
+            installer_->Plan.InstallerUsers.emplace_back(index, installer_->Users.HotSyncUsers[index].UserName);
+            installer_->Plan.InstallerUsers.back().InitFileChoices(installer_->Settings.InstallerFiles);
         }
     }
 
@@ -68,14 +68,14 @@ TEST_F(HotSyncUsers, AUserWithoutSlotsHasNoCards) {
     installer_->Palm.ListCardSlots(1, names);
     EXPECT_TRUE(names.empty());
     MakeInstallerUsers({0, 1});
-    EXPECT_FALSE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
-    EXPECT_TRUE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers,
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCards(installer_->Plan.InstallerUsers));
+    EXPECT_TRUE(installer_->Palm.AllUsersHaveCardNamed(installer_->Plan.InstallerUsers,
                                                        "card a"));  // Bob has no card and does not count
-    EXPECT_FALSE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers, "other"));
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCardNamed(installer_->Plan.InstallerUsers, "other"));
     MakeInstallerUsers({0});
-    EXPECT_TRUE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
+    EXPECT_TRUE(installer_->Palm.AllUsersHaveCards(installer_->Plan.InstallerUsers));
     MakeInstallerUsers({});
-    EXPECT_TRUE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
+    EXPECT_TRUE(installer_->Palm.AllUsersHaveCards(installer_->Plan.InstallerUsers));
 }
 
 TEST_F(HotSyncUsers, ARefusedSlotListIsAnError) {
@@ -86,7 +86,7 @@ TEST_F(HotSyncUsers, ARefusedSlotListIsAnError) {
         EXPECT_STREQ(e.what(), "Unable to load slotInfo");
     }
     MakeInstallerUsers({2});
-    EXPECT_THROW(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers), EConduitRegistryError);
+    EXPECT_THROW(installer_->Palm.AllUsersHaveCards(installer_->Plan.InstallerUsers), EConduitRegistryError);
 }
 
 TEST_F(HotSyncUsers, WithoutCardFunctionsNothingIsAskedAndEverythingIsEmpty) {
@@ -98,8 +98,8 @@ TEST_F(HotSyncUsers, WithoutCardFunctionsNothingIsAskedAndEverythingIsEmpty) {
     EXPECT_EQ(installer_->Palm.SlotDisplayName(0, 1001), "");
     EXPECT_FALSE(installer_->Palm.UserHasCard(0, "Card A"));
     MakeInstallerUsers({});
-    EXPECT_FALSE(installer_->Palm.AllUsersHaveCards(installer_->Users.InstallerUsers));
-    EXPECT_FALSE(installer_->Palm.AllUsersHaveCardNamed(installer_->Users.InstallerUsers, "Card A"));
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCards(installer_->Plan.InstallerUsers));
+    EXPECT_FALSE(installer_->Palm.AllUsersHaveCardNamed(installer_->Plan.InstallerUsers, "Card A"));
     EXPECT_TRUE(standin::ReadJournalCalls().empty());
 }
 
@@ -108,7 +108,7 @@ TEST_F(HotSyncUsers, FileChoicesStartWithTheUngroupedFiles) {
     grouped->fileGroup = 4;
     installer_->Settings.InstallerFiles.push_back(std::move(grouped));
     MakeInstallerUsers({0, 1});
-    const auto& alice = installer_->Users.InstallerUsers[0];
+    const auto& alice = installer_->Plan.InstallerUsers[0];
     EXPECT_EQ(alice.FileTargets, (std::vector<int16_t>{1, -1}));
     EXPECT_EQ(alice.CardChoices, (std::vector<int16_t>{-1, -1}));
     EXPECT_TRUE(alice.IsFileTargeted(0));
@@ -117,15 +117,15 @@ TEST_F(HotSyncUsers, FileChoicesStartWithTheUngroupedFiles) {
 
     EXPECT_TRUE(installer_->IsFileWanted(0));
     EXPECT_FALSE(installer_->IsFileWanted(1));
-    installer_->Users.InstallerUsers[1].FileTargets[1] = 1;
+    installer_->Plan.InstallerUsers[1].FileTargets[1] = 1;
     EXPECT_TRUE(installer_->IsFileWanted(1));
-    installer_->Users.InstallerUsers[1].FileTargets.resize(1);  // choices that do not reach the file
+    installer_->Plan.InstallerUsers[1].FileTargets.resize(1);  // choices that do not reach the file
     EXPECT_FALSE(installer_->IsFileWanted(1));
 
     EXPECT_EQ(installer_->Settings.CountFilesInGroup(4), 1);
     EXPECT_EQ(installer_->Settings.CountFilesInGroup(0), 1);
-    EXPECT_TRUE(installer_->Users.IsInstallerUser(1));
-    EXPECT_FALSE(installer_->Users.IsInstallerUser(2));
+    EXPECT_TRUE(installer_->Plan.IsInstallerUser(1));
+    EXPECT_FALSE(installer_->Plan.IsInstallerUser(2));
 }
 
 TEST(HotSyncUserList, NoUsersGiveAnEmptyList) {

@@ -133,6 +133,27 @@ TEST(CommandLine, AllowDowngradeIsASwitchOfItsOwn) {
     }
 }
 
+TEST(CommandLine, DirAndGroupTakeTheirFolders) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string directory, group;
+        std::optional<TTextId> refusal;
+    } cases[] = {
+        {{"/dir", "D:\\Apps\\Tides", "/quiet"}, "D:\\Apps\\Tides", "", std::nullopt},
+        {{"-GROUP", "Vendor\\Tides", "/Dir", "C:\\T"}, "C:\\T", "Vendor\\Tides", std::nullopt},
+        {{"/dir"}, "", "", TTextId::DirNeedsFolder},
+        {{"/dir", "/quiet"}, "", "", TTextId::DirNeedsFolder},
+        {{"/group", ""}, "", "", TTextId::GroupNeedsFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const TCommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.installDirectory, c.directory);
+        EXPECT_EQ(line.shortcutFolder, c.group);
+        EXPECT_EQ(line.refusal, c.refusal);
+    }
+}
+
 TEST(CommandLine, LangChoosesALanguageOrRefusesTheCommandLine) {
     const struct {
         std::vector<std::string> arguments;
@@ -230,6 +251,12 @@ TEST_F(QuietRoads, EveryBoxGoesToTheLogWithItsExitCode) {
          "Message box \"Unable to install software\": This product needs Palm Desktop with HotSync Manager. Install "
          "Palm Desktop first, then start this setup again."},
         {"the switches", nullptr, {"/quiet", "/?"}, 0, "Message box \"Tarvo\": " + SwitchesHelpText()},
+        {"a /dir the folder page refuses",
+         "<productName>Q</productName><installationFile><fileName>a.txt</fileName><destination>C:\\Tarvo Quiet"
+         "</destination></installationFile>",
+         {"/quiet", "/dir", "Tarvo Quiet"},
+         1639,
+         "Message box \"Tarvo\": The folder given with /dir cannot be used: Please enter a full path"},
         {"an unknown switch",
          nullptr,
          {"/quiet", "/passive"},

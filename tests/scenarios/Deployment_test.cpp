@@ -115,6 +115,93 @@ TEST_F(Deployment, QuietInstallsWhatNextOnEveryPageWouldWithNoWindowAtAll) {
     EXPECT_NE(Log().find("Licence accepted for the unattended installation"), std::string::npos) << Log();
 }
 
+// The HotSync restart that a conduit needs shows nothing under /quiet, on the
+// unattended road and on a silent product's road: the notice goes to the log.
+TEST_F(Deployment, QuietWithAHotSyncRestartShowsNoWindowAtAnyMoment) {
+    product_.CopyBuilt("selfregistering.dll", "tideconduit.dll");
+    const std::string conduit = std::string("<installationFile><fileName>tideconduit.dll</fileName><destination>") +
+                                kTarget +
+                                "</destination><conduit><fileName>tideconduit.dll</fileName><creatorID>TdQt"
+                                "</creatorID><priority>2</priority></conduit></installationFile>";
+    const struct {
+        const char* road;
+        std::string settings;
+    } cases[] = {
+        {"the wizard's pages unattended", std::string("<productName>") + kProduct + "</productName>" + conduit},
+        {"a silent product",
+         std::string("<productName>") + kProduct + "</productName><silentMode>true</silentMode>" + conduit},
+    };
+    standin::TStandInSetup setup;
+    setup.Users = {{"Alice"}};
+    standin::InstallStandIn(setup);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        product_.Settings(c.settings);
+        DeleteFileA(log_.c_str());
+        standin::ClearJournal();
+
+        const TUnattendedRun run = RunUnattended(Quiet(), product_.path(), 1);
+
+        EXPECT_EQ(run.exitCode, 0u) << Log();
+        EXPECT_TRUE(run.windows.empty()) << Joined(run.windows);
+        const auto journal = standin::ReadJournal();
+        EXPECT_NE(std::find(journal.begin(), journal.end(), "HsSetAppStatus(2, 0) = 0"), journal.end());
+        EXPECT_NE(Log().find("Notice: Please wait while Tarvo restarts HotSync."), std::string::npos) << Log();
+    }
+    // Without /quiet the silent road shows its small wait notice, and only it.
+    const TUnattendedRun shown = RunUnattended(Quoted(product_.Engine()), product_.path(), 1);
+    EXPECT_EQ(shown.exitCode, 0u);
+    EXPECT_EQ(Joined(shown.windows), "[Tarvo]");
+}
+
+// /dir and /group give the folders on every road: the wizard's pages start with
+// them, the silent and the unattended road install there.
+TEST_F(Deployment, DirAndGroupSetTheFoldersOfEveryRoad) {
+    product_.CopyBuilt("exit_with.exe", "viewer.exe");
+    const std::string files =
+        "<defaultPCInstallationPath>" + kTarget +
+        "</defaultPCInstallationPath>"
+        "<shortCutDefaults><defaultShortCutPath>Deployed Co</defaultShortCutPath></shortCutDefaults>"
+        "<installationFile><fileName>viewer.exe</fileName><destination>$USERINSTALLDIR</destination>"
+        "<shortCut><description>Tides Viewer</description></shortCut></installationFile>";
+    const std::string pages =
+        "<allowUserPathSelection>true</allowUserPathSelection>"
+        "<allowUserShortcutPathPrompt>true</allowUserShortcutPathPrompt>";
+    const std::string product = std::string("<productName>") + kProduct + "</productName>";
+    for (const char* road : {"wizard", "silent", "quiet"}) {
+        SCOPED_TRACE(road);
+        const std::string folder = kTarget + "\\Chosen " + road;
+        const std::string group = std::string("Deployed Co\\Chosen ") + road;
+        const std::string switches = " /dir " + Quoted(folder) + " /group " + Quoted(group);
+        if (road == std::string("wizard")) {
+            product_.Settings(product + pages + files);
+            TProgramUnderTest program(Quoted(product_.Engine()) + switches, product_.path());
+            TWizardDriver wizard(program.processId());
+            ASSERT_TRUE(wizard.WaitForWizard());
+            wizard.Click(idBtnNext);
+            EXPECT_TRUE(wizard.WaitForText(idLblInstallationDirectory, folder));
+            wizard.Click(idBtnNext);
+            EXPECT_TRUE(wizard.WaitForText(idEdtShortcutDirectory, group));
+            wizard.Click(idBtnNext);
+            EXPECT_TRUE(wizard.WaitForText(idLblIntroTitle, "Installation Complete.", 30000));
+            wizard.Click(idBtnNext);
+            EXPECT_EQ(program.WaitForExit(), 0);
+        } else if (road == std::string("silent")) {
+            product_.Settings(product + "<silentMode>true</silentMode>" + files);
+            EXPECT_EQ(RunUnattended(Quoted(product_.Engine()) + switches, product_.path()).exitCode, 0u);
+        } else {
+            product_.Settings(product + pages + files);
+            const TUnattendedRun run = RunUnattended(Quiet(switches), product_.path());
+            EXPECT_EQ(run.exitCode, 0u) << Log();
+            EXPECT_TRUE(run.windows.empty()) << Joined(run.windows);
+        }
+        EXPECT_TRUE(FileExists(folder + "\\viewer.exe"));
+        EXPECT_TRUE(FileExists(GetProgramsFolder() + "\\" + group + "\\Tides Viewer.lnk"));
+        EXPECT_FALSE(FileExists(kTarget + "\\viewer.exe"));
+        EXPECT_FALSE(FileExists(GetProgramsFolder() + "\\Deployed Co\\Tides Viewer.lnk"));
+    }
+}
+
 // With /quiet every box goes to the log, also when the run fails.
 TEST_F(Deployment, QuietSettingsErrorExits1603WithTheMessageInTheLog) {
     product_.Settings("<silentMode>true</silentMode>");

@@ -67,7 +67,7 @@ BOOL CALLBACK NoteVisibleWindow(HWND window, LPARAM parameter) {
 
 }  // namespace
 
-TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& workingDirectory) {
+TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& workingDirectory, DWORD pollMs) {
     TUnattendedRun run;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -84,7 +84,7 @@ TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& 
     // Often enough that a window shown for a moment is seen; a minute at most.
     for (int waited = 0; waited < 6000; ++waited) {
         EnumWindows(NoteVisibleWindow, reinterpret_cast<LPARAM>(&search));
-        if (WaitForSingleObject(child.get(), 10) == WAIT_OBJECT_0) break;
+        if (WaitForSingleObject(child.get(), pollMs) == WAIT_OBJECT_0) break;
     }
     if (!GetExitCodeProcess(child.get(), &run.exitCode) || run.exitCode == STILL_ACTIVE) {
         TerminateProcess(child.get(), 1);

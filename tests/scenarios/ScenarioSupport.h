@@ -55,7 +55,9 @@ struct TUnattendedRun {
     DWORD exitCode = static_cast<DWORD>(-1);
     DWORD startError = 0;  // why the program did not start
 };
-TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& workingDirectory);
+// pollMs: how often the windows are looked at; a window shown for a moment
+// needs a short one.
+TUnattendedRun RunUnattended(const std::string& commandLine, const std::string& workingDirectory, DWORD pollMs = 10);
 TRun Install(const TProductFolder& product);
 // Runs a stored uninstall command and expects its question, then the plain success box.
 void RemoveSuccessfully(const std::string& command);

@@ -159,12 +159,12 @@ TEST_F(TFullDocumentTest, EveryFieldIsRead) {
     EXPECT_TRUE(s.showFinalThankYouMessage);
     EXPECT_TRUE(s.silentMode);
     EXPECT_EQ(s.defaultPCInstallationPath, "$WINDIR\\Tides");
-    EXPECT_EQ(installer->InstallDirectory, IncludeTrailingPathDelimiter(GetWindowsFolder()) + "Tides");
+    EXPECT_EQ(installer->Plan.InstallDirectory, IncludeTrailingPathDelimiter(GetWindowsFolder()) + "Tides");
     EXPECT_TRUE(s.allowUserPathSelection);
     EXPECT_TRUE(s.showUserSelection);
     EXPECT_TRUE(s.showPreInstallationMessage);
     EXPECT_TRUE(s.showPostInstallationMessage);
-    EXPECT_EQ(installer->ShortcutFolder, "Vendor\\Tides");
+    EXPECT_EQ(installer->Plan.ShortcutFolder, "Vendor\\Tides");
     EXPECT_FALSE(s.allowUserShortcutPathPrompt);
 
     ASSERT_EQ(s.FileGroups.size(), 1u);

@@ -34,12 +34,12 @@ TEST_F(TLoaderTest, MinimalDocumentTakesEveryDefault) {
     EXPECT_FALSE(s.showFinalThankYouMessage);
     EXPECT_FALSE(s.silentMode);
     EXPECT_EQ(s.defaultPCInstallationPath, "");
-    EXPECT_EQ(installer->InstallDirectory, "");
+    EXPECT_EQ(installer->Plan.InstallDirectory, "");
     EXPECT_FALSE(s.allowUserPathSelection);
     EXPECT_FALSE(s.showUserSelection);
     EXPECT_FALSE(s.showPreInstallationMessage);
     EXPECT_FALSE(s.showPostInstallationMessage);
-    EXPECT_EQ(installer->ShortcutFolder, "");
+    EXPECT_EQ(installer->Plan.ShortcutFolder, "");
     EXPECT_FALSE(s.allowUserShortcutPathPrompt);
     EXPECT_TRUE(s.FileGroups.empty());
     ASSERT_EQ(s.InstallerFiles.size(), 1u);
@@ -303,7 +303,7 @@ TEST_F(TLoaderTest, ShortcutDefaults) {
     };
     for (const auto& c : cases) {
         Load(kProduct + c.element + kFile);
-        EXPECT_EQ(installer->ShortcutFolder, c.folder) << c.element;
+        EXPECT_EQ(installer->Plan.ShortcutFolder, c.folder) << c.element;
         EXPECT_EQ(Settings().allowUserShortcutPathPrompt, c.prompt) << c.element;
         NewEngine();
     }
@@ -356,9 +356,9 @@ TEST_F(TLoaderTest, InstallationPathIsExpandedWithTheLoadSet) {
     Load(kProduct + "<defaultPCInstallationPath>$ProgFilesDir\\Vendor\\$USERINSTALLDIR$SYSDIR" +
          "</defaultPCInstallationPath>" + kFile);
     EXPECT_EQ(Settings().defaultPCInstallationPath, "$ProgFilesDir\\Vendor\\$USERINSTALLDIR$SYSDIR");
-    EXPECT_EQ(installer->InstallDirectory, IncludeTrailingPathDelimiter(GetProgramFilesFolder()) +
-                                               "Vendor\\$USERINSTALLDIR" +
-                                               IncludeTrailingPathDelimiter(GetSystemFolder()));
+    EXPECT_EQ(installer->Plan.InstallDirectory, IncludeTrailingPathDelimiter(GetProgramFilesFolder()) +
+                                                    "Vendor\\$USERINSTALLDIR" +
+                                                    IncludeTrailingPathDelimiter(GetSystemFolder()));
 }
 
 // Without Palm Desktop the HotSync directory cannot be looked up: the run ends
@@ -367,9 +367,9 @@ TEST_F(TLoaderTest, HotSyncDirectoryNeedsPalmDesktop) {
     if (PalmDesktopInstalled()) GTEST_SKIP() << "a CondMgr.dll is installed in this prefix";
     for (const char* path : {"$hotsyncdir\\X", "$HOTSYNCDIR", "C:\\$HotSyncDirApp"}) {
         ui.boxes.clear();
-        EXPECT_THROW(Load(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile),
-                     ERunEnded)
-            << path;
+        EXPECT_TRUE(EndsTheRun(ui, [&] {
+            Load(kProduct + "<defaultPCInstallationPath>" + path + "</defaultPCInstallationPath>" + kFile);
+        })) << path;
         ASSERT_EQ(ui.boxes.size(), 1u) << path;
         EXPECT_EQ(ui.boxes[0].text,
                   "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start "

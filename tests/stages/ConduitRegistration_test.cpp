@@ -44,7 +44,7 @@ protected:
         standin::TStandInSetup setup;
         setup.Users = {{"Alice"}};
         standin::InstallStandIn(setup);
-        Engine().InstallDirectory = "C:\\Tarvo Test\\App";
+        Engine().Plan.InstallDirectory = "C:\\Tarvo Test\\App";
         Bind();
     }
 };
@@ -271,11 +271,12 @@ TEST_F(ConduitRegistration, ARollbackTakesBackOnlyACreatorItMadeNew) {
     for (const char* creator : {"Tst1", "Tst2"}) {
         SCOPED_TRACE(creator);
         TConduitSettings conduit = Conduit(creator);
-        EXPECT_THROW(
-            MakeChange(*installer_, changes::ConduitEntered(
-                                        kLibrary, creator,
-                                        [&](HMODULE& madeNewIn) { installer_->RegisterConduit(conduit, &madeNewIn); })),
-            EConduitRegistryError);
+        EXPECT_THROW(MakeChange(*installer_, changes::ConduitEntered(kLibrary, creator,
+                                                                     [&](HMODULE& madeNewIn) {
+                                                                         installer_->RegisterConduit(
+                                                                             conduit, conduit.fileName, &madeNewIn);
+                                                                     })),
+                     EConduitRegistryError);
         EXPECT_FALSE(standin::ConduitEntryKey(creator).empty());
     }
     standin::SetFailingFunctions({});
@@ -316,7 +317,7 @@ TEST(ConduitRegistrationUnbound, WithoutPalmDesktopTheRunEndsSayingSo) {
     TScriptedUserInterface ui;
     TPalmInstaller installer(ui);
     TConduitSettings conduit = Conduit("Tst1");
-    EXPECT_THROW(installer.RegisterConduit(conduit), ERunEnded);
+    EXPECT_TRUE(EndsTheRun(ui, [&] { installer.RegisterConduit(conduit); }));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text,
               "This product needs Palm Desktop with HotSync Manager. Install Palm Desktop first, then start this "

@@ -16,6 +16,7 @@
 #include "base/SharedUseCounts.h"
 #include "base/TarvoErrors.h"
 #include "support/PendingRenames.h"
+#include "support/LinkReading.h"
 
 namespace tarvo::test {
 namespace {
@@ -71,7 +72,7 @@ protected:
     void AddUser(int32_t index, const std::string& name) {
         TInstallerUser user(index, name);
         user.InitFileChoices(installer_->Settings.InstallerFiles);
-        installer_->Users.InstallerUsers.push_back(user);
+        installer_->Plan.InstallerUsers.push_back(user);
     }
     static void InstallStandIn(std::vector<standin::TStandInUser> users) {
         standin::TStandInSetup setup;
@@ -98,7 +99,9 @@ TEST_F(FileInstallation, DesktopConduitIsCopiedRegisteredEverywayAndRecorded) {
     const std::string path = directory + "\\tstconduit.dll";
     EXPECT_EQ(ReadFile(path), ReadFile(BinaryDirectory() + "selfregistering.dll"));
     EXPECT_FALSE(installer_->RebootRequired);
-    EXPECT_EQ(file.conduit->fileName, path);
+    // The conduit is entered by where it lies; its settings stay as they were read.
+    EXPECT_EQ(installer_->ConduitPaths.at(0), path);
+    EXPECT_EQ(file.conduit->fileName, "tstconduit.dll");
     // Every level the installation made, so that the removal can take each.
     const std::string app = target_.path() + "App";
     EXPECT_EQ(installer_->FUninstallXml.Text(),
@@ -154,7 +157,7 @@ TEST_F(FileInstallation, FoldersOfTheFileNameAreMadeBelowTheDestinationAndRecord
 TEST_F(FileInstallation, ADestinationThatIsNoFullPathIsRefused) {
     Engine();
     AddFile("a.txt", "Relative\\Folder");
-    installer_->InstallDirectory = "";
+    installer_->Plan.InstallDirectory = "";
     AddFile("b.txt", "$USERINSTALLDIR");
     for (size_t file : {0, 1}) {
         try {
@@ -336,7 +339,7 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
     Bind();
     AddUser(0, "Alice");
     AddUser(1, "Bob");
-    installer_->Users.InstallerUsers[0].CardChoices = {-1, 1};
+    installer_->Plan.InstallerUsers[0].CardChoices = {-1, 1};
     // Queued before, by someone else: not this installation's to take back.
     const std::string bobs = standin::InstallQueueDirectory("Bob") + "\\a.prc";
     ASSERT_EQ(SHCreateDirectoryExA(nullptr, standin::InstallQueueDirectory("Bob").c_str(), nullptr), ERROR_SUCCESS);
@@ -345,7 +348,7 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
     installer_->InstallFiles(0, 0);
     installer_->InstallFiles(1, 0);
     installer_->InstallFiles(0, 1);
-    installer_->Users.InstallerUsers[0].CardChoices[1] = 0;
+    installer_->Plan.InstallerUsers[0].CardChoices[1] = 0;
     installer_->InstallFiles(1, 0);
 
     const std::string a = product_.path() + "a.prc";
@@ -377,7 +380,7 @@ TEST_F(FileInstallation, HandheldFilesGoToTheInstallQueueOrThePickedCard) {
               (Lines{"Installing a.prc", "Installing a.prc to palm", "Installing b.pdb", "Installing b.pdb to card",
                      "Installing a.prc", "Installing a.prc to palm", "Installing b.pdb", "Installing b.pdb to card"}));
 
-    installer_->Users.InstallerUsers[0].CardChoices[1] = 2;  // a card that is not there
+    installer_->Plan.InstallerUsers[0].CardChoices[1] = 2;  // a card that is not there
     EXPECT_THROW(installer_->InstallFiles(1, 0), EInstallationError);
 }
 
@@ -451,8 +454,8 @@ public:
 TEST_F(FileInstallation, ShortcutsAreMadeAndRecordedWithTheirNewFolder) {
     Engine();
     const std::string top = "Tarvo Test " + std::to_string(GetCurrentProcessId());
-    installer_->ShortcutFolder = top + "\\Vendor App";
-    const std::string folder = JoinPath(GetProgramsFolder(), installer_->ShortcutFolder);
+    installer_->Plan.ShortcutFolder = top + "\\Vendor App";
+    const std::string folder = JoinPath(GetProgramsFolder(), installer_->Plan.ShortcutFolder);
     MadeOutside made;
     made.trees = {JoinPath(GetProgramsFolder(), top)};
     made.files = {JoinPath(GetDesktopFolder(), "Tst One.lnk"), JoinPath(GetQuickLaunchFolder(), "Tst One.lnk")};
@@ -478,10 +481,15 @@ TEST_F(FileInstallation, ShortcutsAreMadeAndRecordedWithTheirNewFolder) {
 
     // $USERINSTALLDIR brings its delimiter; the directory is recorded as expanded.
     const std::string directory = target_.path() + "App\\";
-    EXPECT_EQ(one.target, directory + "one.exe");
-    EXPECT_EQ(one.linkFolder, folder);
-    EXPECT_EQ(one.startupDirectory, directory + "Data");
-    EXPECT_EQ(one.iconPath, JoinPath(GetSystemFolder(), "shell32.dll"));
+    const TLinkProperties link = ReadLink(folder + "\\Tst One.lnk");
+    ASSERT_TRUE(link.loaded);
+    EXPECT_EQ(link.path, directory + "one.exe");
+    EXPECT_EQ(link.workingDirectory, directory + "Data");
+    EXPECT_EQ(link.iconPath, JoinPath(GetSystemFolder(), "shell32.dll"));
+    // The settings stay as they were read.
+    EXPECT_TRUE(one.target.empty());
+    EXPECT_TRUE(one.linkFolder.empty());
+    EXPECT_EQ(one.startupDirectory, "$userinstalldir\\Data");
     EXPECT_EQ(installer_->FUninstallXml.Text(),
               Record(Deletion("Directory", directory) + Deletion("File", directory + "one.exe") +
                      Deletion("Directory", made.trees[0]) + Deletion("Directory", folder) +
@@ -505,7 +513,7 @@ TEST_F(FileInstallation, AFailedInstallationIsUndoneToTheMachineAsItWas) {
     const std::string notes = app + "\\notes.txt";
     WriteFile(notes, "the user's notes");
     const std::string top = "Tarvo Test " + std::to_string(GetCurrentProcessId());
-    installer_->ShortcutFolder = top + "\\Rollback";
+    installer_->Plan.ShortcutFolder = top + "\\Rollback";
     MadeOutside made;
     made.trees = {JoinPath(GetProgramsFolder(), top)};
 
@@ -556,7 +564,7 @@ TEST_F(FileInstallation, SourcesOfADiscardedFolderThatNothingElseNamesAreMoved) 
         SCOPED_TRACE(discarded ? "discarded folder" : "kept folder");
         Engine();
         installer_->Run.ProductFolderDiscarded = discarded;
-        const std::string app = installer_->InstallDirectory;
+        const std::string app = installer_->Plan.InstallDirectory;
         const std::string other = target_.path() + "Other";
         AddFile("alone.txt", "$USERINSTALLDIR");
         AddFile("twice.txt", "$USERINSTALLDIR");
@@ -593,7 +601,7 @@ TEST_F(FileInstallation, NothingIsMovedFromBesideAProgramRunFromTheProduct) {
     helper.postInstall.doNotInstall = true;
     installer_->InstallFiles(0, 0);
 
-    EXPECT_EQ(ReadFile(installer_->InstallDirectory + "\\alone.txt"), "content");
+    EXPECT_EQ(ReadFile(installer_->Plan.InstallDirectory + "\\alone.txt"), "content");
     EXPECT_TRUE(FileExists(product_.path() + "alone.txt"));
     installer_->Journal.RollBack(installer_->Log);
 }

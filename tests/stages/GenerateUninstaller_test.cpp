@@ -100,9 +100,9 @@ TEST(HasDesktopFiles, CountsDesktopFilesThatAreInstalled) {
         AddFile(installer, "$PALM_DEVICE");
         AddFile(installer, c.destination, c.group);
         for (const auto& targets : c.fileTargets) {
-            const auto index = static_cast<int32_t>(installer.Users.InstallerUsers.size());
-            installer.Users.InstallerUsers.emplace_back(index, "User" + std::to_string(index));
-            installer.Users.InstallerUsers.back().FileTargets = targets;
+            const auto index = static_cast<int32_t>(installer.Plan.InstallerUsers.size());
+            installer.Plan.InstallerUsers.emplace_back(index, "User" + std::to_string(index));
+            installer.Plan.InstallerUsers.back().FileTargets = targets;
         }
         EXPECT_EQ(installer.HasDesktopFiles(), c.expected) << c.name;
     }
@@ -227,6 +227,10 @@ TEST_F(GenerateUninstallerTest, UnsavedDocumentIsReportedAndTheRestGoesOn) {
     AddFile(installer, "C:\\Game");
     installer.GenerateUninstaller();
 
+    // Told by the program once the sequence has ended, as here.
+    ASSERT_EQ(installer.Problems, std::vector<TTextId>{TTextId::UninstallNotSaved});
+    EXPECT_TRUE(ui.boxes.empty());
+    ui.Show(installer.Problems[0]);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Unable to save uninstall information");
     EXPECT_EQ(ui.boxes[0].caption, "Tarvo Error");
@@ -257,6 +261,9 @@ TEST_F(GenerateUninstallerTest, RefusedListEntryIsReportedAndTheRestGoesOn) {
     AddFile(installer, "C:\\Game");
     installer.GenerateUninstaller();
 
+    ASSERT_EQ(installer.Problems, std::vector<TTextId>{TTextId::UninstallNotRegistered});
+    EXPECT_TRUE(ui.boxes.empty());
+    ui.Show(installer.Problems[0]);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Unable to write uninstall information to registry");
     EXPECT_EQ(ui.boxes[0].caption, "Tarvo Error");

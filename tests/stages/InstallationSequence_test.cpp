@@ -89,7 +89,7 @@ protected:
 
 TEST_F(InstallationSequenceTest, TellsTheSinkEachStepInOrder) {
     TRecordingSink sink;
-    RunInstallationSequence(*installer_, sink);
+    RunInstallationSequence(*installer_, installer_->Plan, sink);
 
     EXPECT_EQ(sink.calls,
               (std::vector<std::string>{
@@ -106,7 +106,7 @@ TEST_F(InstallationSequenceTest, TellsTheSinkEachStepInOrder) {
 // and leaves with its own error.
 TEST_F(InstallationSequenceTest, AStopBetweenChangesUndoesTheRun) {
     TRecordingSink sink(2);
-    EXPECT_THROW(RunInstallationSequence(*installer_, sink), EInstallationCancelled);
+    EXPECT_THROW(RunInstallationSequence(*installer_, installer_->Plan, sink), EInstallationCancelled);
 
     EXPECT_EQ(sink.polls, 2);
     EXPECT_EQ(sink.calls.back(), "status Rolling back the installation... ");

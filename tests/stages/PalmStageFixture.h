@@ -28,7 +28,7 @@ protected:
     // A new engine whose program lies in the product folder; the debug log is on.
     TPalmInstaller& Engine() {
         installer_ = MakeTestEngine(ui_, product_.path());
-        installer_->InstallDirectory = target_.path() + "App";
+        installer_->Plan.InstallDirectory = target_.path() + "App";
         return *installer_;
     }
 

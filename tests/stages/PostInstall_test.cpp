@@ -31,9 +31,9 @@ class PostInstallTest : public testing::Test {
 protected:
     void SetUp() override {
         installer_ = test::MakeTestEngine(ui_, product_.path());
-        installer_->InstallDirectory = target_.path() + "App";
+        installer_->Plan.InstallDirectory = target_.path() + "App";
         installer_->Palm.HotSyncDirectory = "C:\\Palm Desktop\\";
-        ASSERT_TRUE(CreateDirectoryA(installer_->InstallDirectory.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(installer_->Plan.InstallDirectory.c_str(), nullptr));
     }
 
     // A program to run after the installation; placed in the installation
@@ -45,7 +45,7 @@ protected:
         file->fileGroup = group;
         file->executeAfterInstallation = true;
         file->postInstall.parameters = parameters;
-        if (installed) CopyHelper(JoinPath(installer_->InstallDirectory, name));
+        if (installed) CopyHelper(JoinPath(installer_->Plan.InstallDirectory, name));
         installer_->Settings.InstallerFiles.push_back(std::move(file));
         return installer_->Settings.InstallerFiles.size() - 1;
     }
@@ -61,10 +61,10 @@ protected:
     std::string Record(int n) const { return product_.path() + "record" + std::to_string(n) + ".txt"; }
 
     void AddUser(const std::string& name, int16_t target) {
-        TInstallerUser user(static_cast<int32_t>(installer_->Users.InstallerUsers.size()), name);
+        TInstallerUser user(static_cast<int32_t>(installer_->Plan.InstallerUsers.size()), name);
         user.FileTargets.assign(installer_->Settings.InstallerFiles.size(), target);
         user.CardChoices.assign(installer_->Settings.InstallerFiles.size(), -1);
-        installer_->Users.InstallerUsers.push_back(user);
+        installer_->Plan.InstallerUsers.push_back(user);
     }
 
     std::vector<std::string> LogLines() const { return test::SplitLines(test::ReadFile(installer_->Log.Path)); }
@@ -86,7 +86,7 @@ TEST_F(PostInstallTest, ParametersTakeUserNamesHotSyncDirectoryAndPathMacros) {
     installer_->ExecutePostInstall();
 
     const std::vector<std::string> first{"Alice,Bob Smith", "C:\\Palm Desktop\\x",
-                                         installer_->InstallDirectory + "\\cfg", GetSystemFolder() + "\\"};
+                                         installer_->Plan.InstallDirectory + "\\cfg", GetSystemFolder() + "\\"};
     EXPECT_EQ(RecordedArguments(Record(1)), first);
     const std::vector<std::string> second{"/users=Alice,Bob Smith,", "C:\\Palm Desktop\\"};
     EXPECT_EQ(RecordedArguments(Record(2)), second);
@@ -170,14 +170,14 @@ TEST_F(PostInstallTest, RunsOnlyWhatIsMarkedAndChosenOrUnconditional) {
     auto plain = std::make_unique<TPalmInstallerFile>();
     plain->fileName = "plain.exe";
     plain->destination = "$USERINSTALLDIR";
-    CopyHelper(JoinPath(installer_->InstallDirectory, "plain.exe"));
+    CopyHelper(JoinPath(installer_->Plan.InstallDirectory, "plain.exe"));
     installer_->Settings.InstallerFiles.push_back(std::move(plain));
     for (const char* user : {"Alice", "Bob"}) {
         AddUser(user, kNotTargeted);
-        for (int i = 0; i < 5; ++i) installer_->Users.InstallerUsers.back().FileTargets[i] = cases[i].chosen;
+        for (int i = 0; i < 5; ++i) installer_->Plan.InstallerUsers.back().FileTargets[i] = cases[i].chosen;
     }
     // One user's choice is enough.
-    installer_->Users.InstallerUsers.front().FileTargets[0] = kNotTargeted;
+    installer_->Plan.InstallerUsers.front().FileTargets[0] = kNotTargeted;
 
     installer_->ExecutePostInstall();
 
@@ -199,7 +199,7 @@ TEST_F(PostInstallTest, ANotInstalledProgramRunsFromTheEnginesDirectory) {
     installer_->ExecutePostInstall();
 
     EXPECT_EQ(RecordedArguments(Record(1)), std::vector<std::string>{"from-product"});
-    EXPECT_FALSE(FileExists(JoinPath(installer_->InstallDirectory, "setup.exe")));
+    EXPECT_FALSE(FileExists(JoinPath(installer_->Plan.InstallDirectory, "setup.exe")));
 }
 
 TEST_F(PostInstallTest, WaitsForTheProgramUnlessToldNotTo) {

@@ -41,6 +41,16 @@ std::string TScratchDirectory::Write(const std::string& relativeName, const std:
     return full;
 }
 
+bool EndsTheRun(TUserInterface& ui, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ERunEnded& e) {
+        ui.Show(e.Reason(), e.Arguments());
+        return true;
+    }
+    return false;
+}
+
 std::unique_ptr<TPalmInstaller> MakeTestEngine(TUserInterface& ui, const std::string& productDirectory) {
     auto engine = std::make_unique<TPalmInstaller>(ui);
     engine->Run.ProgramPath = productDirectory + "Tarvo.exe";

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,10 @@ struct TProcessResult {
 };
 TProcessResult RunProgram(const std::string& commandLine, const std::string& workingDirectory = "",
                           DWORD timeoutMs = 60000);
+
+// Runs step; when it ends the run (ERunEnded), shows the reason's box through ui
+// as the program does and answers true.
+bool EndsTheRun(TUserInterface& ui, const std::function<void()>& step);
 
 // Registry helpers for checks.
 bool RegistryKeyExists(HKEY root, const std::string& key);

@@ -7,6 +7,7 @@
 #include "base/Folders.h"
 #include "engine/UninstallListEntry.h"
 #include "palm/PalmDesktopApi.h"
+#include "run/RemovalEnd.h"
 
 namespace tarvo::test {
 namespace {
@@ -108,7 +109,7 @@ void Removal::Run(const std::string& documentPath, TRemovalSink* sink) {
     TPalmInstaller installer(ui_);
     installer.Run.RemovalDocument = documentPath;
     installer.Run.ProgramPath = startedAs_;
-    installer.Uninstall(sink);
+    TellRemovalEnd(ui_, installer.Uninstall(sink));
 }
 
 void Removal::SetEngineCount(std::optional<uint32_t> count) {

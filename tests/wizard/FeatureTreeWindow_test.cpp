@@ -180,8 +180,8 @@ protected:
         AddFile("handbook.pdf", "C:\\Tides", 2);
         engine_.InitializeLibraries();
         for (const auto& user : engine_.Users.HotSyncUsers) {
-            engine_.Users.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
-            engine_.Users.InstallerUsers.back().InitFileChoices(engine_.Settings.InstallerFiles);
+            form_.Plan.InstallerUsers.emplace_back(user.UserIndex, user.UserName);
+            form_.Plan.InstallerUsers.back().InitFileChoices(engine_.Settings.InstallerFiles);
         }
         form_.Installer = &engine_;
     }

@@ -10,6 +10,7 @@
 #include "base/Folders.h"
 #include "base/TarvoErrors.h"
 #include "engine/TarvoTypes.h"
+#include "stages/InstallationSequence.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
 #include "wizard/installationWizardForm.h"
@@ -55,6 +56,9 @@ protected:
         form_.Visible = true;
         host_.pumped = &form_;
         form_.BuildAllUsers();
+        form_.CarryOutPlan = [this](const TInstallationPlan& plan, TProgressSink& sink) {
+            RunInstallationSequence(*engine_, plan, sink);
+        };
         return form_;
     }
     // Cancel at that pump of the progress page, answered as given.

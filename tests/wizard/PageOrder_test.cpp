@@ -33,10 +33,10 @@ protected:
 TEST_F(PageOrder, WithNothingToAskNextGoesFromWelcomeToProgressWithTheDefaultUser) {
     AddFile("C:\\Vendor");
     EXPECT_EQ(NextFrom(P::wpIntro), P::wpProgress);
-    ASSERT_EQ(engine_.Users.InstallerUsers.size(), 1u);
-    EXPECT_EQ(engine_.Users.InstallerUsers[0].UserIndex, -1);
-    EXPECT_EQ(engine_.Users.InstallerUsers[0].UserName, "vlnoPalmDefault");
-    EXPECT_EQ(engine_.Users.InstallerUsers[0].FileTargets, std::vector<int16_t>{1});
+    ASSERT_EQ(form_.Plan.InstallerUsers.size(), 1u);
+    EXPECT_EQ(form_.Plan.InstallerUsers[0].UserIndex, -1);
+    EXPECT_EQ(form_.Plan.InstallerUsers[0].UserName, "vlnoPalmDefault");
+    EXPECT_EQ(form_.Plan.InstallerUsers[0].FileTargets, std::vector<int16_t>{1});
 }
 
 TEST_F(PageOrder, EachSettingBringsItsPage) {
@@ -47,7 +47,7 @@ TEST_F(PageOrder, EachSettingBringsItsPage) {
 
     s.allowUserPathSelection = true;  // but no directory: the page is skipped
     EXPECT_EQ(NextFrom(P::wpPreInstallMessage), P::wpProgress);
-    engine_.InstallDirectory = "C:\\Program Files\\P";
+    form_.Plan.InstallDirectory = "C:\\Program Files\\P";
     EXPECT_EQ(NextFrom(P::wpPreInstallMessage), P::wpDirectory);
 
     s.allowUserShortcutPathPrompt = true;
@@ -93,9 +93,9 @@ TEST_F(PageOrder, SilentModeMakesEveryHotSyncUserAnInstallerUserAndHidesTheForm)
     form_.Visible = true;
     EXPECT_EQ(NextFrom(P::wpPreInstallMessage), P::wpProgress);
     EXPECT_FALSE(form_.Visible);
-    ASSERT_EQ(engine_.Users.InstallerUsers.size(), 2u);
-    EXPECT_EQ(engine_.Users.InstallerUsers[1].UserName, "B");
-    EXPECT_EQ(engine_.Users.InstallerUsers[1].FileTargets, (std::vector<int16_t>{1, -1}));
+    ASSERT_EQ(form_.Plan.InstallerUsers.size(), 2u);
+    EXPECT_EQ(form_.Plan.InstallerUsers[1].UserName, "B");
+    EXPECT_EQ(form_.Plan.InstallerUsers[1].FileTargets, (std::vector<int16_t>{1, -1}));
 
     engine_.Settings.showUserSelection = true;
     EXPECT_EQ(NextFrom(P::wpPreInstallMessage), P::wpUsers);
@@ -108,8 +108,8 @@ TEST_F(PageOrder, OneHotSyncUserIsTheOnlyInstallerUser) {
     AddFile("$PALM_DEVICE");
     engine_.Users.HotSyncUsers = {{0, "Solo"}};
     EXPECT_EQ(NextFrom(P::wpShortcutFolder), P::wpProgress);
-    ASSERT_EQ(engine_.Users.InstallerUsers.size(), 1u);
-    EXPECT_EQ(engine_.Users.InstallerUsers[0].UserName, "Solo");
+    ASSERT_EQ(form_.Plan.InstallerUsers.size(), 1u);
+    EXPECT_EQ(form_.Plan.InstallerUsers[0].UserName, "Solo");
 }
 
 TEST_F(PageOrder, HandheldFilesWithoutAnyHotSyncUserAreAClearError) {

@@ -60,8 +60,8 @@ protected:
     }
     void MakeInstallerUsers(const Lines& names) {
         for (size_t i = 0; i < names.size(); ++i) {
-            engine_.Users.InstallerUsers.emplace_back(static_cast<int32_t>(i), names[i]);
-            engine_.Users.InstallerUsers.back().InitFileChoices(engine_.Settings.InstallerFiles);
+            form_.Plan.InstallerUsers.emplace_back(static_cast<int32_t>(i), names[i]);
+            form_.Plan.InstallerUsers.back().InitFileChoices(engine_.Settings.InstallerFiles);
         }
     }
     void ShowFeatures() {
@@ -114,7 +114,7 @@ protected:
             if (!item.Separator && (!enabledOnly || item.Enabled)) captions.push_back(item.Caption);
         return captions;
     }
-    const TInstallerUser& User(size_t i) { return engine_.Users.InstallerUsers.at(i); }
+    const TInstallerUser& User(size_t i) { return form_.Plan.InstallerUsers.at(i); }
 
     // Removed after the engine has let Palm Desktop's libraries go.
     struct TStandInRemoval {
@@ -490,7 +490,7 @@ TEST_F(FeatureChoices, ACardChoiceAsksAboutUsersWithoutCardsAndWithOtherCards) {
 
 TEST_F(FeatureChoices, CardsOfOtherNamesAskAboutTheFirstCard) {
     SetUpUsers({{"CF"}});
-    engine_.Users.InstallerUsers.erase(engine_.Users.InstallerUsers.begin() + 1);  // without Bob
+    form_.Plan.InstallerUsers.erase(form_.Plan.InstallerUsers.begin() + 1);  // without Bob
     ShowFeatures();
     ChooseFile(Node(0, 0), "Backup");
     ui_.answers = {IDYES};
@@ -543,7 +543,7 @@ TEST_F(WizardFeatures, WithoutInstallerUsersThePageIsSkippedAndStoresNothing) {
     EXPECT_EQ(Tree(), (Lines{"Tides -1", "  Maps (0 bytes) 1 #0/-1"}));
     Press(&Node(0), true);
     EXPECT_TRUE(form_.ValidatePage());
-    EXPECT_TRUE(engine_.Users.InstallerUsers.empty());
+    EXPECT_TRUE(form_.Plan.InstallerUsers.empty());
 }
 
 }  // namespace

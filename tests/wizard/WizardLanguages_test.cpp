@@ -64,7 +64,7 @@ TEST_P(WizardLanguages, EveryCaptionOfTheFormIsInThePersonsLanguageOnceItShows) 
 TEST_P(WizardLanguages, PagesSayTheirTextsInTheLanguageAndFinishClosesWhateverItsCaption) {
     auto& s = engine_.Settings;
     s.allowUserPathSelection = true;
-    engine_.InstallDirectory = ExtractFileDrive(GetSystemFolder()) + "\\Apps\\Tides";
+    form_.Plan.InstallDirectory = ExtractFileDrive(GetSystemFolder()) + "\\Apps\\Tides";
     form_.FormShow();
     form_.btnNextClick();
     ASSERT_EQ(form_.PageType, P::wpDirectory);
@@ -78,7 +78,7 @@ TEST_P(WizardLanguages, PagesSayTheirTextsInTheLanguageAndFinishClosesWhateverIt
     EXPECT_EQ(form_.PageType, P::wpDirectory);
     EXPECT_TRUE(form_.lblDirectoryProblem.Visible);
     EXPECT_EQ(form_.lblDirectoryProblem.Caption, T(TTextId::FolderBadCharacters));
-    form_.lblInstallationDirectory.Caption = ScreenText(engine_.InstallDirectory);
+    form_.lblInstallationDirectory.Caption = ScreenText(form_.Plan.InstallDirectory);
 
     // The Start menu is named as Windows names it in the language, not as its folders are called on disk.
     form_.ShowPage(P::wpShortcutFolder);
@@ -105,7 +105,7 @@ TEST_P(WizardLanguages, TheWizardsBoxesAreInTheLanguageAndAnswerAsInEnglish) {
     EXPECT_FALSE(form_.ValidatePage());
     form_.edtShortcutDirectory.Caption = "Tools\\X";
     EXPECT_TRUE(form_.ValidatePage());
-    EXPECT_EQ(engine_.ShortcutFolder, "Tools\\X");
+    EXPECT_EQ(form_.Plan.ShortcutFolder, "Tools\\X");
     // No user ticked: the question, answered No.
     auto file = std::make_unique<TPalmInstallerFile>();
     file->destination = "$PALM_DEVICE";

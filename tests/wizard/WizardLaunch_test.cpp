@@ -5,7 +5,6 @@
 #include "engine/TarvoTypes.h"
 #include "support/ScriptedWizardHost.h"
 #include "support/TestSupport.h"
-#include "wizard/UnattendedWizard.h"
 #include "wizard/installationWizardForm.h"
 
 namespace tarvo::test {
@@ -24,9 +23,9 @@ protected:
         engine_.Settings.InstallerFiles.push_back(std::move(file));
         engine_.Settings.launchAfterInstallation = {true, "viewer.exe", ""};
         installed_.Write("viewer.exe", "program");
-        engine_.Users.InstallerUsers.emplace_back(-1, "vlnoPalmDefault");
-        engine_.Users.InstallerUsers.back().InitFileChoices(engine_.Settings.InstallerFiles);
-        engine_.Users.InstallerUsers.back().FileTargets[0] = 1;
+        engine_.Plan.InstallerUsers.emplace_back(-1, "vlnoPalmDefault");
+        engine_.Plan.InstallerUsers.back().InitFileChoices(engine_.Settings.InstallerFiles);
+        engine_.Plan.InstallerUsers.back().FileTargets[0] = 1;
         form_.Installer = &engine_;
         form_.Host = &host_;
         form_.Installation = TInstallationState::Complete;
@@ -50,16 +49,15 @@ TEST_F(WizardLaunch, OfferedCheckedAfterACompleteInstallationWithTheProductsName
 }
 
 TEST_F(WizardLaunch, NotOfferedWhereNoOneChoosesOrTheProgramCannotRunNow) {
-    TUnattendedWizardHost unattended;
     const struct {
         const char* name;
         std::function<void()> change;
     } cases[] = {
-        {"unattended", [&] { form_.Host = &unattended; }},
+        {"no window to choose in (unattended)", [&] { form_.Host = nullptr; }},
         {"silent mode", [&] { engine_.Settings.silentMode = true; }},
         {"a restart forced", [&] { engine_.Settings.forceRebootAfterInstall = true; }},
         {"a file waits for the restart", [&] { engine_.RebootRequired = true; }},
-        {"the file not chosen", [&] { engine_.Users.InstallerUsers.back().FileTargets[0] = -1; }},
+        {"the file not chosen", [&] { engine_.Plan.InstallerUsers.back().FileTargets[0] = -1; }},
         {"the file not there", [&] { DeleteFileA((installed_.path() + "viewer.exe").c_str()); }},
         {"the installation cancelled", [&] { form_.Installation = TInstallationState::Cancelled; }},
         {"no program named", [&] { engine_.Settings.launchAfterInstallation = {}; }},
@@ -69,7 +67,7 @@ TEST_F(WizardLaunch, NotOfferedWhereNoOneChoosesOrTheProgramCannotRunNow) {
         // Everything as offered, then the case's one change.
         form_.Host = &host_;
         engine_.Settings.silentMode = engine_.Settings.forceRebootAfterInstall = engine_.RebootRequired = false;
-        engine_.Users.InstallerUsers.back().FileTargets[0] = 1;
+        engine_.Plan.InstallerUsers.back().FileTargets[0] = 1;
         installed_.Write("viewer.exe", "program");
         form_.Installation = TInstallationState::Complete;
         engine_.Settings.launchAfterInstallation = {true, "viewer.exe", ""};

@@ -75,7 +75,7 @@ TEST_F(WizardPages, BackFollowsThePageOrderBackwards) {
          P::wpPreInstallMessage},
         {"shortcut without directory page", P::wpShortcutFolder, [&] { s.allowUserPathSelection = true; },
          P::wpPreInstallMessage},
-        {"shortcut with directory page", P::wpShortcutFolder, [&] { engine_.InstallDirectory = "C:\\Apps\\Tides"; },
+        {"shortcut with directory page", P::wpShortcutFolder, [&] { form_.Plan.InstallDirectory = "C:\\Apps\\Tides"; },
          P::wpDirectory},
         {"users without shortcut page", P::wpUsers, [] {}, P::wpDirectory},
         {"users with shortcut page", P::wpUsers, [&] { s.allowUserShortcutPathPrompt = true; }, P::wpShortcutFolder},
@@ -111,8 +111,8 @@ TEST_F(WizardPages, EachPageShowsItsHeaderAndPanel) {
     auto& s = engine_.Settings;
     s.preInstallationMessage = {true, "pre.rtf", "Read this", "Licence", false, false, false};
     s.postInstallationMessage = {true, "post.txt", "Done", "Thanks", false, false, false};
-    engine_.InstallDirectory = "C:\\Apps\\Tides";
-    engine_.ShortcutFolder = "Vendor\\Tides";
+    form_.Plan.InstallDirectory = "C:\\Apps\\Tides";
+    form_.Plan.ShortcutFolder = "Vendor\\Tides";
     struct {
         P page;
         std::string title, question, panel;
@@ -254,19 +254,19 @@ TEST_F(WizardPages, TheDirectoryIsStoredAndItsDriveChecked) {
         SCOPED_TRACE(c.name);
         form_.lblInstallationDirectory.Caption = c.directory;
         EXPECT_EQ(Validate(P::wpDirectory), c.accepted);
-        EXPECT_EQ(engine_.InstallDirectory, c.directory);  // stored in every case
+        EXPECT_EQ(form_.Plan.InstallDirectory, c.directory);  // stored in every case
         EXPECT_TRUE(ui_.boxes.empty());
     }
 }
 
 TEST_F(WizardPages, TheDirectoryPageControlsFollowEachOther) {
     TScratchDirectory scratch;
-    engine_.InstallDirectory = scratch.path() + "Missing\\Tides";
+    form_.Plan.InstallDirectory = scratch.path() + "Missing\\Tides";
     form_.ShowPage(P::wpDirectory);
     EXPECT_FALSE(form_.pnlDirectoryDetails.Visible);
     form_.btnChangeDirectoryClick();
     EXPECT_TRUE(form_.pnlDirectoryDetails.Visible);
-    EXPECT_EQ(form_.edtInstallationDirectory.Caption, engine_.InstallDirectory);
+    EXPECT_EQ(form_.edtInstallationDirectory.Caption, form_.Plan.InstallDirectory);
 
     form_.edtInstallationDirectory.Caption = "D:\\Typed";
     form_.edtInstallationDirectoryChange();
@@ -288,7 +288,7 @@ TEST_F(WizardPages, TheShortcutPageListsTheStartMenusFoldersAndChecksTheName) {
     const std::string programs = ExcludeTrailingPathDelimiter(GetProgramsFolder());
     ASSERT_TRUE(CreateDirectoryA((programs + "\\Tarvo Test Folder").c_str(), nullptr) ||
                 GetLastError() == ERROR_ALREADY_EXISTS);
-    engine_.ShortcutFolder = "A\\X";
+    form_.Plan.ShortcutFolder = "A\\X";
     form_.ShowPage(P::wpShortcutFolder);
     RemoveDirectoryA((programs + "\\Tarvo Test Folder").c_str());
     EXPECT_EQ(form_.lblShortcuts.Caption, "Create &Shortcuts in " +
@@ -314,10 +314,10 @@ TEST_F(WizardPages, TheShortcutPageListsTheStartMenusFoldersAndChecksTheName) {
     for (const auto& n : names) {
         SCOPED_TRACE(n.text);
         ui_.boxes.clear();
-        engine_.ShortcutFolder = "before";
+        form_.Plan.ShortcutFolder = "before";
         form_.edtShortcutDirectory.Caption = n.text;
         EXPECT_EQ(Validate(P::wpShortcutFolder), n.accepted);
-        EXPECT_EQ(engine_.ShortcutFolder, n.accepted ? n.text : "before");
+        EXPECT_EQ(form_.Plan.ShortcutFolder, n.accepted ? n.text : "before");
         if (n.accepted) {
             EXPECT_TRUE(ui_.boxes.empty());
         } else {
@@ -339,17 +339,18 @@ TEST_F(WizardPages, TheUserListIsFilledOnceAndTheTicksBecomeTheInstallerUsers) {
 
     form_.clbUserName.Checked[1] = false;
     EXPECT_TRUE(Validate(P::wpUsers));
-    ASSERT_EQ(engine_.Users.InstallerUsers.size(), 2u);
-    EXPECT_EQ(engine_.Users.InstallerUsers[1].UserName, "Carol");
-    EXPECT_EQ(engine_.Users.InstallerUsers[1].UserIndex, 2);
-    EXPECT_EQ(engine_.Users.InstallerUsers[1].FileTargets, (std::vector<int16_t>{1, -1}));
+    ASSERT_EQ(form_.Plan.InstallerUsers.size(), 2u);
+    EXPECT_EQ(form_.Plan.InstallerUsers[1].UserName, "Carol");
+    EXPECT_EQ(form_.Plan.InstallerUsers[1].UserIndex, 2);
+    EXPECT_EQ(form_.Plan.InstallerUsers[1].FileTargets, (std::vector<int16_t>{1, -1}));
 
     form_.ShowPage(P::wpUsers);  // a later visit keeps the ticks
     EXPECT_EQ(form_.clbUserName.Checked, (std::vector<bool>{true, false, true}));
 
-    // A fresh form after installer users exist ticks exactly those.
+    // A fresh form given a plan with installer users ticks exactly those.
     TfrmInstallationWizard again;
     again.Installer = &engine_;
+    again.Plan = form_.Plan;
     again.ShowPage(P::wpUsers);
     EXPECT_EQ(again.clbUserName.Checked, (std::vector<bool>{true, false, true}));
 }
@@ -369,7 +370,7 @@ TEST_F(WizardPages, NoUserTickedAsksOrRefuses) {
                   "You have not selected any users for installation.\n\rIf you proceed, the Palm software will not be "
                   "installed on any devices.\n\rDo you wish to continue?");
         EXPECT_EQ(ui_.boxes[0].flags, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
-        EXPECT_TRUE(engine_.Users.InstallerUsers.empty());
+        EXPECT_TRUE(form_.Plan.InstallerUsers.empty());
     }
     // Files for the users' own folders need a user: refused without a word.
     AddFile("$PALMUSERDIR\\Docs");
@@ -446,7 +447,7 @@ TEST_F(WizardPages, TheSummaryTellsTheChoicesNextReadsInstallAndBackGoesWhereNex
     s.allowUserShortcutPathPrompt = true;
     AddFile("$USERINSTALLDIR");
     engine_.Settings.InstallerFiles.back()->fileName = "viewer.exe";
-    engine_.InstallDirectory = "C:\\Apps\\Tides";
+    form_.Plan.InstallDirectory = "C:\\Apps\\Tides";
     form_.PageType = P::wpShortcutFolder;
     form_.btnNextClick();
     ASSERT_EQ(form_.PageType, P::wpSummary);
@@ -463,11 +464,11 @@ TEST_F(WizardPages, TheSummaryTellsTheChoicesNextReadsInstallAndBackGoesWhereNex
 
     engine_.Palm.Functions.PltGetUserCount = TwoUsers;
     AddFile("$PALM_DEVICE");
-    engine_.Users.InstallerUsers.clear();
+    form_.Plan.InstallerUsers.clear();
     EXPECT_EQ(BackFrom(P::wpSummary), P::wpUsers);
     s.FileGroups.push_back(std::make_unique<TFileGroup>());
     EXPECT_EQ(BackFrom(P::wpSummary), P::wpUsers);  // the feature page had nobody to choose for
-    engine_.Users.InstallerUsers.emplace_back(0, "A");
+    form_.Plan.InstallerUsers.emplace_back(0, "A");
     EXPECT_EQ(BackFrom(P::wpSummary), P::wpFeatures);
 }
 
@@ -478,7 +479,7 @@ TEST_F(WizardPages, TheFolderPageShowsTheSpaceAndRefusesAFileInTheWay) {
     AddFile("$USERINSTALLDIR");
     engine_.Settings.InstallerFiles.back()->fileName = "viewer.exe";
     const std::string drive = ExtractFileDrive(product.path());
-    engine_.InstallDirectory = product.path() + "Tides";
+    form_.Plan.InstallDirectory = product.path() + "Tides";
     form_.ShowPage(P::wpDirectory);
     const std::string shown = form_.lblDirectorySpace.Caption;
     EXPECT_EQ(shown.substr(0, shown.find('\n')), "Space required: 2 KB");
@@ -501,7 +502,7 @@ TEST_F(WizardPages, NextAndBackWalkThePagesAndFinishCloses) {
     auto& s = engine_.Settings;
     s.preInstallationMessage.fileName = "pre.rtf";
     s.allowUserPathSelection = true;
-    engine_.InstallDirectory = ExtractFileDrive(GetSystemFolder()) + "\\Apps\\Tides";
+    form_.Plan.InstallDirectory = ExtractFileDrive(GetSystemFolder()) + "\\Apps\\Tides";
     form_.btnNextClick();
     EXPECT_EQ(form_.PageType, P::wpPreInstallMessage);
     form_.btnNextClick();

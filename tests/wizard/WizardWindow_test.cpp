@@ -332,7 +332,7 @@ TEST_F(WizardWindow, AnErrorInAHandlerIsShownInABoxOfTheWizardAndThePageStaysUsa
 }
 
 TEST_F(WizardWindow, AnEndedRunClosesTheWindowAndLeavesShowModal) {
-    window_.Script(&F::btnNextClick, [](F&) { throw ERunEnded(); });
+    window_.Script(&F::btnNextClick, [](F&) { throw ERunEnded(TTextId::PalmDesktopMissing); });
     std::thread person([] {
         TWizardDriver d(GetCurrentProcessId());
         if (d.WaitForWizard(10000)) d.Click(idBtnNext);
