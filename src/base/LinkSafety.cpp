@@ -38,12 +38,19 @@ std::wstring LongNamedPath(const std::wstring& full) {
 
 // Where the opened entry really is; empty when the system cannot tell.
 std::wstring FinalPathOf(HANDLE entry) {
-    std::wstring resolved(32768, L'\0');
-    const DWORD length = GetFinalPathNameByHandleW(entry, resolved.data(), static_cast<DWORD>(resolved.size()),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (length == 0 || length >= resolved.size()) return {};
-    resolved.resize(length);
-    return WithoutPrefix(resolved);
+    // Most paths fit the short buffer; a longer one is asked for again.
+    std::wstring resolved(MAX_PATH, L'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const DWORD length = GetFinalPathNameByHandleW(entry, resolved.data(), static_cast<DWORD>(resolved.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) return {};
+        if (length < resolved.size()) {
+            resolved.resize(length);
+            return WithoutPrefix(resolved);
+        }
+        resolved.assign(length, L'\0');
+    }
+    return {};
 }
 
 // Where the entry really is; empty when it cannot be opened.
@@ -88,31 +95,53 @@ bool StaysWhereNamed(const std::string& path) {
     return IsWhereNamed(resolved, path);
 }
 
-TWhereNamedDeletion DeleteFileWhereNamed(const std::string& path) {
-    const TFileHandle file(CreateFileW(ExtendedPath(path).c_str(),
-                                       DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+namespace {
+
+// The system refuses to delete a read-only file: the attribute goes first.
+bool DeleteThroughHandle(HANDLE file, DWORD attributes) {
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        const DWORD others = attributes & ~FILE_ATTRIBUTE_READONLY;
+        FILE_BASIC_INFO basic{};  // times of zero stay as they are
+        basic.FileAttributes = others ? others : FILE_ATTRIBUTE_NORMAL;
+        if (!SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)) return false;
+    }
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+}  // namespace
+
+TWhereNamedDeletion DeleteFileWhereNamed(const std::string& path) { return TWhereNamedDeletions().Delete(path); }
+
+TWhereNamedDeletion TWhereNamedDeletions::Delete(const std::string& path) {
+    const std::wstring extended = ExtendedPath(path);
+    const DWORD attributes = GetFileAttributesW(extended.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return TWhereNamedDeletion::NotDone;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return TWhereNamedDeletion::Elsewhere;
+    // Without backup semantics a directory does not open; a link put in the
+    // file's place since opens as itself where the system allows it, and
+    // where it does not (Wine) the final path shows where it leads.
+    const TFileHandle file(CreateFileW(extended.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                       FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file) return TWhereNamedDeletion::NotDone;
     const std::wstring resolved = FinalPathOf(file.get());
     if (resolved.empty()) return TWhereNamedDeletion::NotDone;
-    if (!IsWhereNamed(resolved, path)) return TWhereNamedDeletion::Elsewhere;
-    FILE_BASIC_INFO basic{};
-    if (!GetFileInformationByHandleEx(file.get(), FileBasicInfo, &basic, sizeof basic) ||
-        (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return TWhereNamedDeletion::NotDone;
-    // The system refuses to delete a read-only file.
-    if (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) {
-        const DWORD others = basic.FileAttributes & ~FILE_ATTRIBUTE_READONLY;
-        basic = FILE_BASIC_INFO{};  // times of zero stay as they are
-        basic.FileAttributes = others ? others : FILE_ATTRIBUTE_NORMAL;
-        if (!SetFileInformationByHandle(file.get(), FileBasicInfo, &basic, sizeof basic))
-            return TWhereNamedDeletion::NotDone;
+    if (!LiesInItsFolder(resolved, path) && !IsWhereNamed(resolved, path)) return TWhereNamedDeletion::Elsewhere;
+    return DeleteThroughHandle(file.get(), attributes) ? TWhereNamedDeletion::Deleted : TWhereNamedDeletion::NotDone;
+}
+
+// Short names and the like do not match here; the full look decides those.
+bool TWhereNamedDeletions::LiesInItsFolder(const std::wstring& resolved, const std::string& path) {
+    const std::string folder = ExtractFilePath(path);
+    auto [place, added] = folders_.try_emplace(folder);
+    if (added) {
+        const std::wstring folderResolved = WithoutTrailingDelimiter(FinalPath(folder));
+        if (!folderResolved.empty() && IsWhereNamed(folderResolved, folder)) place->second = folderResolved;
     }
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    return SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof disposition)
-               ? TWhereNamedDeletion::Deleted
-               : TWhereNamedDeletion::NotDone;
+    if (place->second.empty()) return false;
+    return SameWideText(resolved, place->second + L"\\" + ToWide(ExtractFileName(path)));
 }
 
 bool LeadsIntoSystemFoldersThroughLink(const std::string& directory) {

@@ -3,6 +3,7 @@
 // the place the path names.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace tarvo {
@@ -21,8 +22,21 @@ enum class TWhereNamedDeletion {
 };
 // Deletes the file through the same handle on which it was found to lie where
 // its path names it: nothing planted between the look and the deletion can
-// send the deletion elsewhere.
+// send the deletion elsewhere. A link in the file's place stays.
 TWhereNamedDeletion DeleteFileWhereNamed(const std::string& path);
+// The same for a run that deletes many files: where each folder really lies
+// is looked up once, and each file's place is then told from its folder's.
+class TWhereNamedDeletions {
+public:
+    TWhereNamedDeletion Delete(const std::string& path);
+
+private:
+    bool LiesInItsFolder(const std::wstring& resolved, const std::string& path);
+
+    // A folder as written: where it really lies, or empty when a link leads
+    // it elsewhere or it cannot be opened.
+    std::map<std::string, std::wstring> folders_;
+};
 // Whether the directory names no system folder but reaches one through a link:
 // what is put there would land among the system's files.
 bool LeadsIntoSystemFoldersThroughLink(const std::string& directory);

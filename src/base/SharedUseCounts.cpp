@@ -51,8 +51,11 @@ void WriteCount(HKEY key, const std::string& path, int32_t count) {
 
 TSharedUseCounts::TSharedUseCounts() : key_(OpenSharedDllsKey()) {}
 
+// As CountName, with one read for a file that has no count, as most have.
 std::optional<int32_t> TSharedUseCounts::Count(const std::string& path) const {
-    return ReadCount(key_.get(), CountName(key_.get(), path));
+    if (const std::optional<int32_t> count = ReadCount(key_.get(), path)) return count;
+    const std::string other = OtherSystemFolderSpelling(path);
+    return other.empty() ? std::nullopt : ReadCount(key_.get(), other);
 }
 
 TFileResult TSharedUseCounts::Release(const std::string& path) {

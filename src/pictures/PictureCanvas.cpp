@@ -161,19 +161,37 @@ TGdiObject TPictureCanvas::Subtract(const TGdiObject& a, const TGdiObject& b) { 
 
 TGdiObject TPictureCanvas::Intersect(const TGdiObject& a, const TGdiObject& b) { return Combine(a, b, RGN_AND); }
 
-void TPictureCanvas::Blend(uint32_t& pixel, const TRgba& colour) {
-    auto channel = [](double value) { return static_cast<uint32_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); };
-    if (colour.a <= 0) return;
-    if (colour.a >= 1) {
-        pixel = channel(colour.b) | channel(colour.g) << 8 | channel(colour.r) << 16 | 0xff000000u;
+namespace {
+
+uint32_t Channel(double value) { return static_cast<uint32_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5); }
+
+}  // namespace
+
+// Only what the blend will use is worked out: many colours are made per pixel.
+TPictureCanvas::TBlendColour::TBlendColour(const TRgba& colour) : invisible(colour.a <= 0), opaque(colour.a >= 1) {
+    if (invisible) return;
+    if (opaque) {
+        pixel = Channel(colour.b) | Channel(colour.g) << 8 | Channel(colour.r) << 16 | 0xff000000u;
         return;
     }
-    const uint32_t alpha = channel(colour.a), keep = 255 - alpha;
-    auto over = [&](double source, int shift) {
+    b = Channel(colour.b * colour.a);
+    g = Channel(colour.g * colour.a);
+    r = Channel(colour.r * colour.a);
+    alpha = Channel(colour.a);
+    keep = 255 - alpha;
+}
+
+void TPictureCanvas::Blend(uint32_t& pixel, const TBlendColour& colour) {
+    if (colour.invisible) return;
+    if (colour.opaque) {
+        pixel = colour.pixel;
+        return;
+    }
+    auto over = [&](uint32_t source, int shift) {
         uint32_t below = (pixel >> shift) & 0xff;
-        return std::min(255u, channel(source * colour.a) + (below * keep + 127) / 255) << shift;
+        return std::min(255u, source + (below * colour.keep + 127) / 255) << shift;
     };
-    pixel = over(colour.b, 0) | over(colour.g, 8) | over(colour.r, 16) | over(1.0, 24);
+    pixel = over(colour.b, 0) | over(colour.g, 8) | over(colour.r, 16) | over(colour.alpha, 24);
 }
 
 void TPictureCanvas::ForEachSpan(const TGdiObject& region,
@@ -190,13 +208,18 @@ void TPictureCanvas::ForEachSpan(const TGdiObject& region,
 
 void TPictureCanvas::Fill(const TGdiObject& region, COLORREF colour, double opacity) {
     const TRgba paint = Rgba(colour, opacity);
-    Paint(region, [&](TPointF) { return paint; });
+    PaintRows(region, [&](double) { return paint; });
 }
 
 void TPictureCanvas::FillLinear(const TGdiObject& region, TPointF from, const TRgba& fromColour, TPointF to,
                                 const TRgba& toColour) {
     double dx = to.x - from.x, dy = to.y - from.y;
     double length2 = std::max(dx * dx + dy * dy, 1e-9);
+    // Most gradients run from top to bottom: one colour a row.
+    if (dx == 0) {
+        PaintRows(region, [&](double y) { return Mix(fromColour, toColour, (y - from.y) * dy / length2); });
+        return;
+    }
     Paint(region, [&](TPointF p) {
         double t = ((p.x - from.x) * dx + (p.y - from.y) * dy) / length2;
         return Mix(fromColour, toColour, t);
@@ -206,7 +229,8 @@ void TPictureCanvas::FillLinear(const TGdiObject& region, TPointF from, const TR
 void TPictureCanvas::FillRadial(const TGdiObject& region, TPointF centre, double radius, const TRgba& inner,
                                 const TRgba& outer) {
     Paint(region, [&](TPointF p) {
-        double t = std::hypot(p.x - centre.x, p.y - centre.y) / radius;
+        const double dx = p.x - centre.x, dy = p.y - centre.y;
+        double t = std::sqrt(dx * dx + dy * dy) / radius;
         return Mix(inner, outer, t);
     });
 }

@@ -69,8 +69,19 @@ public:
     void Paint(const TGdiObject& region, Shader&& shader) {
         ForEachSpan(region, [&](long y, long left, long right) {
             const double designY = ToDesign(y, originY_);
-            uint32_t* row = pixels_.data() + y * static_cast<long>(width_) * kSupersample;
-            for (long x = left; x < right; ++x) Blend(row[x], shader(TPointF{ToDesign(x, originX_), designY}));
+            uint32_t* row = Row(y);
+            for (long x = left; x < right; ++x)
+                Blend(row[x], TBlendColour(shader(TPointF{ToDesign(x, originX_), designY})));
+        });
+    }
+    // The same for a colour that changes only from row to row (design y),
+    // worked out once a row rather than for every pixel.
+    template <typename RowShader>
+    void PaintRows(const TGdiObject& region, RowShader&& shader) {
+        ForEachSpan(region, [&](long y, long left, long right) {
+            const TBlendColour colour(shader(ToDesign(y, originY_)));
+            uint32_t* row = Row(y);
+            for (long x = left; x < right; ++x) Blend(row[x], colour);
         });
     }
 
@@ -85,13 +96,22 @@ private:
     struct TPremultiplied {
         double r, g, b, a;
     };
+    // A colour as source-over needs it: its channels times its opacity, in bytes.
+    struct TBlendColour {
+        explicit TBlendColour(const TRgba& colour);
+        bool invisible;
+        bool opaque;
+        uint32_t b = 0, g = 0, r = 0, alpha = 0, keep = 0;  // when translucent
+        uint32_t pixel = 0;                                 // when opaque
+    };
+    uint32_t* Row(long y) { return pixels_.data() + y * static_cast<long>(width_) * kSupersample; }
     POINT ToDevice(TPointF point) const;
     long ToDeviceX(double x) const;
     long ToDeviceY(double y) const;
     double ToDesign(long device, double origin) const { return ((device + 0.5) / kSupersample - origin) / scale_; }
     // Calls back for each run of device pixels of the region inside the canvas.
     void ForEachSpan(const TGdiObject& region, const std::function<void(long y, long left, long right)>& visit) const;
-    static void Blend(uint32_t& pixel, const TRgba& colour);
+    static void Blend(uint32_t& pixel, const TBlendColour& colour);
     TPremultiplied Average(int x, int y) const;
     TGdiObject MakeBitmap(const std::function<uint32_t(const TPremultiplied&)>& pixel) const;
 

@@ -27,8 +27,8 @@ void DrawRings(TPictureCanvas& canvas, const TGdiObject& within, TPointF centre,
 
 // The deep gradient that all the brand's surfaces share.
 void FillDeep(TPictureCanvas& canvas, const TGdiObject& region, double top, double bottom) {
-    canvas.Paint(region, [&](TPointF p) {
-        double t = (p.y - top) / (bottom - top);
+    canvas.PaintRows(region, [&](double y) {
+        double t = (y - top) / (bottom - top);
         return t < 0.55 ? Mix(Rgba(kNight), Rgba(kNavy), t / 0.55) : Mix(Rgba(kNavy), Rgba(kBlue), (t - 0.55) / 0.45);
     });
 }

@@ -115,9 +115,11 @@ TPalmInstallerFile::TPalmInstallerFile(TXmlNode node, TLanguage language) {
     }
 }
 
-void TPalmInstallerFile::AppendSizeText(const std::string& sourcePath) {
+bool TPalmInstallerFile::AppendSizeText(const std::string& sourcePath) {
     const std::string size = FileSizeText(sourcePath);
-    if (!size.empty()) fileDescription += " (" + size + ")";
+    if (size.empty()) return false;
+    fileDescription += " (" + size + ")";
+    return true;
 }
 
 bool TPalmInstallerFile::IsHandheldFile() const { return UpperCase(destination) == "$PALM_DEVICE"; }

@@ -66,8 +66,8 @@ public:
     TPalmInstallerFile(TXmlNode node, TLanguage language);
     TPalmInstallerFile() = default;
     // The file's size after its description, e.g. "game.prc (1.5 KB)"; nothing
-    // when the file at sourcePath cannot be read.
-    void AppendSizeText(const std::string& sourcePath);
+    // when there is no file at sourcePath (none, or a directory): then false.
+    bool AppendSizeText(const std::string& sourcePath);
 
     std::string fileName;
     bool executeAfterInstallation = false;

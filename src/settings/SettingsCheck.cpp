@@ -33,6 +33,10 @@ public:
 
     std::vector<TSettingsFinding> Run() {
         findings_ = CheckAgainstSchema(root_);
+        // Read once: looking a top-level value up walks the root's children,
+        // thousands of them in a product of many files.
+        silentMode_ = BoolOf(root_, "silentMode");
+        askedInWizard_ = BoolOf(root_, "allowUserPathSelection") && !silentMode_;
         CheckProductName();
         CheckMessages();
         CheckWizardPictures();
@@ -118,8 +122,7 @@ private:
         if (BoolOf(*overrides, "showPostInstallationMessage") && !Top("postInstallationMessage"))
             Fail(overrides->Where(),
                  "showPostInstallationMessage asks for a postInstallationMessage the product has not");
-        if (!BoolOf(root_, "silentMode"))
-            Warn(overrides->Where(), "silentModeOverrides has no effect without silentMode");
+        if (!silentMode_) Warn(overrides->Where(), "silentModeOverrides has no effect without silentMode");
     }
 
     void CheckWizardPictures() {
@@ -226,9 +229,8 @@ private:
     }
 
     void CheckDestination(const TPalmInstallerFile& file, const TXmlNode& node) {
-        const bool askedInWizard = BoolOf(root_, "allowUserPathSelection") && !BoolOf(root_, "silentMode");
         const std::string problem =
-            DestinationProblem(file, installationPath_, askedInWizard, hooks_.LoadMacroEnvironment());
+            DestinationProblem(file, installationPath_, askedInWizard_, hooks_.LoadMacroEnvironment());
         if (!problem.empty()) return Fail(file.destinationWhere, problem);
         Append(CheckFilePlace(file));
         if (const auto destination = node.ChildElement("destination"))
@@ -271,7 +273,7 @@ private:
     void CheckGroups() {
         for (const auto& [id, where] : groups_)
             if (!usedGroups_.count(id)) Warn(where, "No installationFile names the fileGroup " + std::to_string(id));
-        if (groupedFiles_ > 0 && BoolOf(root_, "silentMode"))
+        if (groupedFiles_ > 0 && silentMode_)
             Warn(root_.Where(), "silentMode installs only the files outside every fileGroup: " +
                                     std::to_string(groupedFiles_) + " grouped file(s) are not installed");
     }
@@ -307,6 +309,8 @@ private:
     TSettingsLoadHooks& hooks_;
     std::vector<TSettingsFinding> findings_;
     std::string installationPath_;
+    bool silentMode_ = false;
+    bool askedInWizard_ = false;  // the wizard asks for the installation folder
     std::map<int16_t, std::string> groups_;
     std::set<int16_t> usedGroups_;
     std::set<std::string> conduitFiles_;  // upper case, without folders

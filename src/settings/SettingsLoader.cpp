@@ -177,9 +177,9 @@ void ReadInstallationFiles(TXmlNode& root, TSettingsModel& settings, TSettingsLo
         settings.InstallerFiles.push_back(std::make_unique<TPalmInstallerFile>(child, hooks.Language()));
         TPalmInstallerFile& file = *settings.InstallerFiles.back();
         CheckFileNameInsideProduct(file, hooks);
-        file.AppendSizeText(hooks.ProductFile(file.fileName));
+        // One look at the file tells its size and that it is there.
         const std::string& name = file.fileName;
-        if (!FileExists(hooks.ProductFile(name)))
+        if (!file.AppendSizeText(hooks.ProductFile(name)))
             throw ESettingsError(file.fileNameWhere + ": Unable to locate installation file \"" + name + "\"");
     }
 }

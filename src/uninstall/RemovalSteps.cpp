@@ -23,7 +23,7 @@ TFileResult TRecordedFiles::Remove(const std::string& path) {
     const std::optional<int32_t> count = counts_.Count(path);
     // Most files are the product's alone: looked at and deleted through one handle.
     if (!count && !IsSystemFile(path)) {
-        const TWhereNamedDeletion deletion = DeleteFileWhereNamed(path);
+        const TWhereNamedDeletion deletion = deletions_.Delete(path);
         if (deletion != TWhereNamedDeletion::NotDone) return kDoneNow;
     }
     // Reached through a link planted since, the file lies somewhere else now:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/FileCopying.h"
+#include "base/LinkSafety.h"
 #include "base/SharedUseCounts.h"
 #include "changes/EntryRemovals.h"
 
@@ -36,6 +37,7 @@ private:
 
     TRemovalProgress* progress_;
     TSharedUseCounts counts_;
+    TWhereNamedDeletions deletions_;
     std::map<std::string, bool> systemDirectories_;  // a file's directory as written: in the system's folders
 };
 

@@ -8,9 +8,6 @@
 #include "wizard/WizardControlIds.h"
 #include "wizard/installationWizardForm.h"
 
-#include "pictures/VendorPictures.h"
-#include "pictures/WizardPictures.h"
-
 namespace tarvo {
 namespace {
 
@@ -268,41 +265,18 @@ LRESULT ControlBackground(HDC dc, int colorIndex) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(colorIndex));
 }
 
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi,
-                                     const TVendorPictureFiles& vendor) {
-    std::vector<TGdiObject> pictures;
-    for (const auto& c : controls) {
-        TWizardPicture picture;
-        switch (c.layout->id) {
-            case idImage1:
-                picture = TWizardPicture::Welcome;
-                break;
-            case idImage2:
-                picture = TWizardPicture::Header;
-                break;
-            case idImage3:
-                picture = TWizardPicture::Users;
-                break;
-            case idImage4:
-                picture = TWizardPicture::Directory;
-                break;
-            default:
-                continue;
-        }
+std::vector<TGdiObject> ShowPictures(std::vector<TControlWindow>& controls, std::vector<TPlacedPicture> pictures) {
+    std::vector<TGdiObject> shown;
+    for (TPlacedPicture& p : pictures) {
+        const TControlWindow* control = FindControlWindow(controls, p.id);
+        if (!control) continue;
+        SendMessageW(control->hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(p.bitmap.get()));
         // An empty bitmap control has shrunk to nothing: its size is the table's.
-        const RECT place = ScaledRect(c.layout->rect, dpi);
-        const int width = place.right - place.left;
-        const int height = place.bottom - place.top;
-        std::wstring file;
-        if (picture == TWizardPicture::Welcome) file = vendor.welcome;
-        if (picture == TWizardPicture::Header) file = vendor.header;
-        TGdiObject bitmap = LoadVendorPicture(file, width, height, GetSysColor(COLOR_WINDOW));
-        if (!bitmap) bitmap = DrawWizardPicture(picture, width, height);
-        SendMessageW(c.hwnd, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
-        SetWindowPos(c.hwnd, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-        pictures.push_back(std::move(bitmap));
+        SetWindowPos(control->hwnd, nullptr, p.place.left, p.place.top, p.place.right - p.place.left,
+                     p.place.bottom - p.place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        shown.push_back(std::move(p.bitmap));
     }
-    return pictures;
+    return shown;
 }
 
 }  // namespace tarvo

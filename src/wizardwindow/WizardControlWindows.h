@@ -8,6 +8,7 @@
 
 #include "base/GuiHandles.h"
 #include "base/TextCatalogue.h"
+#include "wizardwindow/PictureDrawing.h"
 #include "wizardwindow/WizardSync.h"
 
 namespace tarvo {
@@ -45,14 +46,7 @@ std::vector<TControlWindow> CreateControls(HWND frame, TfrmInstallationWizard& f
 // Paints a static or button's background in a system colour (WM_CTLCOLOR*).
 LRESULT ControlBackground(HDC dc, int colorIndex);
 
-// The vendor's pictures in place of the welcome and header pictures; empty: the drawn ones.
-struct TVendorPictureFiles {
-    std::wstring welcome, header;
-};
-
-// Draws the pictures into the picture controls, the vendor's where it has one
-// that can be read; the bitmaps must outlive them.
-std::vector<TGdiObject> ShowPictures(const std::vector<TControlWindow>& controls, int dpi,
-                                     const TVendorPictureFiles& vendor);
+// Puts the drawn pictures into their controls; the bitmaps must outlive them.
+std::vector<TGdiObject> ShowPictures(std::vector<TControlWindow>& controls, std::vector<TPlacedPicture> pictures);
 
 }  // namespace tarvo

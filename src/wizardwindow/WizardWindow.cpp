@@ -52,14 +52,14 @@ void TWizardWindow::ShowModal(TfrmInstallationWizard& form) {
 
 void TWizardWindow::CreateWindowAndControls() {
     dpi_ = ScreenDpi();
+    TPictureDrawing drawing(dpi_, {ToWide(form_->WelcomePictureFile()), ToWide(form_->HeaderPictureFile())});
     fonts_ = CreateWizardFonts(form_->Language(), dpi_);
     window_ = CreateWizardFrame(WindowProc, this, Utf8ToWide(form_->WindowTitle()), dpi_);
     if (!window_) throw ETarvoError("The wizard window cannot be created: " + SystemErrorText(GetLastError()));
     // Loaded with the first window: a silent run needs no rich edit library.
     if (!richEdit_) richEdit_.emplace();
     controls_ = CreateControls(window_.get(), *form_, fonts_, richEdit_->ClassName(), dpi_);
-    pictures_ =
-        ShowPictures(controls_, dpi_, {ToWide(form_->WelcomePictureFile()), ToWide(form_->HeaderPictureFile())});
+    pictures_ = ShowPictures(controls_, drawing.Take());
     const TControlWindow* tree = FindControlWindow(controls_, idTvwFileGroups);
     featureTree_.Attach(tree ? tree->hwnd : nullptr, dpi_);
     AttachKeyHandling(controls_);

@@ -21,6 +21,26 @@ std::shared_ptr<TXmlNodeData> Parsed(const Parse& parse) {
     }
 }
 
+// The name Name() tells, compared without converting the node's own: a walk
+// of a whole tree looks at every node.
+bool IsNamed(const TXmlNodeData& node, const std::wstring& name) {
+    switch (node.kind) {
+        case TKind::Text:
+            return name == L"#text";
+        case TKind::CData:
+            return name == L"#cdata-section";
+        case TKind::Element:
+            break;
+    }
+    return node.name == name;
+}
+
+bool AnyDescendantNamed(const TXmlNodeData& node, const std::wstring& name) {
+    for (const auto& child : node.children)
+        if (IsNamed(*child, name) || AnyDescendantNamed(*child, name)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string TXmlNode::Name() const {
@@ -38,6 +58,8 @@ std::string TXmlNode::Name() const {
 bool TXmlNode::IsElement() const { return node_->kind == TKind::Element; }
 
 bool TXmlNode::HasChildNodes() const { return !node_->children.empty(); }
+
+bool TXmlNode::HasDescendant(const std::string& name) const { return AnyDescendantNamed(*node_, ToWide(name)); }
 
 std::string TXmlNode::ChildPath(const TXmlNodeData& child) const {
     if (child.kind != TKind::Element) return path_;

@@ -22,6 +22,8 @@ public:
     std::string Name() const;
     bool IsElement() const;
     bool HasChildNodes() const;
+    // Whether a node of that name (as Name() tells it) lies anywhere below.
+    bool HasDescendant(const std::string& name) const;
     std::vector<TXmlNode> ChildNodes() const;
     // The first direct child element of exactly that name.
     std::optional<TXmlNode> ChildElement(const std::string& name) const;

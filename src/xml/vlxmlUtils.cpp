@@ -8,14 +8,7 @@
 
 namespace tarvo {
 
-bool HasDescendant(const TXmlNode& node, const std::string& name) {
-    if (!node.HasChildNodes()) return false;
-    for (const auto& child : node.ChildNodes()) {
-        if (child.HasChildNodes() && HasDescendant(child, name)) return true;
-        if (child.Name() == name) return true;
-    }
-    return false;
-}
+bool HasDescendant(const TXmlNode& node, const std::string& name) { return node.HasDescendant(name); }
 
 std::string ChildText(TXmlNode& node, const std::string& name) {
     // A node that is no element (a comment, say) has no children to read.

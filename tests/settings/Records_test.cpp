@@ -172,12 +172,16 @@ TEST(TRecordDirect, MissingFileHasNoSizeText) {
         L"<installationFile><fileName>no such file.prc</fileName><fileDescription>Tides</fileDescription>"
         L"</installationFile>");
     TPalmInstallerFile missing(document.Root(), TLanguage::English);
-    missing.AppendSizeText("C:\\no such folder\\no such file.prc");
+    EXPECT_FALSE(missing.AppendSizeText("C:\no such folder\no such file.prc"));
+    EXPECT_FALSE(missing.AppendSizeText(BinaryDirectory()));  // a folder is no file
     EXPECT_EQ(missing.fileDescription, "Tides");
     auto present = TXmlDocument::LoadFromText(
         ToWide("<installationFile><fileName>" + BinaryDirectory() + "Tarvo.exe</fileName></installationFile>"));
     const TPalmInstallerFile withoutSize(present.Root(), TLanguage::English);
     EXPECT_EQ(withoutSize.fileDescription, BinaryDirectory() + "Tarvo.exe");
+    TPalmInstallerFile sized(present.Root(), TLanguage::English);
+    EXPECT_TRUE(sized.AppendSizeText(BinaryDirectory() + "Tarvo.exe"));
+    EXPECT_NE(sized.fileDescription, withoutSize.fileDescription);
 }
 
 // Texts only shown to the person keep every character, whatever the system's

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pictures/WizardPictures.h"
+#include "wizardwindow/PictureDrawing.h"
 
 namespace tarvo::test {
 namespace {
@@ -58,6 +59,27 @@ INSTANTIATE_TEST_SUITE_P(Pictures, WizardPictureSize,
                                          TPictureCase{TWizardPicture::Directory, 96, 96},
                                          // an aspect the designs were not made for
                                          TPictureCase{TWizardPicture::Welcome, 200, 100}));
+
+// Drawn on their own thread while the window is made: each picture control of
+// the layout gets its picture at its place's size, handed over once.
+TEST(PictureDrawing, EveryPictureOfTheLayoutAtItsPlacesSize) {
+    for (int dpi : {96, 192}) {
+        TPictureDrawing drawing(dpi, {});
+        const std::vector<TPlacedPicture> pictures = drawing.Take();
+        std::set<TWizardPicture> kinds;
+        for (const TPlacedPicture& p : pictures) {
+            kinds.insert(p.picture);
+            BITMAP info{};
+            ASSERT_TRUE(GetObject(p.bitmap.get(), sizeof info, &info)) << p.id;
+            EXPECT_EQ(info.bmWidth, p.place.right - p.place.left) << p.id << " at " << dpi;
+            EXPECT_EQ(info.bmHeight, p.place.bottom - p.place.top) << p.id << " at " << dpi;
+        }
+        EXPECT_EQ(kinds.size(), 4u) << "at " << dpi;
+        EXPECT_TRUE(drawing.Take().empty());
+    }
+    // Not waited for: the thread is joined before the drawing goes.
+    TPictureDrawing abandoned(96, {});
+}
 
 // Draws one image of a list onto a bitmap filled with one colour.
 std::vector<uint32_t> DrawImage(HIMAGELIST list, int index, int width, int height, COLORREF background) {
