@@ -256,20 +256,36 @@ void TakeBackPendingRenames(const std::string& added) {
     }
 }
 
+// The target of the list's pair at i; the list as read has lost the empty
+// target of a deletion at its end.
+std::string PairTarget(const std::vector<std::string>& entries, size_t i) {
+    return i + 1 < entries.size() ? entries[i + 1] : std::string();
+}
+
+bool DeletesAtNextStart(const std::vector<std::string>& entries, size_t i, const std::string& path) {
+    const std::string& source = entries[i];
+    const std::string file = source.rfind("\\??\\", 0) == 0 ? source.substr(4) : source;
+    return PairTarget(entries, i).empty() &&
+           (SameText(file, path) || SameText(CanonicalPath(file), CanonicalPath(path)));
+}
+
+bool DeletionPending(const std::string& path) {
+    const auto entries = ListEntries(PendingRenames());
+    for (size_t i = 0; i < entries.size(); i += 2)
+        if (DeletesAtNextStart(entries, i, path)) return true;
+    return false;
+}
+
 bool CancelPendingDeletion(const std::string& path) {
     const auto entries = ListEntries(PendingRenames());
     std::string kept;
     bool cancelled = false;
     for (size_t i = 0; i < entries.size(); i += 2) {
-        const std::string& source = entries[i];
-        // The list as read has lost the empty target of a deletion at its end.
-        const std::string target = i + 1 < entries.size() ? entries[i + 1] : std::string();
-        const std::string file = source.rfind("\\??\\", 0) == 0 ? source.substr(4) : source;
-        if (target.empty() && (SameText(file, path) || SameText(CanonicalPath(file), CanonicalPath(path)))) {
+        if (DeletesAtNextStart(entries, i, path)) {
             cancelled = true;
             continue;
         }
-        kept += source + '\0' + target + '\0';
+        kept += entries[i] + '\0' + PairTarget(entries, i) + '\0';
     }
     if (!cancelled) return false;
     TRegistryKey key;

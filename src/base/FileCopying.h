@@ -48,6 +48,8 @@ void TakeBackPendingRenames(const std::string& added);
 // Takes the file's deletion at the next start off the system's list; answers
 // whether one was there. Raises ETarvoError when the list cannot be changed.
 bool CancelPendingDeletion(const std::string& path);
+// Whether the system's list deletes the file at the next start.
+bool DeletionPending(const std::string& path);
 // A read-only file is made writable first: the product made it, and it goes.
 TFileResult DeleteFileOrDefer(const std::string& path);
 // Also a read-only one, and one of a long path.

@@ -138,8 +138,9 @@ public:
 
     // --- installation stages ---
     void InstallFiles(size_t fileIndex, size_t userPosition);
-    // Enters the conduit as the library at path (by default its settings' file name).
-    void RegisterConduit(const TConduitSettings& conduit, const std::string& path);
+    // Enters the conduit as the library at path (by default its settings' file
+    // name); newCreatorIn is set to the Conduit Manager when the creator is new there.
+    void RegisterConduit(const TConduitSettings& conduit, const std::string& path, HMODULE* newCreatorIn = nullptr);
     void RegisterConduit(const TConduitSettings& conduit) { RegisterConduit(conduit, conduit.fileName); }
     void CreateShortcut(const TShortcutSettings& shortcut);
     void ApplyRegistryChanges();

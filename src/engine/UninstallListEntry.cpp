@@ -14,7 +14,6 @@
 #include "base/Folders.h"
 #include "base/RegistryNames.h"
 #include "engine/RecordEntry.h"
-#include "engine/InstallationJournal.h"
 #include "xml/XmlDocument.h"
 
 namespace tarvo {
@@ -90,15 +89,6 @@ void WriteOptionalValue(HKEY key, const char* name, const std::string& value) {
 }  // namespace
 
 std::string EngineCopyPath() { return JoinPath(GetSystemFolder(), kEngineCopyName); }
-
-void KeepEngineCopyPastRestart(TInstallationJournal& journal) {
-    const std::string engineCopy = EngineCopyPath();
-    if (!CancelPendingDeletion(engineCopy)) return;
-    journal.Record("keep " + engineCopy + " past the next start", [engineCopy] {
-        if (!MoveFileExA(engineCopy.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
-            throw ETarvoError(SystemErrorText(GetLastError()));
-    });
-}
 
 std::string UninstallCommand(const std::string& documentPath) {
     return "\"" + EngineCopyPath() + "\"" + kRemovalSwitch + documentPath + "\"";

@@ -10,7 +10,6 @@
 namespace tarvo {
 
 class TXmlDocument;
-class TInstallationJournal;
 
 // As the uninstall document names it; the registry functions take it without
 // the leading backslash. The product's entry is this key and its productName.
@@ -19,10 +18,6 @@ constexpr const char* kUninstallListKey = "\\Software\\Microsoft\\Windows\\Curre
 // The engine copy: Tarvo.exe in the system directory, whatever the running
 // program is called.
 std::string EngineCopyPath();
-// A removal that ran from the engine copy left it to be deleted at the next
-// start: an installation that counts it again takes that deletion back (and
-// records putting it back, for a rollback).
-void KeepEngineCopyPastRestart(TInstallationJournal& journal);
 // The command the list stores: the quoted engine copy, " /u " and the quoted document.
 std::string UninstallCommand(const std::string& documentPath);
 // The same command with /quiet: the removal without boxes.

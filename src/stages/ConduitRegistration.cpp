@@ -2,7 +2,7 @@
 #include "engine/InstallerMacros.h"
 #include "engine/RecordEntry.h"
 #include "engine/TarvoTypes.h"
-#include "palm/ConduitManagerCalls.h"
+#include "palm/PalmDesktopApi.h"
 #include "xml/XmlDocument.h"
 
 namespace tarvo {
@@ -36,7 +36,7 @@ bool ProductEnteredCreator(const TPalmInstaller& installer, const std::string& c
 
 }  // namespace
 
-void TPalmInstaller::RegisterConduit(const TConduitSettings& conduit, const std::string& path) {
+void TPalmInstaller::RegisterConduit(const TConduitSettings& conduit, const std::string& path, HMODULE* newCreatorIn) {
     Log.WriteLog("Beginning conduit setup API calls");
     if (!Palm.Functions.CmInstallCreator) InitializeLibraries();
     KeepHotSyncPathInDocument();
@@ -51,11 +51,7 @@ void TPalmInstaller::RegisterConduit(const TConduitSettings& conduit, const std:
     if (installed == palm::kCreatorAlreadyInstalled && !ProductEnteredCreator(*this, conduit.creatorID))
         throw EConduitRegistryError("Problem Registering Conduit: the creator ID " + conduit.creatorID +
                                     " is another program's conduit, which is left as it is");
-    if (installed == 0) {
-        const HMODULE conduitManager = Palm.ConduitManager.get();
-        Journal.Record("enter conduit " + conduit.creatorID,
-                       [conduitManager, creator = conduit.creatorID] { RemoveConduitEntry(conduitManager, creator); });
-    }
+    if (installed == 0 && newCreatorIn) *newCreatorIn = Palm.ConduitManager.get();
     EnteredCreators.insert(conduit.creatorID);
     Check(f.CmSetCreatorName(id, path.c_str()), "Problem Setting Conduit Path");
 

@@ -21,7 +21,7 @@
 #include "base/TarvoErrors.h"
 #include "palm/InstallQueue.h"
 #include "settings/SettingsPaths.h"
-#include "stages/Changes.h"
+#include "changes/Changes.h"
 #include "stages/Shortcuts.h"
 #include "palm/ConduitManagerCalls.h"
 
@@ -58,9 +58,9 @@ void RefuseLinkAbove(TPalmInstaller& installer, const std::string& file) {
 void QueueAndRecord(TPalmInstaller& installer, const std::string& queued, std::function<void()> queue) {
     if (!queued.empty()) RefuseLinkAbove(installer, queued);
     if (queued.empty() || FileExists(queued)) {
-        if (!queued.empty() && installer.PreviousInstallation.Recorded(installer.Settings.productName, queued))
-            installer.FUninstallXml.Append(TRecordEntry::Deletion(kDeletionFile, queued));
-        queue();
+        const bool recordedBefore =
+            !queued.empty() && installer.PreviousInstallation.Recorded(installer.Settings.productName, queued);
+        MakeChange(installer, changes::FileQueuedAgain(queued, recordedBefore, std::move(queue)));
         return;
     }
     const bool newFolder = !DirectoryExists(ExcludeTrailingPathDelimiter(ExtractFilePath(queued)));
@@ -335,8 +335,9 @@ void TPalmInstaller::InstallFiles(size_t fileIndex, size_t userPosition) {
     if (file.conduit) {
         ConduitPaths[fileIndex] = target;
         Log.WriteLog("Registering " + file.fileName + " as conduit");
-        MakeChange(*this, changes::ConduitEntered(target, file.conduit->creatorID,
-                                                  [&] { RegisterConduit(*file.conduit, target); }));
+        MakeChange(*this, changes::ConduitEntered(target, file.conduit->creatorID, [&](HMODULE& madeNewIn) {
+            RegisterConduit(*file.conduit, target, &madeNewIn);
+        }));
     }
     if (file.registerDll) RegisterLibrary(*this, file.fileName, target);
     if (file.registerAsNotifier && Palm.NotifiersAvailable) {

@@ -18,7 +18,7 @@
 #include "base/RegistryItems.h"
 #include "base/SharedUseCounts.h"
 #include "palm/ConduitManagerKey.h"
-#include "stages/Changes.h"
+#include "changes/Changes.h"
 
 namespace tarvo {
 namespace {
@@ -57,8 +57,8 @@ std::string FreeDocumentPath(const std::string& productName) {
 // The record's last entries: the list entry's own deletion, and the HotSync
 // folder that the removal of a conduit or a notifier needs.
 std::vector<TRecordEntry> ClosingEntries(const std::string& productName, const std::string& hotSyncDirectory) {
-    std::vector<TRecordEntry> entries{TRecordEntry::Deletion(kDeletionRegistryKey, kUninstallListKey + productName)};
-    if (!hotSyncDirectory.empty()) entries.push_back(TRecordEntry::HotSyncPath(hotSyncDirectory));
+    std::vector<TRecordEntry> entries{changes::ListEntryRecord(productName)};
+    if (!hotSyncDirectory.empty()) entries.push_back(changes::HotSyncFolderRecord(hotSyncDirectory));
     return entries;
 }
 
@@ -79,7 +79,7 @@ void PlaceEngineCopy(TPalmInstaller& installer) {
     // Always Tarvo.exe: a vendor's Setup.exe must not meet another program's setup.exe there.
     const std::string engineCopy = EngineCopyPath();
     installer.Log.WriteLog("copying installer to system directory");
-    KeepEngineCopyPastRestart(installer.Journal);
+    if (DeletionPending(engineCopy)) MakeChange(installer, changes::EngineCopyKeptPastRestart());
     if (!FileExists(engineCopy) || !FindFileVersion(engineCopy) ||
         IsNewerVersion(installer.Run.ProgramPath, engineCopy))
         MakeChange(installer, changes::EngineCopied(installer.Run.ProgramPath, engineCopy));
@@ -99,15 +99,12 @@ void TPalmInstaller::BeginUninstallDocument() {
     // A list entry whose document is gone still counted the engine copy.
     const std::string listed = ProductDocumentPath(productName);
     EarlierDocument = FileExists(listed) ? listed : std::string();
-    DeleteStrayDocuments(productName, EarlierDocument);
+    MakeChange(*this, changes::StrayDocumentsDeleted(productName, EarlierDocument));
     PlaceEngineCopy(*this);
     const std::string documentPath = FreeDocumentPath(productName);
     Log.WriteLog("starting the uninstall document " + documentPath);
-    Journal.Record("write " + documentPath, [this, documentPath] {
-        FUninstallXml.StopDocument();
-        DeleteFileA(documentPath.c_str());
-    });
-    FUninstallXml.StartDocument(documentPath, DocumentClosing(productName, "", EarlierDocument));
+    MakeChange(*this, changes::DocumentStarted(FUninstallXml, documentPath,
+                                               DocumentClosing(productName, "", EarlierDocument)));
     // Installed over itself, the entry names this document at once: it holds the
     // earlier one's entries too. The earlier file goes at the end.
     TListEntryValues values =
@@ -118,8 +115,7 @@ void TPalmInstaller::BeginUninstallDocument() {
     // The engine copy's count is one use per product: an installation over the
     // product counted it already.
     if (!listed.empty()) return;
-    MakeChange(*this, changes::SharedUseRaised(EngineCopyPath(), false));
-    DeleteRegistryValue(HKEY_LOCAL_MACHINE, RegistryKeyName(kUninstallListKey + productName), kEngineCountBefore);
+    MakeChange(*this, changes::EngineCopyCounted(productName));
 }
 
 void TPalmInstaller::KeepHotSyncPathInDocument() {
@@ -143,11 +139,12 @@ void TPalmInstaller::GenerateUninstaller() {
     // Without Palm Desktop bound the product has no conduits, so there are no keys to look for.
     std::vector<std::string> conduitKeys;
     if (Palm.InstallAide) conduitKeys = FindConduitKeys(*this, ConduitManagerBaseKey(Palm));
-    for (const auto& key : conduitKeys) FUninstallXml.AppendDeletion(kDeletionRegistryKey, key);
+    for (const auto& key : conduitKeys) MakeChange(*this, changes::ConduitKeyRecorded(key));
     // A notifier is removed through the Conduit Manager of this directory too.
     const bool needsHotSync = HasConduits() || NotifierRegistered;
-    for (const auto& entry : ClosingEntries(productName, needsHotSync ? Palm.HotSyncDirectory : std::string()))
-        FUninstallXml.Append(entry);
+    MakeChange(*this,
+               changes::Recorded("the closing entries",
+                                 ClosingEntries(productName, needsHotSync ? Palm.HotSyncDirectory : std::string())));
     const std::string startedDocument = FUninstallXml.DocumentPath();
     // Installed over itself, the product keeps one document: the earlier one's
     // entries join this one's, and the earlier file goes once this one is in place.
@@ -159,7 +156,7 @@ void TPalmInstaller::GenerateUninstaller() {
     // The XML reader must accept the record: one that is not well-formed stops here.
     const TXmlDocument record = TXmlDocument::LoadFromText(ToWide(FUninstallXml.Text()));
     try {
-        WriteUninstallDocument(FUninstallXml.Text(), documentPath);
+        MakeChange(*this, changes::DocumentWritten(FUninstallXml.Text(), documentPath));
     } catch (const std::exception& e) {
         Log.WriteLog(std::string("Error saving uninstall info: ") + e.what());
         Problems.push_back(TTextId::UninstallNotSaved);
@@ -167,10 +164,11 @@ void TPalmInstaller::GenerateUninstaller() {
 
     Log.WriteLog("Applying uninstall string to registry");
     try {
-        WriteUninstallListEntry(ListEntryValues(documentPath, record));
+        const TListEntryValues values = ListEntryValues(documentPath, record);
+        MakeChange(*this, changes::ListEntryWritten(productName, [&] { WriteUninstallListEntry(values); }));
         // The entry names the new document now; only then does the earlier one go.
         if (!earlierDocument.empty() && !SameText(earlierDocument, documentPath) && FileExists(documentPath))
-            DeleteStrayDocuments(productName, documentPath);
+            MakeChange(*this, changes::StrayDocumentsDeleted(productName, documentPath));
     } catch (const std::exception&) {
         Problems.push_back(TTextId::UninstallNotRegistered);
     }

@@ -20,7 +20,7 @@
 #include "base/RegistryNames.h"
 #include "base/TarvoErrors.h"
 #include "palm/ConduitManagerKey.h"
-#include "stages/Changes.h"
+#include "changes/Changes.h"
 #include "stages/RegistryFileItems.h"
 
 namespace tarvo {
@@ -113,7 +113,9 @@ void ImportRegistryFile(TPalmInstaller& installer, const std::string& fileName, 
     RecordRegistryFile(installer, items);
     installer.Log.WriteLog("launching regedit");
     // Quoted, so that a temporary folder with a blank in its path still imports.
-    ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
+    MakeChange(installer, changes::RegistryFileImported(fileName, [&] {
+                   ShellExecuteAndWait("", "regedit.exe", "/s \"" + temporary + "\"", "", kShowDefault, true);
+               }));
     installer.Log.WriteLog("deleting temp reg file");
     held.reset();
     DeleteFileOrDefer(temporary);

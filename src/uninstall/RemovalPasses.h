@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "changes/EntryRemovals.h"
 #include "uninstall/RemovalDocument.h"
 
 namespace tarvo {
@@ -13,12 +14,6 @@ namespace tarvo {
 class TPalmInstaller;
 class TRemovalProgress;
 class TRemovalSink;
-
-struct TRemovalOutcome {
-    bool restartNeeded = false;          // a file goes only at the next start
-    bool hotSyncRestartAdvised = false;  // a conduit was removed from the Conduit Manager
-    bool listEntryRecorded = false;      // the entries name the product's list entry, which is left to the caller
-};
 
 // Notifiers, conduits, self-registered libraries, files with registry keys and
 // values, then directories. Created directories and keys go deepest first and

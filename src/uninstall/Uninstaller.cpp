@@ -7,14 +7,13 @@
 #include "base/Registry.h"
 #include "base/SharedUseCounts.h"
 #include "base/TextUtils.h"
+#include "changes/MachineKeys.h"
 #include "engine/TarvoTypes.h"
 #include "engine/UninstallListEntry.h"
 #include "uninstall/RemovalDocument.h"
 #include "uninstall/RemovalPasses.h"
 #include "uninstall/RemovalProgress.h"
 #include "uninstall/RemovalSink.h"
-#include "uninstall/RemovalSteps.h"
-#include "palm/ConduitManagerCalls.h"
 
 namespace tarvo {
 namespace {
@@ -61,10 +60,6 @@ TRemovalEnd TPalmInstaller::Uninstall(TRemovalSink* sink) {
     progress.Finish();
     if (sink) sink->Status(TTextId::StatusRemovalComplete);
     return EndOf(outcome);
-}
-
-void TPalmInstaller::UnregisterNotifier(HMODULE conduitManager, const std::string& notifierPath) {
-    UnregisterFoundNotifier(conduitManager, notifierPath);
 }
 
 }  // namespace tarvo

@@ -5,6 +5,7 @@
 #include "PalmStageFixture.h"
 #include "base/Folders.h"
 #include "base/TarvoErrors.h"
+#include "changes/Changes.h"
 
 namespace tarvo::test {
 namespace {
@@ -259,6 +260,29 @@ TEST_F(ConduitRegistration, LaterCallsOfTheSameFunctionHaveTheirOwnMessages) {
         for (const auto& call : standin::ReadJournalCalls())
             EXPECT_EQ(call.find("CmSetCreatorPriority"), std::string::npos) << call;
     }
+}
+
+// Entered as a change, a creator the registration made new goes with the
+// rollback, also when a later call was refused; one that was there stays.
+TEST_F(ConduitRegistration, ARollbackTakesBackOnlyACreatorItMadeNew) {
+    TConduitSettings first = Conduit("Tst1");
+    installer_->RegisterConduit(first);
+    standin::SetFailingFunctions({"CmSetCreatorPriority"});
+    for (const char* creator : {"Tst1", "Tst2"}) {
+        SCOPED_TRACE(creator);
+        TConduitSettings conduit = Conduit(creator);
+        EXPECT_THROW(MakeChange(*installer_, changes::ConduitEntered(kLibrary, creator,
+                                                                     [&](HMODULE& madeNewIn) {
+                                                                         installer_->RegisterConduit(
+                                                                             conduit, conduit.fileName, &madeNewIn);
+                                                                     })),
+                     EConduitRegistryError);
+        EXPECT_FALSE(standin::ConduitEntryKey(creator).empty());
+    }
+    standin::SetFailingFunctions({});
+    installer_->Journal.RollBack(installer_->Log);
+    EXPECT_FALSE(standin::ConduitEntryKey("Tst1").empty());
+    EXPECT_TRUE(standin::ConduitEntryKey("Tst2").empty());
 }
 
 TEST(ConduitRegistrationUnbound, BindsPalmDesktopFirstWhenNothingIsBound) {

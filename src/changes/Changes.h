@@ -1,5 +1,6 @@
-// The changes an installation makes, each kind in one place: what it does, the
-// entries that remove it and the step that undoes it after a failure.
+// The changes an installation makes. Each kind lies in a file of its own in this
+// folder: what it does, the step that undoes it after a failure, the entries it
+// records and how the removal takes those back (EntryRemovals.h).
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 
 #include "base/FileMoving.h"
 #include "engine/RecordEntry.h"
+#include "engine/UninstallRecord.h"
 
 namespace tarvo {
 
@@ -44,8 +46,13 @@ void MakeChange(TPalmInstaller& installer, const TChange& change);
 
 namespace changes {
 
+// Entries that name what is there already, for the removal: nothing is made.
+TChange Recorded(const std::string& what, std::vector<TRecordEntry> entries);
+
 // One directory level; recordedAs is how the document names it.
 TChange DirectoryMade(const std::string& path, const std::string& recordedAs);
+// A directory level another product's installation made, recorded as this one's too.
+TChange DirectoryTakenOver(const std::string& path);
 // The entry that removes the file at path; it goes in before the file is
 // placed, and for a file found there only once its count has been raised.
 TChange FileRecorded(const std::string& path);
@@ -65,6 +72,10 @@ TChange FileReplaced(const std::string& source, const std::string& target, bool 
 // name beside it first, then moved over it. It has no entry of its own (its use
 // count has); a failure puts back what was there.
 TChange EngineCopied(const std::string& source, const std::string& target);
+// A removal that ran from the engine copy left it to be deleted at the next
+// start (DeletionPending): an installation that counts it again takes that
+// deletion back, and a failure puts it back.
+TChange EngineCopyKeptPastRestart();
 // A shell link and its copies (linkFiles, in the order the document lists
 // them) in folders of which newFolders (topmost first) are made for it; after a
 // failure the links are put back as they were and the new folders go.
@@ -73,14 +84,23 @@ TChange LinkWritten(const std::vector<std::string>& newFolders, const std::vecto
 // A file that Palm Desktop's call puts into a user's install or card queue; the
 // queue's folder with it when the call makes that too.
 TChange FileQueued(const std::string& queuedPath, bool newFolder, std::function<void()> queue);
+// A file queued where one is queued already: someone else's, unless the
+// product's last installation recorded it (recordedBefore), which this one
+// then takes over. Nothing is taken back.
+TChange FileQueuedAgain(const std::string& queuedPath, bool recordedBefore, std::function<void()> queue);
 // A library registered through its own DllRegisterServer.
 TChange LibraryRegistered(const std::string& path, std::function<void()> registerServer);
 // A HotSync notifier; one the Conduit Manager knew already is not taken back.
 TChange NotifierRegistered(HMODULE conduitManager, const std::string& path, bool knownBefore,
                            std::function<void()> registerNotifier);
-// A conduit entered in the Conduit Manager; the entering undoes itself where it
-// made a new creator.
-TChange ConduitEntered(const std::string& conduitPath, const std::string& creatorId, std::function<void()> enter);
+// A conduit entered in the Conduit Manager. enter sets the Conduit Manager it
+// made a new creator in (none: the creator was there already); only such a
+// creator is taken back after a failure.
+TChange ConduitEntered(const std::string& conduitPath, const std::string& creatorId,
+                       std::function<void(HMODULE& madeNewIn)> enter);
+// A conduit's key in the Conduit Manager's part of the registry, "\<key>", which
+// the removal deletes with what is below it.
+TChange ConduitKeyRecorded(const std::string& keyPath);
 // One use more of a file under SharedDLLs; existedBefore as AddSharedDllReference.
 TChange SharedUseRaised(const std::string& path, bool existedBefore);
 // A file found in place counted, then named by the document: while the count
@@ -94,8 +114,28 @@ TChange FoundFileCounted(const std::string& path);
 // (while it still holds written, when that is known) and after a failure.
 TChange RegistryItemWritten(HKEY root, const std::string& key, const std::optional<std::string>& valueName,
                             std::function<void()> write, const std::optional<TRegistryValue>& written = std::nullopt);
+// The keys a registry file writes are recorded one by one beforehand
+// (RegistryItemWritten with nothing to write); this is the import that makes them.
+TChange RegistryFileImported(const std::string& fileName, std::function<void()> import);
+// A key level another product's installation made, "<root name>\<key>",
+// recorded as this one's too.
+TChange RegistryKeyTakenOver(const std::string& keyPath);
 // The product's entry in the list of installed programs, put back whole after a failure.
 TChange ListEntryWritten(const std::string& productName, std::function<void()> write);
+// The entry that names the list entry for the removal, which deletes it last.
+TRecordEntry ListEntryRecord(const std::string& productName);
+// The engine copy's use counted for the product; the list entry stops holding
+// the count from before (kEngineCountBefore) once it is raised.
+TChange EngineCopyCounted(const std::string& productName);
+// The uninstall document started at path and kept in step with record; a
+// failure deletes it.
+TChange DocumentStarted(TUninstallRecord& record, const std::string& path, const std::string& closing);
+// The finished document written whole over path.
+TChange DocumentWritten(const std::string& text, const std::string& path);
+// Documents of the product that killed runs left, all but keep.
+TChange StrayDocumentsDeleted(const std::string& productName, const std::string& keep);
+// The HotSync folder the removal of a conduit or a notifier goes through.
+TRecordEntry HotSyncFolderRecord(const std::string& hotSyncDirectory);
 
 }  // namespace changes
 }  // namespace tarvo

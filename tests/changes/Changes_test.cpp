@@ -10,11 +10,14 @@
 #include <string>
 
 #include "base/TextUtils.h"
+#include "base/FileCopying.h"
 #include "base/FilePaths.h"
 #include "base/TarvoErrors.h"
 #include "engine/TarvoTypes.h"
+#include "engine/UninstallListEntry.h"
 #include "engine/UninstallRecord.h"
-#include "stages/Changes.h"
+#include "changes/Changes.h"
+#include "support/PendingRenames.h"
 #include "support/TestSupport.h"
 
 namespace tarvo {
@@ -152,8 +155,10 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
         {"notifier the Conduit Manager knew",
          changes::NotifierRegistered(nullptr, counted, true, [&] { notified = true; }),
          "<unNotify notifierPath=\"" + counted + "\"/>", [&] { return notified; }, nullptr},
-        {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&] { entered = true; }),
-         "<removeConduit conduitPath=\"" + counted + "\" creatorID=\"Tst1\"/>", [&] { return entered; }, nullptr},
+        // A creator that was there already: the undo step takes nothing back.
+        {"conduit entered", changes::ConduitEntered(counted, "Tst1", [&](HMODULE&) { entered = true; }),
+         "<removeConduit conduitPath=\"" + counted + "\" creatorID=\"Tst1\"/>", [&] { return entered; },
+         [&] { return entered; }},
         {"shared use raised", changes::SharedUseRaised(counted, true), "",
          [&] { return test::SharedDllCount(counted) == 2u; },
          [&] { return !test::SharedDllCount(counted).has_value(); }},
@@ -200,6 +205,24 @@ TEST_F(ChangesTest, EachKindDoesRecordsAndUndoes) {
     }
     RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, test::kSharedDllsKey, counted.c_str());
     test::DeleteRegistryTree(HKEY_CURRENT_USER, kSelfRegistrationKey);
+}
+
+// A removal run from the engine copy left it to go at the next start: a new
+// installation keeps it, and its rollback has it go again.
+TEST_F(ChangesTest, TheEngineCopyKeptPastTheNextStartGoesAgainAfterAFailure) {
+    const test::TPendingRenamesKept kept;
+    const std::string engineCopy = EngineCopyPath();
+    const bool there = FileExists(engineCopy);
+    if (!there) test::WriteFile(engineCopy, "engine");
+    ASSERT_TRUE(MoveFileExA(engineCopy.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT));
+    ASSERT_TRUE(DeletionPending(engineCopy));
+
+    MakeChange(*installer_, changes::EngineCopyKeptPastRestart());
+    EXPECT_FALSE(DeletionPending(engineCopy));
+    installer_->Journal.RollBack(installer_->Log);
+    EXPECT_TRUE(DeletionPending(engineCopy));
+
+    if (!there) DeleteFileA(engineCopy.c_str());
 }
 
 }  // namespace
