@@ -1,5 +1,7 @@
 #include "wizardwindow/PictureDrawing.h"
 
+#include <float.h>
+
 #include <optional>
 #include <utility>
 
@@ -41,6 +43,11 @@ TPictureDrawing::TPictureDrawing(int dpi, TVendorPictureFiles vendor) : vendor_(
 TPictureDrawing::~TPictureDrawing() { Wait(); }
 
 DWORD WINAPI TPictureDrawing::DrawAll(void* self) {
+#if defined(__i386__)
+    // The x87 unit's precision is the thread's: a new one starts with Windows'
+    // and would round some pixels otherwise than the program's main thread.
+    _fpreset();
+#endif
     // Nothing may leave a thread: a picture that cannot be drawn stays empty.
     try {
         auto& drawing = *static_cast<TPictureDrawing*>(self);
