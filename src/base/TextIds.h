@@ -7,12 +7,12 @@
 
 namespace tarvo {
 
-// What a text is to the run: a box's kind decides the run's outcome and the
-// unattended answer, never its caption.
+// What a text is to the run: a box's kind decides the unattended answer, never
+// its caption.
 enum class TTextKind : uint8_t {
     Label,            // caption, button, title, status line, part of a longer text
     Notice,           // a box that tells; OK
-    Error,            // a box that tells the run failed
+    Error,            // a box that tells why the run failed
     PageError,        // a wizard page's refusal the person corrects on the page
     Question,         // Yes or No; what No means is the asker's
     RestartQuestion,  // Yes restarts the computer; No leaves a restart needed

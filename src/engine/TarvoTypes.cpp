@@ -1,6 +1,5 @@
 #include "engine/TarvoTypes.h"
 
-#include "base/TextError.h"
 #include "base/TextUtils.h"
 #include "base/FilePaths.h"
 #include "base/Folders.h"
@@ -15,18 +14,15 @@ std::string RunningProgramPath() {
 
 namespace {
 
-void CheckSystemDirectoryWritable(TUserInterface& ui) {
+void CheckSystemDirectoryWritable() {
     const DWORD attributes = GetFileAttributesA(GetSystemFolder().c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) {
-        ui.Show(TTextId::SystemDirectoryReadOnly);
-        throw ETextError(TTextId::NoInstallPermission);
-    }
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) throw ESystemFolderReadOnly();
 }
 
 }  // namespace
 
 TPalmInstaller::TPalmInstaller(TUserInterface& ui) : UI(ui), Run{{}, RunningProgramPath()} {
-    CheckSystemDirectoryWritable(ui);
+    CheckSystemDirectoryWritable();
 }
 
 // Members release the libraries (conduit manager, install aide, user data) and the model.

@@ -17,6 +17,7 @@
 #include "base/DebugLog.h"
 #include "base/FileMoving.h"
 #include "base/TarvoErrors.h"
+#include "base/TextError.h"
 #include "base/UserInterface.h"
 #include "engine/InstallationJournal.h"
 #include "engine/InstallationPlan.h"
@@ -65,10 +66,17 @@ enum class TRemovalEnd : uint8_t {
     Declined,               // the person answered No: nothing has changed
 };
 
+// The system folder is read-only or cannot be read: this user may install
+// nothing. Its message says so; the program tells the folder's state first.
+class ESystemFolderReadOnly : public ETextError {
+public:
+    ESystemFolderReadOnly() : ETextError(TTextId::NoInstallPermission) {}
+};
+
 class TPalmInstaller {
 public:
-    // Checks the system directory first: read-only or unreadable shows "read only"
-    // and raises.
+    // Checks the system directory first: read-only or unreadable raises
+    // ESystemFolderReadOnly.
     explicit TPalmInstaller(TUserInterface& ui);
     ~TPalmInstaller();
     TPalmInstaller(const TPalmInstaller&) = delete;

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "run/CommandLineSwitches.h"
 #include "run/ExitCodes.h"
 #include "run/InstallationRun.h"
-#include "run/OutcomeRecorder.h"
+#include "run/RunOutcome.h"
 #include "run/RemovalRun.h"
 #include "run/RightsCheck.h"
 #include "run/SettingsCheckRun.h"
@@ -26,8 +28,11 @@
 namespace tarvo {
 namespace {
 
+// The engine object, or none and stop says why (a read-only system folder is
+// told first).
 std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const TCommandLine& line,
-                                                const std::string& programPath, TUnpackedProduct* unpacked) {
+                                                const std::string& programPath, TUnpackedProduct* unpacked,
+                                                TRunOutcome& stop) {
     try {
         auto installer = std::make_unique<TPalmInstaller>(ui);
         installer->Run.RemovalDocument = line.removalDocument;
@@ -37,34 +42,35 @@ std::unique_ptr<TPalmInstaller> CreateInstaller(TUserInterface& ui, const TComma
             installer->Run.SpreadFiles.swap(unpacked->spreadFiles);
         }
         return installer;
+    } catch (const ESystemFolderReadOnly& e) {
+        ui.Show(TTextId::SystemDirectoryReadOnly);
+        stop = Failed(TTextId::EngineNotCreated, {MessageIn(ui.Language(), e)});
     } catch (const std::exception& e) {
-        ui.Show(TTextId::EngineNotCreated, {MessageIn(ui.Language(), e)});
-        return nullptr;
+        stop = Failed(TTextId::EngineNotCreated, {MessageIn(ui.Language(), e)});
     }
+    return nullptr;
 }
 
-// False when the settings could not be loaded; the box has been shown then.
-bool LoadSettingsReporting(TPalmInstaller& installer, const std::string& settingsPath) {
+// Why the settings cannot be used; none once they are loaded.
+std::optional<TRunOutcome> SettingsRefused(TPalmInstaller& installer, const std::string& settingsPath) {
     try {
         installer.LoadSettings(settingsPath);
-        return true;
+        return std::nullopt;
     } catch (const ESettingsError& e) {
-        installer.UI.Show(TTextId::SettingsNotLoaded, {MessageIn(installer.UI.Language(), e)});
+        return Failed(TTextId::SettingsNotLoaded, {MessageIn(installer.UI.Language(), e)});
     }
-    return false;
 }
 
 // An entry of another program under the product's name in the list of installed
 // programs would be taken over and removed with the product: the run stops
 // before it changes anything. Products without desktop files write no entry.
-bool ListEntryTaken(TPalmInstaller& installer) {
+std::optional<TRunOutcome> ListEntryTaken(const TPalmInstaller& installer) {
     const auto& files = installer.Settings.InstallerFiles;
     const bool writesEntry =
         std::any_of(files.begin(), files.end(), [](const auto& file) { return file->destination != "$PALM_DEVICE"; });
     const std::string& name = installer.Settings.productName;
-    if (!writesEntry || !ListEntryOfAnotherProgram(name)) return false;
-    installer.UI.Show(TTextId::NameTakenByAnotherProgram, {ToWide(name)});
-    return true;
+    if (!writesEntry || !ListEntryOfAnotherProgram(name)) return std::nullopt;
+    return Failed(TTextId::NameTakenByAnotherProgram, {ToWide(name)});
 }
 
 // Programs the engine starts from the product's folder may look for their
@@ -80,73 +86,93 @@ bool NeedsPalmDesktop(const TPalmInstaller& installer) {
            installer.HasNotifiers();
 }
 
-}  // namespace
-
-// The removal of the product that the command line's document names
-// (TPalmInstaller::Uninstall, uninstall/Uninstaller.cpp), asked and shown
-// unless quiet (run/RemovalRun.cpp), then its last box.
-static void RemovalRoad(TOutcomeRecorder& ui, TPalmInstaller& installer, bool quiet) {
-    ui.Outcome.cancelled = RunRemoval(installer, quiet) == TRemovalEnd::Declined;
-}
-
 // settings.xml beside the program loaded and accepted, the plan made and carried out.
-static void InstallationRoad(TOutcomeRecorder& ui, TPalmInstaller& installer, TWizardHost& wizardHost,
-                             const TCommandLine& line) {
+TRunOutcome InstallationRoad(TPalmInstaller& installer, TWizardHost& wizardHost, const TCommandLine& line) {
     const std::string settingsPath = installer.Run.ProgramDirectory() + "settings.xml";
-    if (!FileExists(settingsPath)) {
-        ui.Show(TTextId::SettingsFileMissing);
-        return;
-    }
-    if (!LoadSettingsReporting(installer, settingsPath)) return;
-    if (ListEntryTaken(installer)) return;
-    if (!AcceptVersionChange(ui, installer, line.allowDowngrade)) return;
+    if (!FileExists(settingsPath)) return Failed(TTextId::SettingsFileMissing);
+    if (const auto refused = SettingsRefused(installer, settingsPath)) return *refused;
+    if (const auto taken = ListEntryTaken(installer)) return *taken;
+    if (const auto refused = RefusedVersionChange(installer, line.allowDowngrade)) return *refused;
     if (RunsProgramsFromProductFolder(installer.Settings)) installer.Run.PlaceSpreadFilesBack();
 
     if (NeedsPalmDesktop(installer)) installer.InitializeLibraries();
     const TInstallationOptions options{line.quiet, line.noRestart, line.installDirectory, line.shortcutFolder};
-    const TInstallationEnd end = ExecuteInstallation(installer, wizardHost, options);
-    ui.Outcome.cancelled = end.cancelled;
-    ui.Outcome.restartNeeded = ui.Outcome.restartNeeded || end.restartNeeded;
+    return ExecuteInstallation(installer, wizardHost, options);
 }
 
-// Every road after the command line: the rights, then the removal or the
-// installation. The boxes go through ui, which notes what they tell of the
-// outcome; so does the installation's end.
-static void RunRoads(TOutcomeRecorder& ui, TWizardHost& wizardHost, const TCommandLine& line,
+// Every road after the command line: the rights, then the removal of the
+// product the command line's document names (TPalmInstaller::Uninstall,
+// asked and shown unless quiet) or the installation.
+TRunOutcome RunRoads(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& line,
                      const std::string& programPath, TUnpackedProduct* unpacked, const TDebugLog& runLog) {
-    if (!CheckInstallRights(ui, line)) {
-        ui.Show(TTextId::InsufficientRights);
-        return;
-    }
-    auto installer = CreateInstaller(ui, line, programPath, unpacked);
-    if (!installer) return;
+    if (!CheckInstallRights(ui, line)) return Failed(TTextId::InsufficientRights);
+    TRunOutcome stop;
+    auto installer = CreateInstaller(ui, line, programPath, unpacked, stop);
+    if (!installer) return stop;
     if (runLog.Enabled()) installer->Log = runLog;
 
-    if (line.removal)
-        RemovalRoad(ui, *installer, line.quiet);
-    else
-        InstallationRoad(ui, *installer, wizardHost, line);
+    if (line.removal) return RunRemoval(*installer, line.quiet, line.noRestart);
+    return InstallationRoad(*installer, wizardHost, line);
+}
+
+// What ends a road on its way ends the run with the reason it carries, or
+// with its message as any program error would.
+TRunOutcome RunRoadsToTheirEnd(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& line,
+                               const std::string& programPath, TUnpackedProduct* unpacked, const TDebugLog& runLog) {
+    try {
+        return RunRoads(ui, wizardHost, line, programPath, unpacked, runLog);
+    } catch (const ERunEnded& e) {
+        return Failed(e.Reason(), e.Arguments());
+    } catch (const ETextError& e) {
+        return Failed(e.Id(), e.Arguments());
+    } catch (const std::exception& e) {
+        return Failed(TTextId::RunError, {ToWide(e.what())});
+    }
 }
 
 // The log the command line asks for: /log's file, continued, or with /quiet the
-// usual one, started anew. False (after a box) when it cannot be written.
-static bool StartCommandLineLog(TDebugLog& log, TUserInterface& ui, const TCommandLine& line,
-                                const std::string& programPath) {
+// usual one, started anew. When it cannot be written, the run ends so, with its box.
+std::optional<TRunOutcome> StartCommandLineLog(TDebugLog& log, const TCommandLine& line, const std::string& programPath,
+                                               TRunEnd endIfNot) {
     try {
         log.Start(programPath.empty() ? RunningProgramPath() : programPath,
                   line.logPath.empty() ? TWriteMode::Replace : TWriteMode::Append);
-        return true;
+        return std::nullopt;
     } catch (const std::exception&) {
-        ui.Show(TTextId::LogNotWritable, {ToWide(log.Path)});
-        return false;
+        return Told(endIfNot, TTextId::LogNotWritable, {ToWide(log.Path)});
     }
 }
 
 // The usage names the program as it was started: a vendor's setup program by its own name.
-static std::wstring StartedProgramName(const std::string& programPath, const TUnpackedProduct* unpacked) {
+std::wstring StartedProgramName(const std::string& programPath, const TUnpackedProduct* unpacked) {
     if (unpacked && !unpacked->startedAs.empty()) return ToWide(ExtractFileName(unpacked->startedAs));
     return ToWide(ExtractFileName(programPath.empty() ? RunningProgramPath() : programPath));
 }
+
+// The command line refused, or the help it asks for: the run ends before it begins.
+std::optional<TRunOutcome> CommandLineEnd(const TCommandLine& line, TLanguage language,
+                                          const std::wstring& programName) {
+    const auto refused = [&](std::wstring reason) {
+        return Told(TRunEnd::BadCommandLine, TTextId::CommandLineRefused,
+                    {std::move(reason), Text(language, TTextId::SwitchesHelp, {programName})});
+    };
+    if (line.refusal) return refused(RefusalReason(line, language));
+    if (line.help) return Told(TRunEnd::Succeeded, TTextId::SwitchesHelp, {programName});
+    if (std::wstring problem = FolderSwitchProblem(line, language); !problem.empty() && !line.check && !line.removal)
+        return refused(std::move(problem));
+    return std::nullopt;
+}
+
+// Changes nothing, so it runs beside an installation too.
+TRunOutcome CheckRun(TDebugLog& log, const TCommandLine& line, const std::string& programPath) {
+    if (log.Enabled()) {
+        if (auto refused = StartCommandLineLog(log, line, programPath, TRunEnd::BadCommandLine)) return *refused;
+    }
+    const std::string program = programPath.empty() ? RunningProgramPath() : programPath;
+    return RunSettingsCheck(line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log, line.strict);
+}
+
+}  // namespace
 
 int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& line, const std::string& programPath,
              TUnpackedProduct* unpacked) {
@@ -160,54 +186,21 @@ int RunTarvo(TUserInterface& ui, TWizardHost& wizardHost, const TCommandLine& li
     ui.SetLanguage(language);
     quiet.SetLanguage(language);
 
-    const std::wstring programName = StartedProgramName(programPath, unpacked);
-    if (line.refusal) {
-        shown.Show(TTextId::CommandLineRefused,
-                   {RefusalReason(line, language), Text(language, TTextId::SwitchesHelp, {programName})});
-        return kExitBadCommandLine;
-    }
-    if (line.help) {
-        shown.Show(TTextId::SwitchesHelp, {programName});
-        return kExitSuccess;
-    }
-    if (const std::wstring problem = FolderSwitchProblem(line, language);
-        !problem.empty() && !line.check && !line.removal) {
-        shown.Show(TTextId::CommandLineRefused, {problem, Text(language, TTextId::SwitchesHelp, {programName})});
-        return kExitBadCommandLine;
-    }
-    if (line.check) {
-        // Changes nothing, so it runs beside an installation too.
-        if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath)) return kExitBadCommandLine;
-        const std::string program = programPath.empty() ? RunningProgramPath() : programPath;
-        return RunSettingsCheck(shown, line.checkFolder.empty() ? ExtractFilePath(program) : line.checkFolder, log,
-                                line.strict);
-    }
+    if (const auto end = CommandLineEnd(line, language, StartedProgramName(programPath, unpacked)))
+        return EndRun(shown, *end);
+    if (line.check) return EndRun(shown, CheckRun(log, line, programPath));
     // Each held by its live run, so beside another run too.
     RemoveLeftoverUnpackingFolders();
     // Before anything changes, and held until the run has ended.
     const TSingleInstance instance;
-    if (!instance.Acquired()) {
-        shown.Show(TTextId::AnotherRunActive);
-        return kExitAnotherRun;
-    }
+    if (!instance.Acquired()) return EndRun(shown, Told(TRunEnd::AnotherRunActive, TTextId::AnotherRunActive));
     // No other run is working now: what a killed one left in the temporary folder goes.
     RemoveLeftoverPrivateTempFolders();
-    if (log.Enabled() && !StartCommandLineLog(log, shown, line, programPath))
-        return line.logPath.empty() ? kExitFailed : kExitBadCommandLine;
-
-    TOutcomeRecorder recorder(shown, line.noRestart, log);
-    try {
-        RunRoads(recorder, wizardHost, line, programPath, unpacked, log);
-    } catch (const ERunEnded& e) {
-        recorder.Show(e.Reason(), e.Arguments());
-        recorder.Outcome.failed = true;
-    } catch (const ETextError& e) {
-        recorder.Show(e.Id(), e.Arguments());
-    } catch (const std::exception& e) {
-        // What the run lets out ends it with its message, as any program error would.
-        recorder.Show(TTextId::RunError, {ToWide(e.what())});
+    if (log.Enabled()) {
+        const TRunEnd endIfNot = line.logPath.empty() ? TRunEnd::Failed : TRunEnd::BadCommandLine;
+        if (const auto refused = StartCommandLineLog(log, line, programPath, endIfNot)) return EndRun(shown, *refused);
     }
-    return ExitCodeOf(recorder.Outcome);
+    return EndRun(shown, RunRoadsToTheirEnd(shown, wizardHost, line, programPath, unpacked, log));
 }
 
 }  // namespace tarvo

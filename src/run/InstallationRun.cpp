@@ -7,6 +7,7 @@
 #include "base/TextUtils.h"
 #include "engine/InstallerMacros.h"
 #include "engine/TarvoTypes.h"
+#include "run/RestartDecision.h"
 #include "run/RunProgress.h"
 #include "stages/InstallationSequence.h"
 #include "wizard/UnattendedPlan.h"
@@ -27,20 +28,23 @@ bool HasNoOneToInstallFor(const TPalmInstaller& engine) {
     return engine.UsesPalmDevice() && engine.Users.HotSyncUsers.empty();
 }
 
-// True when a restart is needed but /norestart forbids it.
-bool DecideRestart(TPalmInstaller& engine, const TInstallationOptions& options) {
+// Forced, offered, or by /norestart left to whoever started the run.
+TRunOutcome DecideRestart(TPalmInstaller& engine, const TInstallationOptions& options) {
     const bool needed = engine.Settings.forceRebootAfterInstall || engine.RebootRequired;
-    if (needed && options.noRestart) {
-        engine.Log.WriteLog("Not restarting (/norestart): the computer needs a restart to complete the installation");
-        return true;
-    }
+    if (needed && options.noRestart)
+        return KeepFromRestart(engine.Log, "the computer needs a restart to complete the installation");
     if (engine.Settings.forceRebootAfterInstall) {
         engine.UI.Show(TTextId::RestartForcedAfterInstall);
-        engine.UI.RestartSystem();
-    } else if (engine.RebootRequired) {
-        if (engine.UI.Show(TTextId::RestartQuestionAfterInstall) == IDYES) engine.UI.RestartSystem();
+        return RestartNow(engine.UI);
     }
-    return false;
+    if (engine.RebootRequired) return OfferRestart(engine.UI, TTextId::RestartQuestionAfterInstall);
+    return {};
+}
+
+// What went wrong without stopping the sequence has been told: the run has
+// failed, whatever came after it.
+TRunOutcome AfterProblems(const TPalmInstaller& engine, const TRunOutcome& outcome) {
+    return engine.Problems.empty() ? outcome : TRunOutcome{TRunEnd::Failed};
 }
 
 // The folders the run starts from: the settings', the installation folder's
@@ -77,51 +81,42 @@ void ShowModal(TfrmInstallationWizard& form, TWizardHost& host) {
 }
 
 // The pages make the plan; their progress page is the sequence's sink.
-TInstallationEnd WizardRoad(TPalmInstaller& engine, TWizardHost& host, const TInstallationPlan& start,
-                            const TInstallationOptions& options) {
-    if (HasNoOneToInstallFor(engine)) {
-        engine.UI.Show(TTextId::NoHotSyncUser);
-        return {};
-    }
+TRunOutcome WizardRoad(TPalmInstaller& engine, TWizardHost& host, const TInstallationPlan& start,
+                       const TInstallationOptions& options) {
+    if (HasNoOneToInstallFor(engine)) return Failed(TTextId::NoHotSyncUser);
     TfrmInstallationWizard form;
     PrepareForm(form, engine, start);
     form.Plan.InstallerUsers.clear();  // the pages choose them
     form.CarryOutPlan = [&engine](const TInstallationPlan& plan, TProgressSink& sink) { CarryOut(engine, plan, sink); };
     ShowModal(form, host);
-    if (form.Cancelled) return {true, false};
-    // A failed installation has been undone: nothing is left to restart for.
-    if (form.Installation == TInstallationState::Failed) return {false, false};
-    return {false, DecideRestart(engine, options)};
+    // A failed installation has been undone and its page told why: nothing is
+    // left to restart for.
+    if (form.Installation == TInstallationState::Failed) return {TRunEnd::Failed};
+    if (form.Cancelled) return AfterProblems(engine, {TRunEnd::Cancelled});
+    return AfterProblems(engine, DecideRestart(engine, options));
 }
 
 // No one at the screen: the pages' defaults make the plan, and nothing is shown.
-TInstallationEnd UnattendedRoad(TPalmInstaller& engine, const TInstallationPlan& start,
-                                const TInstallationOptions& options) {
-    if (HasNoOneToInstallFor(engine)) {
-        engine.UI.Show(TTextId::NoHotSyncUser);
-        return {};
-    }
+TRunOutcome UnattendedRoad(TPalmInstaller& engine, const TInstallationPlan& start,
+                           const TInstallationOptions& options) {
+    if (HasNoOneToInstallFor(engine)) return Failed(TTextId::NoHotSyncUser);
     const TUnattendedPlan unattended = MakeUnattendedPlan(engine, start);
-    if (!unattended.Plan) {
-        engine.UI.Show(unattended.Reason, {unattended.Argument});
-        return {true, false};
-    }
+    if (!unattended.Plan) return Failed(unattended.Reason, {unattended.Argument});
     TQuietProgress progress(engine.Log, engine.UI.Language());
     try {
         CarryOut(engine, *unattended.Plan, progress);
     } catch (const ERunEnded&) {
         throw;
     } catch (const std::exception& e) {
-        engine.UI.Show(TTextId::RunError, {ToWide(e.what())});
-        return {true, false};
+        return Failed(TTextId::RunError, {ToWide(e.what())});
     }
-    return {false, DecideRestart(engine, options)};
+    return AfterProblems(engine, DecideRestart(engine, options));
 }
 
 // Every HotSync user with each file's defaults; the form opens only for the
 // closing message, after the installation.
-TInstallationEnd SilentRoad(TPalmInstaller& engine, TWizardHost& host, const TInstallationPlan& start,
-                            const TInstallationOptions& options) {
+TRunOutcome SilentRoad(TPalmInstaller& engine, TWizardHost& host, const TInstallationPlan& start,
+                       const TInstallationOptions& options) {
     engine.Log.WriteLog("Silent mode with overrides");
     TInstallationPlan plan = DefaultPlan(engine.Settings, engine.Users.HotSyncUsers);
     plan.InstallDirectory = start.InstallDirectory;
@@ -138,14 +133,14 @@ TInstallationEnd SilentRoad(TPalmInstaller& engine, TWizardHost& host, const TIn
         PrepareForm(form, engine, plan);
         form.ShowPagesAfterInstallation();
         ShowModal(form, host);
-        if (form.Cancelled) return {true, false};
+        if (form.Cancelled) return AfterProblems(engine, {TRunEnd::Cancelled});
     }
-    return {false, DecideRestart(engine, options)};
+    return AfterProblems(engine, DecideRestart(engine, options));
 }
 
 }  // namespace
 
-TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, const TInstallationOptions& options) {
+TRunOutcome ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, const TInstallationOptions& options) {
     engine.Log.WriteLog("executing installation");
     const TInstallationPlan start = StartingPlan(engine, options);
     if (!IsInteractive(engine.Settings, options)) return SilentRoad(engine, host, start, options);

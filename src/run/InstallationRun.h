@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "run/RunOutcome.h"
+
 namespace tarvo {
 
 class TPalmInstaller;
@@ -18,15 +20,10 @@ struct TInstallationOptions {
     std::string shortcutFolder;
 };
 
-struct TInstallationEnd {
-    bool cancelled = false;
-    bool restartNeeded = false;  // needed and, by /norestart, not done
-};
-
 // Shows the wizard through host, or plans without it (the silent road, which
 // shows it only for its closing message; /quiet, which shows nothing), and
-// then forces or offers the restart.
-TInstallationEnd ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host,
-                                     const TInstallationOptions& options = {});
+// then forces or offers the restart. Answers what the installation came to;
+// a reason it stopped for before the sequence comes as the outcome's box.
+TRunOutcome ExecuteInstallation(TPalmInstaller& engine, TWizardHost& host, const TInstallationOptions& options = {});
 
 }  // namespace tarvo

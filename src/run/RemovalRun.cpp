@@ -24,16 +24,11 @@ private:
 
 }  // namespace
 
-TRemovalEnd RunRemoval(TPalmInstaller& engine, bool quiet) {
-    if (quiet) {
-        const TRemovalEnd end = engine.Uninstall();
-        TellRemovalEnd(engine.UI, end);
-        return end;
-    }
+TRunOutcome RunRemoval(TPalmInstaller& engine, bool quiet, bool noRestart) {
+    if (quiet) return TellRemovalEnd(engine.UI, engine.Uninstall(), engine.Log, noRestart);
     TAskingRemovalWindow window(engine.UI);
     const TRemovalEnd end = engine.Uninstall(&window);
-    TellRemovalEnd(engine.UI, end);
-    return end;
+    return TellRemovalEnd(engine.UI, end, engine.Log, noRestart);
 }
 
 }  // namespace tarvo

@@ -4,9 +4,7 @@
 
 #include "base/DebugLog.h"
 #include "base/TextUtils.h"
-#include "base/UserInterface.h"
 #include "base/WinHandles.h"
-#include "run/ExitCodes.h"
 
 namespace tarvo {
 namespace {
@@ -29,7 +27,7 @@ bool WriteToConsole(const std::string& text) {
 
 }  // namespace
 
-int RunSettingsCheck(TUserInterface& ui, const std::string& folder, const TDebugLog& log, bool strict) {
+TRunOutcome RunSettingsCheck(const std::string& folder, const TDebugLog& log, bool strict) {
     std::vector<std::string> report;
     const bool clean = CheckProductSettings(folder, report, strict);
     std::string text;
@@ -37,9 +35,9 @@ int RunSettingsCheck(TUserInterface& ui, const std::string& folder, const TDebug
         text += line + "\r\n";
         if (log.Enabled()) log.WriteLog(line);
     }
-    if (!WriteToConsole(text) && !log.Enabled())
-        ui.Show(clean ? TTextId::SettingsCheckPassed : TTextId::SettingsCheckFailed, {ToWide(text)});
-    return clean ? kExitSuccess : kExitCheckFoundErrors;
+    const TRunEnd end = clean ? TRunEnd::Succeeded : TRunEnd::CheckFoundErrors;
+    if (WriteToConsole(text) || log.Enabled()) return {end};
+    return Told(end, clean ? TTextId::SettingsCheckPassed : TTextId::SettingsCheckFailed, {ToWide(text)});
 }
 
 }  // namespace tarvo

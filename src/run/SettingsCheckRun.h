@@ -3,17 +3,17 @@
 
 #include <string>
 
+#include "run/RunOutcome.h"
 #include "settings/SettingsCheckReport.h"
 
 namespace tarvo {
 
 class TDebugLog;
-class TUserInterface;
 
 // Reads the product's settings.xml as an installation would and changes
 // nothing. The report goes to the console the program was started from (or,
-// without one, to a box), and to the log when there is one. Answers the exit
-// code: 0 without errors, 1 with (strict: with warnings too).
-int RunSettingsCheck(TUserInterface& ui, const std::string& folder, const TDebugLog& log, bool strict = false);
+// without one, in the outcome's box), and to the log when there is one.
+// Errors (strict: warnings too) end it with CheckFoundErrors.
+TRunOutcome RunSettingsCheck(const std::string& folder, const TDebugLog& log, bool strict = false);
 
 }  // namespace tarvo

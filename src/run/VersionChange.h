@@ -2,16 +2,19 @@
 // changes.
 #pragma once
 
+#include <optional>
+
+#include "run/RunOutcome.h"
+
 namespace tarvo {
 
-class TOutcomeRecorder;
 class TPalmInstaller;
 
-// False, after its box, when a later version is installed and allowDowngrade
-// does not let an earlier one over it (the run's exit code then says so).
+// The refusal, with its box, when a later version is installed and
+// allowDowngrade does not let an earlier one over it; none when the run goes on.
 // Over another version, the installation removes once it has succeeded what
 // the installed version recorded and this one no longer installs; over the
 // same version, or without versions to compare, it goes over it as it is.
-bool AcceptVersionChange(TOutcomeRecorder& ui, TPalmInstaller& installer, bool allowDowngrade);
+std::optional<TRunOutcome> RefusedVersionChange(TPalmInstaller& installer, bool allowDowngrade);
 
 }  // namespace tarvo

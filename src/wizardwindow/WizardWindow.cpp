@@ -133,10 +133,9 @@ void TWizardWindow::ShowError(const std::string& message) {
     const bool failed = form_->Installation == TInstallationState::Failed;
     if (!failed) form_->btnCancel.Enabled = true;
     if (window_) Sync();
-    // A failed installation goes through the engine's seam, which tells the
-    // run's outcome; a page that can be tried again is no failure of the run
-    // (should the person give up, Cancel says so). The window's own seam is the
-    // one underneath the engine's.
+    // A failed installation is told through the engine's seam, as the run's
+    // other boxes; a page that can be tried again is no failure of the run
+    // (should the person give up, Cancel says so).
     TUserInterface& ui = form_->Installer && failed ? form_->Installer->UI : ui_;
     // Whatever a handler lets out is shown as an unhandled program error would be.
     ui.Show(failed ? TTextId::RunError : TTextId::PageWorkError, {ToWide(message)});
