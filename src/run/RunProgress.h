@@ -11,15 +11,20 @@
 
 namespace tarvo {
 
-// The silent road shows no progress and has no one to ask for a stop; while
-// HotSync restarts it shows the small wait notice, in the run's language.
-class TSilentProgress : public TProgressSink {
+// Progress no one sees: headings, status lines and steps go nowhere.
+class TUnshownProgress : public TProgressSink {
 public:
-    explicit TSilentProgress(TUserInterface& ui) : ui_(ui) {}
     void Heading(const std::string&) override {}
     void Status(const std::string&) override {}
     void ProgressRange(int) override {}
     void ProgressStep() override {}
+};
+
+// The silent road shows no progress and has no one to ask for a stop; while
+// HotSync restarts it shows the small wait notice, in the run's language.
+class TSilentProgress : public TUnshownProgress {
+public:
+    explicit TSilentProgress(TUserInterface& ui) : ui_(ui) {}
     void HotSyncNotice(bool shown) override;
 
 private:
@@ -29,13 +34,9 @@ private:
 
 // With no one at the screen nothing is shown at all: the HotSync restart's
 // notice goes to the log.
-class TQuietProgress : public TProgressSink {
+class TQuietProgress : public TUnshownProgress {
 public:
     TQuietProgress(const TDebugLog& log, TLanguage language) : log_(log), language_(language) {}
-    void Heading(const std::string&) override {}
-    void Status(const std::string&) override {}
-    void ProgressRange(int) override {}
-    void ProgressStep() override {}
     void HotSyncNotice(bool shown) override;
 
 private:
